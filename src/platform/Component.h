@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/Math.h"
+
+namespace zorvella {
+
+class SceneObject;
+class Scene;
+class Transform;
+class DrawList;
+struct Services;
+
+// Where a pointer is, as handed to the element or collider it reaches.
+struct PointerEventData {
+  int fingerId = 0;
+  int touchIndex = 0;     // index of the touch in this frame's touch list
+  Vector2 screenPosition; // pixels, origin bottom-left, y up
+  Vector2 position;       // reference units (the UI and world space)
+};
+
+// What a component needs to draw itself: the opacity multiplied down from its groups.
+struct DrawContext {
+  DrawList& list;
+  float alpha = 1.0f;
+};
+
+// A piece of behaviour or presentation attached to a scene object. Every callback has an empty
+// default; the scene calls them in the frame order documented in Scene.h.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  SceneObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  const Services& services() const;
+  template <class T>
+  T* GetComponent() const;
+
+  // When the object is created (after the scene builder set every field).
+  virtual void Awake() {}
+  // Once, before the first Update of the frame in which the object is first active.
+  virtual void Start() {}
+  // Every frame step while the object is active in the hierarchy.
+  virtual void Update(float /*dt*/) {}
+  // Just before the object is removed at the end of the frame that destroyed it.
+  virtual void OnDestroy() {}
+
+  // Pointer notifications. A touch that begins on a UI touch target is captured by it: the
+  // element gets down, then drag for each move, then up (and click when the touch ends on it
+  // while it is interactable). A touch that begins on no UI element, or a finger that slides
+  // onto a collider, sends enter to the first collider hit.
+  virtual void OnPointerEnter(const PointerEventData&) {}
+  virtual void OnPointerDown(const PointerEventData&) {}
+  virtual void OnPointerDrag(const PointerEventData&) {}
+  virtual void OnPointerUp(const PointerEventData&) {}
+  virtual void OnPointerClick(const PointerEventData&) {}
+
+  // Appends this component's drawing, in reference units, to the frame's draw list.
+  virtual void Draw(DrawContext&) const {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  SceneObject* owner_ = nullptr;
+  bool awoken_ = false;
+  bool started_ = false;
+};
+
+}  // namespace zorvella
+
+#include "platform/SceneObject.h"
+
+namespace zorvella {
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+
+}  // namespace zorvella

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/DrawList.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+
+namespace zorvella {
+
+class InputRouter;
+class TouchList;
+class Resources;
+class Routine;
+class RoutineRunner;
+
+// The tree of every object of the application and the frame that steps it.
+//
+// The host owns the main loop and calls Frame once per frame; the engine never loops itself.
+// Frame order:
+//   1. the frame's pointer samples update the touch list and are routed: UI first, topmost
+//      touch target taking the touch; unhandled touches go to collider picking;
+//   2. Start on every component whose object is active for the first time;
+//   3. Update on every active component, depth-first in scene order;
+//   4. routines are resumed;
+//   5. objects destroyed during the frame are removed;
+//   6. the draw list is produced and returned.
+// An exception escaping a callback is logged with the object's path and the frame goes on.
+class Scene {
+ public:
+  // A host clamps nothing itself: Frame clamps dt to this, so a paused window does not jump.
+  static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+
+  explicit Scene(const Services& services);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  SceneObject& root() { return *root_; }
+  const Services& services() const { return services_; }
+  Camera& camera() { return camera_; }
+  Resources& resources() { return *resources_; }
+
+  // The first object named `name`, depth-first from the root; null when there is none.
+  SceneObject* Find(std::string_view name) const;
+
+  // Runs Awake on every component built so far, in scene order. Called once by the host after
+  // the scene builder; objects instantiated later are awoken when they are created.
+  void Awake();
+
+  // Steps one frame and returns its drawing (valid until the next call).
+  const DrawList& Frame(const FrameInput& input, float dt);
+
+  // Queues `object` and its subtree for removal at the end of the frame.
+  void Destroy(SceneObject& object);
+
+  // Runs `routine` until it finishes, resuming it once per frame step.
+  void StartRoutine(Routine routine);
+
+  // The scene being awoken or stepped; the static facades (Input, Camera::main, Physics) read it.
+  static Scene* Active();
+
+  // Makes a scene the active one for the life of the scope (tests, and the host's Awake call).
+  class ActiveScope {
+   public:
+    explicit ActiveScope(Scene& scene);
+    ~ActiveScope();
+    ActiveScope(const ActiveScope&) = delete;
+    ActiveScope& operator=(const ActiveScope&) = delete;
+
+   private:
+    Scene* previous_;
+  };
+
+  const TouchList& touches() const { return *touches_; }
+
+  // Runs a callback of `component`, logging and containing anything it throws.
+  template <class Fn>
+  void Guard(Component& component, const char* callback, Fn&& fn);
+
+ private:
+  void LogException(Component& component, const char* callback, const char* what);
+
+  Services services_;
+  Camera camera_;
+  std::unique_ptr<SceneObject> root_;
+  std::unique_ptr<TouchList> touches_;
+  std::unique_ptr<InputRouter> router_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<RoutineRunner> routines_;
+  std::vector<SceneObject*> destroyQueue_;
+  DrawList drawList_;
+};
+
+template <class Fn>
+void Scene::Guard(Component& component, const char* callback, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogException(component, callback, e.what());
+  } catch (...) {
+    LogException(component, callback, "unknown exception");
+  }
+}
+
+}  // namespace zorvella

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/DrawList.h"
+#include "platform/Widget.h"
+
+namespace zorvella {
+
+// A text element. Setting the text reuses the label's storage, so a read-out that rewrites a
+// number every frame allocates nothing once the string has grown to its width.
+class TextLabel : public Widget {
+ public:
+  float fontSize = 32.0f;
+  Color color{0.1f, 0.1f, 0.1f, 1.0f};
+  HorizontalAlign align = HorizontalAlign::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wrap = true;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string_view text) { text_.assign(text); }
+  // Writes the decimal digits of `value`, "-" first when negative.
+  void SetNumber(long long value);
+  void AppendText(std::string_view text) { text_.append(text); }
+
+  void Draw(DrawContext& context) const override;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace zorvella

@@ -1,0 +1,236 @@
+#include "platform/XmlCodec.h"
+
+#include <boost/property_tree/xml_parser.hpp>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace zorvella {
+namespace {
+
+namespace pt = boost::property_tree;
+
+constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
+constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool XmlAllows(char32_t c) {
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+  return c != 0xFFFE && c != 0xFFFF;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at `text[i]`, advancing `i` past it. Overlong forms, surrogates,
+// code points above U+10FFFF and truncated sequences are invalid: they yield nothing and `i`
+// moves one byte on, so the rest of the text resynchronises.
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  int length = 0;
+  char32_t c = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, c = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, c = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, c = lead & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return std::nullopt;
+  }
+  if (i + length > text.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  for (int k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += length;
+  return c;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+[[noreturn]] void ThrowBadValue(std::string_view name, std::string_view text, const char* type) {
+  throw XmlError("element <" + std::string(name) + "> holds \"" + std::string(text) +
+                 "\", which is not " + type);
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  Number parsed{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+std::string XmlSafeText(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const std::optional<char32_t> c = DecodeUtf8(text, i);
+    if (c && XmlAllows(*c)) {
+      AppendUtf8(safe, *c);
+    } else {
+      safe += kReplacement;
+    }
+  }
+  return safe;
+}
+
+void XmlOut::Put(std::string_view name, bool value) {
+  node_->add(pt::ptree::path_type(std::string(name), '\0'), value ? "true" : "false");
+}
+
+void XmlOut::Put(std::string_view name, int32_t value) {
+  node_->add(pt::ptree::path_type(std::string(name), '\0'), std::to_string(value));
+}
+
+void XmlOut::Put(std::string_view name, float value) {
+  std::string text;
+  if (std::isnan(value)) {
+    text = "NaN";
+  } else if (std::isinf(value)) {
+    text = value > 0 ? "INF" : "-INF";
+  } else {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.assign(buffer, result.ptr);
+  }
+  node_->add(pt::ptree::path_type(std::string(name), '\0'), text);
+}
+
+void XmlOut::Put(std::string_view name, std::string_view value) {
+  node_->add(pt::ptree::path_type(std::string(name), '\0'), XmlSafeText(value));
+}
+
+XmlOut XmlOut::Add(std::string_view name) {
+  return XmlOut(node_->push_back({std::string(name), pt::ptree()})->second);
+}
+
+std::optional<std::string> XmlIn::Text(std::string_view name) const {
+  const auto found = node_->find(std::string(name));
+  if (found == node_->not_found()) return std::nullopt;
+  return found->second.data();
+}
+
+void XmlIn::Get(std::string_view name, bool& value) const {
+  const std::optional<std::string> text = Text(name);
+  if (!text) return;
+  const std::string_view word = Trimmed(*text);
+  if (word == "true" || word == "1") {
+    value = true;
+  } else if (word == "false" || word == "0") {
+    value = false;
+  } else {
+    ThrowBadValue(name, *text, "a bool");
+  }
+}
+
+void XmlIn::Get(std::string_view name, int32_t& value) const {
+  const std::optional<std::string> text = Text(name);
+  if (text && !ParseNumber(Trimmed(*text), value)) ThrowBadValue(name, *text, "a 32-bit integer");
+}
+
+void XmlIn::Get(std::string_view name, float& value) const {
+  const std::optional<std::string> text = Text(name);
+  if (!text) return;
+  const std::string_view word = Trimmed(*text);
+  if (word == "INF") {
+    value = INFINITY;
+  } else if (word == "-INF") {
+    value = -INFINITY;
+  } else if (word == "NaN") {
+    value = NAN;
+  } else if (!ParseNumber(word, value) || !std::isfinite(value)) {
+    // from_chars also takes "inf" and "nan" spelt otherwise; the writer never spells them so.
+    ThrowBadValue(name, *text, "a float");
+  }
+}
+
+void XmlIn::Get(std::string_view name, std::string& value) const {
+  if (std::optional<std::string> text = Text(name)) value = std::move(*text);
+}
+
+std::optional<XmlIn> XmlIn::Child(std::string_view name) const {
+  const auto found = node_->find(std::string(name));
+  if (found == node_->not_found()) return std::nullopt;
+  return XmlIn(found->second);
+}
+
+std::vector<XmlIn> XmlIn::Children(std::string_view name) const {
+  std::vector<XmlIn> children;
+  for (const auto& [key, child] : *node_) {
+    if (key == name) children.emplace_back(child);
+  }
+  return children;
+}
+
+namespace xml_detail {
+
+std::string WriteDocument(const pt::ptree& root, const std::string& rootName) {
+  pt::ptree document;
+  pt::ptree& element = document.push_back({rootName, pt::ptree()})->second;
+  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsi", '/'), kXsiNamespace);
+  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsd", '/'), kXsdNamespace);
+  for (const auto& child : root) element.push_back(child);
+  std::ostringstream out;
+  pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2));
+  return out.str();
+}
+
+pt::ptree ReadDocument(const std::string& text, const std::string& rootName) {
+  pt::ptree document;
+  std::istringstream in(text);
+  try {
+    pt::read_xml(in, document, pt::xml_parser::no_comments);
+  } catch (const pt::xml_parser_error& e) {
+    throw XmlError("not well-formed XML: " + e.message() + " at line " + std::to_string(e.line()));
+  }
+  if (document.size() != 1 || document.front().first != rootName) {
+    const std::string found = document.empty() ? "none" : "<" + document.front().first + ">";
+    throw XmlError("expected a root element <" + rootName + ">, found " + found);
+  }
+  return document.front().second;
+}
+
+}  // namespace xml_detail
+}  // namespace zorvella

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/XmlCodec.h"
+
+namespace zorvella {
+namespace {
+
+struct Entry {
+  std::string name;
+  int32_t time = 0;
+  bool operator==(const Entry&) const = default;
+};
+
+struct Sample {
+  bool flag = false;
+  int32_t count = 0;
+  float ratio = 0.0f;
+  std::string text;
+  Color color;
+  std::vector<Entry> entries;
+  bool operator==(const Sample&) const = default;
+};
+
+}  // namespace
+
+template <>
+struct XmlRecord<Entry> {
+  static constexpr const char* kElement = "Entry";
+  template <class Self, class Visit>
+  static void Fields(Self& e, Visit&& visit) {
+    visit("name", e.name);
+    visit("time", e.time);
+  }
+};
+
+template <>
+struct XmlRecord<Sample> {
+  static constexpr const char* kElement = "Sample";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("flag", s.flag);
+    visit("count", s.count);
+    visit("ratio", s.ratio);
+    visit("text", s.text);
+    visit("color", s.color);
+    visit("entries", s.entries);
+  }
+};
+
+namespace {
+
+std::string Document(const std::string& body, const char* root = "Sample") {
+  return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<") + root +
+         " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n" +
+         body + "</" + root + ">\n";
+}
+
+TEST(XmlCodecTest, WritesFieldsInOrderIndentedUnderTheNamespacedRoot) {
+  Sample sample{true, -42, 0.5f, "a<b & \"c\"", {1.0f, 0.0f, 0.25f, 1.0f}, {{"x", 7}}};
+  EXPECT_EQ(ToXml(sample), Document("  <flag>true</flag>\n"
+                                    "  <count>-42</count>\n"
+                                    "  <ratio>0.5</ratio>\n"
+                                    "  <text>a&lt;b &amp; &quot;c&quot;</text>\n"
+                                    "  <color>\n"
+                                    "    <r>1</r>\n"
+                                    "    <g>0</g>\n"
+                                    "    <b>0.25</b>\n"
+                                    "    <a>1</a>\n"
+                                    "  </color>\n"
+                                    "  <entries>\n"
+                                    "    <Entry>\n"
+                                    "      <name>x</name>\n"
+                                    "      <time>7</time>\n"
+                                    "    </Entry>\n"
+                                    "  </entries>\n"));
+  EXPECT_EQ(FromXml<Sample>(ToXml(sample)), sample);
+}
+
+TEST(XmlCodecTest, ListsAreArrayOfTheirItemsAndAnEmptyListIsAnEmptyElement) {
+  const std::vector<Entry> entries = {{"a", 1}, {"b", 2}};
+  const std::string text = ToXml(entries);
+  EXPECT_NE(text.find("<ArrayOfEntry "), std::string::npos);
+  EXPECT_EQ(FromXml<std::vector<Entry>>(text), entries);
+
+  const std::string empty = ToXml(Sample{});
+  EXPECT_NE(empty.find("  <entries/>\n"), std::string::npos);
+  EXPECT_TRUE(FromXml<Sample>(empty).entries.empty());
+}
+
+TEST(XmlCodecTest, TextRoundTripsWithEscapesAndNonAsciiCharacters) {
+  const std::vector<std::string> texts = {
+      "",
+      "plain",
+      "<>&\"'",
+      "&amp; is not decoded twice",
+      "  leading and trailing spaces  ",
+      "   ",
+      "tab\tand\nline feed",
+      "そろばん太郎",
+      "Ærøskøbing",
+      "\xF0\x9F\x98\x80 four bytes",
+      "]]> end of a CDATA section",
+  };
+  for (const std::string& text : texts) {
+    Sample sample;
+    sample.text = text;
+    sample.entries = {{text, 1}};
+    const Sample back = FromXml<Sample>(ToXml(sample));
+    EXPECT_EQ(back.text, text);
+    EXPECT_EQ(back.entries.at(0).name, text);
+  }
+}
+
+TEST(XmlCodecTest, CharactersXmlCannotCarryAreReplacedSoTheDocumentReadsBack) {
+  struct Case {
+    std::string text;
+    std::string written;
+  };
+  const std::string r = "\xEF\xBF\xBD";
+  const std::vector<Case> cases = {
+      {std::string("nul\0end", 7), "nul" + r + "end"},
+      {"bell\x07", "bell" + r},
+      {"escape\x1B[0m", "escape" + r + "[0m"},
+      {"form\x0C"
+       "feed\x0B",
+       "form" + r + "feed" + r},
+      {"lone surrogate \xED\xA0\x80", "lone surrogate " + r + r + r},
+      {"bad byte \xFF", "bad byte " + r},
+      {"truncated \xE3\x81", "truncated " + r + r},
+      {"overlong \xC0\xAF", "overlong " + r + r},
+      {"above U+10FFFF \xF4\x90\x80\x80", "above U+10FFFF " + r + r + r + r},
+      {"noncharacter \xEF\xBF\xBE", "noncharacter " + r},
+      {"kept: DEL \x7F and \xE3\x81\x82", "kept: DEL \x7F and \xE3\x81\x82"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(XmlSafeText(c.text), c.written);
+    Sample sample;
+    sample.text = c.text;
+    EXPECT_EQ(FromXml<Sample>(ToXml(sample)).text, c.written);
+  }
+}
+
+TEST(XmlCodecTest, FloatsReadBackAsTheSameSinglePrecisionValue) {
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               1.0f,
+                               0.1f,
+                               142.0f / 255.0f,
+                               35.0f / 255.0f,
+                               5.0f / 255.0f,
+                               1e-10f,
+                               3.4028235e38f,
+                               std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()};
+  std::mt19937 bits(1234);
+  while (values.size() < 5000) {
+    const float value = std::bit_cast<float>(static_cast<uint32_t>(bits()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (const float value : values) {
+    Sample sample;
+    sample.ratio = value;
+    const float back = FromXml<Sample>(ToXml(sample)).ratio;
+    ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(value)) << value;
+  }
+  Sample nan;
+  nan.ratio = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(std::isnan(FromXml<Sample>(ToXml(nan)).ratio));
+  Sample tenth;
+  tenth.ratio = 0.1f;
+  EXPECT_NE(ToXml(tenth).find("<ratio>0.1</ratio>"), std::string::npos);
+}
+
+TEST(XmlCodecTest, ReaderFindsFieldsByNameAndKeepsDefaultsForMissingOnes) {
+  const Sample reordered = FromXml<Sample>(
+      Document("  <unknown>ignored</unknown>\n  <entries><Entry><time>3</time></Entry></entries>\n"
+               "  <count> 12 </count>\n  <flag>1</flag>\n  <color><g>0.5</g></color>\n"));
+  EXPECT_TRUE(reordered.flag);
+  EXPECT_EQ(reordered.count, 12);
+  EXPECT_EQ(reordered.ratio, 0.0f);
+  EXPECT_EQ(reordered.text, "");
+  EXPECT_EQ(reordered.color, (Color{0.0f, 0.5f, 0.0f, 1.0f}));
+  EXPECT_EQ(reordered.entries, (std::vector<Entry>{{"", 3}}));
+}
+
+TEST(XmlCodecTest, UnreadableDocumentsThrow) {
+  const std::vector<std::string> texts = {
+      "",
+      "not xml at all",
+      Document("  <flag>true</flag>\n").substr(0, 120),
+      Document("  <flag>true</flag>\n", "Other"),
+      Document("  <flag>yes</flag>\n"),
+      Document("  <count>12a</count>\n"),
+      Document("  <count>2147483648</count>\n"),
+      Document("  <count></count>\n"),
+      Document("  <ratio>abc</ratio>\n"),
+      Document("  <ratio>1e50</ratio>\n"),
+      Document("  <color><r>inf</r></color>\n"),
+      Document("") + "<Sample/>",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_THROW(FromXml<Sample>(text), XmlError) << text;
+  }
+}
+
+}  // namespace
+}  // namespace zorvella

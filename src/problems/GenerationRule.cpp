@@ -1,0 +1,89 @@
+#include "problems/GenerationRule.h"
+
+#include <stdexcept>
+
+namespace zorvella::LessonProblem {
+
+bool GenerationRule::CheckRow(const Number& row, RuleCounters& counters) const {
+  if (maxval && row.sumValue >= *maxval) return false;
+  if (!entryCheck) return true;
+  for (const int32_t entry : row.digitOperations) {
+    if (!entryCheck(entry, counters)) return false;
+  }
+  return true;
+}
+
+bool GenerationRule::CheckProblem(const RuleCounters& counters) const {
+  return !problemCheck || problemCheck(counters);
+}
+
+bool GenerationRule::HasCancellingPair(const std::vector<Number>& rows) {
+  for (size_t a = 0; a < rows.size(); ++a) {
+    for (size_t b = a; b < rows.size(); ++b) {
+      if (rows[a].value + rows[b].value == 0) return true;
+    }
+  }
+  return false;
+}
+
+bool GenerationRule::Admits(const std::vector<Number>& rows) const {
+  if (static_cast<int>(rows.size()) != this->rows) return false;
+  int32_t total = 0;
+  RuleCounters counters;
+  for (size_t j = 0; j < rows.size(); ++j) {
+    const Number& row = rows[j];
+    const bool mustAdd = j == 0 || allAdded;
+    if ((mustAdd && row.isSign) || row.valDigitNum < mindigit || row.valDigitNum > maxdigit ||
+        static_cast<int>(row.digitOperations.size()) != maxdigit + 1) {
+      return false;
+    }
+    if (row.sumValue != total + row.value || row.sumValue < 0) return false;
+    total = row.sumValue;
+    if (j > 0 && !CheckRow(row, counters)) return false;
+  }
+  return CheckProblem(counters) && !(cancelCheck && HasCancellingPair(rows));
+}
+
+std::vector<Number> GenerationRule::Generate(GenerationStats* stats) const {
+  if (rows < 1) throw std::invalid_argument("GenerationRule: a problem has at least one row");
+  std::vector<Number> problem(static_cast<size_t>(rows));
+  for (;;) {
+    if (stats) ++stats->attempts;
+    RuleCounters counters;
+    problem[0].GenerateNumber(mindigit, maxdigit, false);
+    problem[0].UpdateSum(0);
+    if (stats) ++stats->rowDraws;
+
+    bool restart = false;
+    for (size_t j = 1; j < problem.size() && !restart; ++j) {
+      Number& row = problem[j];
+      const int lastsum = problem[j - 1].sumValue;
+      do {
+        if (allAdded) {
+          row.GenerateNumber(mindigit, maxdigit, false);
+        } else {
+          row.GenerateNumber(mindigit, maxdigit);
+        }
+        if (stats) ++stats->rowDraws;
+      } while (!row.UpdateSum(lastsum));
+      restart = !CheckRow(row, counters);
+    }
+    if (restart || !CheckProblem(counters)) continue;
+    if (cancelCheck && HasCancellingPair(problem)) continue;
+    return problem;
+  }
+}
+
+std::optional<std::vector<Number>> GenerationRule::PlaceRows(std::span<const int32_t> values,
+                                                             int maxdigit) {
+  std::vector<Number> placed(values.size());
+  int32_t total = 0;
+  for (size_t j = 0; j < values.size(); ++j) {
+    placed[j].SetValue(values[j], maxdigit);
+    if (!placed[j].UpdateSum(total)) return std::nullopt;
+    total = placed[j].sumValue;
+  }
+  return placed;
+}
+
+}  // namespace zorvella::LessonProblem

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "problems/Number.h"
+
+namespace zorvella::LessonProblem {
+
+// What one attempt has counted so far; each rule says what its two counters mean.
+struct RuleCounters {
+  int first = 0;
+  int second = 0;
+};
+
+// How many attempts and row draws a generation took; for measurement only.
+struct GenerationStats {
+  int64_t attempts = 0;
+  int64_t rowDraws = 0;
+};
+
+// One problem generator: the sizes of its rows and the rule that admits a problem. The same
+// rule drives the drawing loop and judges a given problem, so what the loop returns is exactly
+// what Admits accepts.
+//
+// An attempt draws row 0 added and every later row with a random sign (or added, for allAdded);
+// a later row that would take the total below 0 is drawn again on its own. Every later row is
+// then checked (the limit on its total, then each digitOperations entry); a failed row check,
+// a failed problem check or a cancelling pair of rows throws the whole attempt away.
+struct GenerationRule {
+  // Judges one digitOperations entry of a row after the first; false restarts the attempt.
+  using EntryCheck = bool (*)(int32_t entry, RuleCounters& counters);
+  // Judges the counters after the last row; false restarts the attempt.
+  using ProblemCheck = bool (*)(const RuleCounters& counters);
+
+  int rows = 1;
+  int mindigit = 1;
+  int maxdigit = 1;
+  bool allAdded = false;
+  // A row after the first whose running total reaches this restarts the attempt.
+  std::optional<int32_t> maxval;
+  EntryCheck entryCheck = nullptr;      // none: no entry restarts, nothing is counted
+  ProblemCheck problemCheck = nullptr;  // none: every complete attempt passes
+  bool cancelCheck = false;             // refuse problems in which two rows sum to 0
+
+  // The row check of a placed row after the first.
+  bool CheckRow(const Number& row, RuleCounters& counters) const;
+  bool CheckProblem(const RuleCounters& counters) const;
+  // Whether some row undoes another (a row paired with itself included; no value is 0).
+  static bool HasCancellingPair(const std::vector<Number>& rows);
+
+  // Whether the loop could return these rows: sizes, signs, running totals and the rule.
+  bool Admits(const std::vector<Number>& rows) const;
+
+  // Draws problems until one is admitted; there is no attempt limit. Throws
+  // std::invalid_argument when the sizes are unusable (rows < 1, digits outside 1..9).
+  std::vector<Number> Generate(GenerationStats* stats = nullptr) const;
+
+  // Places the given values as rows of one problem, as the loop places drawn ones; none when a
+  // running total would go below 0.
+  static std::optional<std::vector<Number>> PlaceRows(std::span<const int32_t> values,
+                                                      int maxdigit);
+};
+
+}  // namespace zorvella::LessonProblem

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace zorvella {
+
+class SorobanParts;
+
+// The board: its columns, element 0 the units column, element i weighing 10 to the power i.
+// The value is computed from the beads' counted flags on every call; nothing is stored.
+class Soroban : public Component {
+ public:
+  int32_t DigitNum = 1;  // carried for the scene; the column count is SorobanParts.size()
+  std::vector<SceneObject*> SorobanParts;
+
+  int32_t GetValue() const;
+  // Every bead of every column back to rest, uncounted.
+  void ResetSoroban();
+
+  // The column behaviour of element `index` (throws outside the list or on a bare object).
+  zorvella::SorobanParts& Column(int index) const;
+  int ColumnCount() const { return static_cast<int>(SorobanParts.size()); }
+};
+
+}  // namespace zorvella

@@ -1,0 +1,33 @@
+#include "abacus/SorobanValueText.h"
+
+#include <stdexcept>
+
+#include "abacus/Soroban.h"
+#include "platform/FadeGroup.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+namespace {
+
+template <class T>
+T* Require(const SceneObject* object, const char* what) {
+  T* found = object ? object->GetComponent<T>() : nullptr;
+  if (!found) throw std::logic_error(what);
+  return found;
+}
+
+}  // namespace
+
+void SorobanValueText::Awake() {
+  board_ = Require<zorvella::Soroban>(Soroban, "value read-out: Soroban has no board");
+  window_ = Require<FadeGroup>(ThisWindow, "value read-out: ThisWindow has no FadeGroup");
+  label_ = Require<TextLabel>(ValueText, "value read-out: ValueText has no TextLabel");
+}
+
+void SorobanValueText::Update(float) {
+  if (!window_ || !window_->interactable) return;
+  label_->SetNumber(board_->GetValue());
+}
+
+}  // namespace zorvella

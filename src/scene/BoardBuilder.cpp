@@ -1,0 +1,179 @@
+#include "scene/BoardBuilder.h"
+
+#include <string>
+
+#include "abacus/Soroban.h"
+#include "abacus/SorobanDama5.h"
+#include "abacus/SorobanParts.h"
+#include "abacus/SorobanValueText.h"
+#include "abacus/sorobanDama1.h"
+#include "platform/BoxCollider.h"
+#include "platform/FadeGroup.h"
+#include "platform/Material.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+namespace {
+
+// Board geometry in the board's own units (scale 1 is reference units). The board's origin is
+// the centre of the bar, so a settings screen that scales the board scales it about the bar.
+constexpr int kColumns = 7;
+constexpr float kColumnPitch = 92.0f;
+constexpr float kBeadWidth = 84.0f;
+constexpr float kBeadHeight = 40.0f;
+// Beads never overlap, so a ray under a finger finds one bead only.
+constexpr float kColliderHeight = kBeadHeight - 2.0f;
+constexpr float kColliderDepth = 10.0f;
+constexpr float kBarThickness = 16.0f;
+constexpr float kBarBottom = -kBarThickness * 0.5f;
+constexpr float kBarTop = kBarThickness * 0.5f;
+// How far a one-bead travels between rest and the bar: the five-bead's fixed travel, 48 - 6.
+constexpr float kOneBeadTravel = SorobanDama5::MAX_LOCAL_Y - SorobanDama5::MIN_LOCAL_Y;
+// The five-bead's frame sits where local height 6 puts the bead's lower edge on the bar.
+constexpr float kFiveFrameY = kBarTop + kBeadHeight * 0.5f - SorobanDama5::MIN_LOCAL_Y;
+constexpr float kDeckClearance = 2.0f;
+constexpr float kPanelTop =
+    kFiveFrameY + SorobanDama5::MAX_LOCAL_Y + kBeadHeight * 0.5f + kDeckClearance;
+constexpr float kPanelBottom = kBarBottom - 4.0f * kBeadHeight - kOneBeadTravel - kDeckClearance;
+constexpr float kPanelWidth = (kColumns - 1) * kColumnPitch + kBeadWidth + 12.0f;
+constexpr float kFrameBorder = 22.0f;
+constexpr float kRodWidth = 6.0f;
+constexpr float kUnitMarkSize = 8.0f;
+
+// Where the board stands on the 720 x 1280 screen: centred, its frame's lower edge 40 units
+// above the bottom, leaving the upper part to the windows.
+constexpr float kBoardX = 360.0f;
+constexpr float kBoardY = 40.0f + kFrameBorder - kPanelBottom;
+
+constexpr Color kFrameTint{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kBarTint{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr Color kPanelColor{0.94f, 0.9f, 0.82f, 1.0f};
+constexpr Color kRodColor{0.55f, 0.47f, 0.36f, 1.0f};
+constexpr Color kBeadColor{0.24f, 0.13f, 0.07f, 1.0f};
+constexpr Color kUnitMarkColor{0.97f, 0.93f, 0.85f, 1.0f};
+// The board's colour as first saved (142, 35, 5); the settings screen applies the saved one.
+constexpr Color kDefaultBoardColor = Color32{142, 35, 5, 255}.ToColor();
+
+ShapeRenderer& AddShape(SceneObject& object, ShapeKind shape, Vector2 size, Color color,
+                        Vector2 offset = {}) {
+  auto& renderer = object.AddComponent<ShapeRenderer>();
+  renderer.shape = shape;
+  renderer.size = size;
+  renderer.color = color;
+  renderer.offset = offset;
+  return renderer;
+}
+
+SceneObject& AddBead(SceneObject& parent, const std::string& name, float y) {
+  SceneObject& bead = parent.AddChild(name);
+  bead.transform().SetLocalPosition({0.0f, y, 0.0f});
+  AddShape(bead, ShapeKind::Bicone, {kBeadWidth, kBeadHeight}, kBeadColor);
+  auto& collider = bead.AddComponent<BoxCollider>();
+  collider.size = {kBeadWidth, kColliderHeight, kColliderDepth};
+  return bead;
+}
+
+SceneObject& BuildColumn(SceneObject& board, int index) {
+  SceneObject& column = board.AddChild("Column" + std::to_string(index));
+  // Element 0, the units, stands rightmost as on a real soroban.
+  const float x =
+      (static_cast<float>(kColumns - 1) * 0.5f - static_cast<float>(index)) * kColumnPitch;
+  column.transform().SetLocalPosition({x, 0.0f, 0.0f});
+  AddShape(column, ShapeKind::Rect, {kRodWidth, kPanelTop - kPanelBottom}, kRodColor,
+           {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
+  auto& parts = column.AddComponent<SorobanParts>();
+  parts.DigitNo = index + 1;
+
+  // The column's first four children are its one-beads in index order, 0 against the bar.
+  for (int k = 0; k < 4; ++k) {
+    const float counted = kBarBottom - kBeadHeight * (static_cast<float>(k) + 0.5f);
+    SceneObject& bead = AddBead(column, "Dama1_" + std::to_string(k), counted - kOneBeadTravel);
+    auto& dama = bead.AddComponent<sorobanDama1>();
+    dama.MAX_LOCAL_Y = counted;
+    dama.MIN_LOCAL_Y = counted - kOneBeadTravel;
+    dama.MY_INDEX = k;
+    parts.IchienDama[k] = &bead;
+  }
+
+  SceneObject& fiveFrame = column.AddChild("Dama5Frame");
+  fiveFrame.transform().SetLocalPosition({0.0f, kFiveFrameY, 0.0f});
+  SceneObject& five = AddBead(fiveFrame, "Dama5", SorobanDama5::MAX_LOCAL_Y);
+  five.AddComponent<SorobanDama5>();
+  parts.GoenDama = &five;
+  return column;
+}
+
+void BuildBar(SceneObject& board, const std::shared_ptr<Material>& material) {
+  SceneObject& bar = board.AddChild("Bar");
+  AddShape(bar, ShapeKind::Rect, {kPanelWidth, kBarThickness}, kBarTint).material = material;
+  // A dot on the units rod and on every third rod from it, marking where each group of three
+  // digits starts.
+  for (int index = 0; index < kColumns; index += 3) {
+    SceneObject& mark = bar.AddChild("UnitMark" + std::to_string(index));
+    const float x =
+        (static_cast<float>(kColumns - 1) * 0.5f - static_cast<float>(index)) * kColumnPitch;
+    mark.transform().SetLocalPosition({x, 0.0f, 0.0f});
+    AddShape(mark, ShapeKind::Ellipse, {kUnitMarkSize, kUnitMarkSize}, kUnitMarkColor);
+  }
+}
+
+SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
+  SceneObject& window = parent.AddChild("SorobanValue");
+  window.transform().SetLocalPosition({kBoardX, kBoardY + kPanelTop + kFrameBorder + 44.0f, 0.0f});
+  window.AddComponent<FadeGroup>().blocksInput = false;
+  auto& plate =
+      AddShape(window, ShapeKind::RoundedRect, {260.0f, 64.0f}, {1.0f, 1.0f, 1.0f, 0.85f});
+  plate.cornerRadius = 16.0f;
+
+  SceneObject& text = window.AddChild("ValueText");
+  auto& label = text.AddComponent<TextLabel>();
+  label.size = {240.0f, 60.0f};
+  label.fontSize = 48.0f;
+  label.color = {0.15f, 0.08f, 0.04f, 1.0f};
+  label.wrap = false;
+  label.SetText("0");
+
+  auto& readout = window.AddComponent<SorobanValueText>();
+  readout.Soroban = &board;
+  readout.ThisWindow = &window;
+  readout.ValueText = &text;
+  return window;
+}
+
+}  // namespace
+
+BoardObjects BuildBoard(SceneObject& parent) {
+  BoardObjects built;
+  built.material = std::make_shared<Material>();
+  built.material->color = kDefaultBoardColor;
+
+  SceneObject& board = parent.AddChild("Soroban");
+  board.transform().SetLocalPosition({kBoardX, kBoardY, 0.0f});
+  built.board = &board;
+
+  SceneObject& frame = board.AddChild("Frame");
+  const Vector2 frameSize{kPanelWidth + 2.0f * kFrameBorder,
+                          kPanelTop - kPanelBottom + 2.0f * kFrameBorder};
+  auto& frameShape = AddShape(frame, ShapeKind::RoundedRect, frameSize, kFrameTint,
+                              {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
+  frameShape.cornerRadius = 14.0f;
+  frameShape.material = built.material;
+  SceneObject& panel = board.AddChild("Panel");
+  AddShape(panel, ShapeKind::Rect, {kPanelWidth, kPanelTop - kPanelBottom}, kPanelColor,
+           {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
+
+  auto& soroban = board.AddComponent<Soroban>();
+  soroban.DigitNum = kColumns;
+  for (int index = 0; index < kColumns; ++index) {
+    soroban.SorobanParts.push_back(&BuildColumn(board, index));
+  }
+  built.soroban = &soroban;
+  BuildBar(board, built.material);
+
+  built.valueWindow = &BuildValueReadout(parent, board);
+  return built;
+}
+
+}  // namespace zorvella

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace zorvella {
+
+class Material;
+class SceneObject;
+class Soroban;
+
+// What the rest of the scene wires to the board.
+struct BoardObjects {
+  SceneObject* board = nullptr;  // "Soroban", carrying the Soroban behaviour
+  Soroban* soroban = nullptr;
+  SceneObject* valueWindow = nullptr;  // "SorobanValue": the read-out's window, with its FadeGroup
+  // Colours the frame and the bar; a settings screen recolours the board through it.
+  std::shared_ptr<Material> material;
+};
+
+// Builds the abacus in the lower part of the portrait screen under `parent`: "Soroban" with
+// its frame, columns "Soroban/Column<i>" (0 the units column, rightmost), each with one-beads
+// "Dama1_0".."Dama1_3" (0 nearest the bar) and "Dama5Frame/Dama5", the bar with unit marks,
+// and the value read-out "SorobanValue/ValueText" above the board.
+BoardObjects BuildBoard(SceneObject& parent);
+
+}  // namespace zorvella

@@ -17,6 +17,11 @@ class FadeGroup : public Component {
   bool InteractableInHierarchy() const;
   bool BlocksInputInHierarchy() const;
   float AlphaInHierarchy() const;
+
+  // The same, over every group on `object` and on its ancestors; true and 1 where there is none.
+  static bool InteractableAt(const SceneObject& object);
+  static bool BlocksInputAt(const SceneObject& object);
+  static float AlphaAt(const SceneObject& object);
 };
 
 }  // namespace zorvella

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ class Scene {
   // Runs Awake on every component built so far, in scene order. Called once by the host after
   // the scene builder; objects instantiated later are awoken when they are created.
   void Awake();
+  // Runs Awake on every component in the subtree of `object` that has not had it (Instantiate).
+  void AwakeSubtree(SceneObject& object);
 
   // Steps one frame and returns its drawing (valid until the next call).
   const DrawList& Frame(const FrameInput& input, float dt);
@@ -61,6 +64,9 @@ class Scene {
 
   // Runs `routine` until it finishes, resuming it once per frame step.
   void StartRoutine(Routine routine);
+  // The same for a routine of `owner`: it ends, unresumed, when the owner's object is destroyed,
+  // and what it throws is logged with the owner's path.
+  void StartRoutine(Component& owner, Routine routine);
 
   // The scene being awoken or stepped; the static facades (Input, Camera::main, Physics) read it.
   static Scene* Active();
@@ -78,6 +84,11 @@ class Scene {
   };
 
   const TouchList& touches() const { return *touches_; }
+  const InputRouter& router() const { return *router_; }
+  // The text typed this frame, for the focused text input; empty outside Frame.
+  std::span<const TextSample> frameText() const { return frameText_; }
+  // The draw list of the last frame.
+  const DrawList& drawList() const { return drawList_; }
 
   // Runs a callback of `component`, logging and containing anything it throws.
   template <class Fn>
@@ -85,6 +96,13 @@ class Scene {
 
  private:
   void LogException(Component& component, const char* callback, const char* what);
+  void AwakeBelow(SceneObject& object);
+  void StartBelow(SceneObject& object);
+  void UpdateBelow(SceneObject& object, float dt);
+  void DrawBelow(const SceneObject& object, float alpha);
+  void RemoveDestroyed();
+  // Whether `object` or one of its ancestors waits for removal.
+  static bool QueuedForDestroy(const SceneObject* object);
 
   Services services_;
   Camera camera_;
@@ -94,6 +112,9 @@ class Scene {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<RoutineRunner> routines_;
   std::vector<SceneObject*> destroyQueue_;
+  std::vector<SceneObject*> destroyBatch_;
+  std::span<const TextSample> frameText_;
+  bool inFrame_ = false;
   DrawList drawList_;
 };
 

@@ -12,6 +12,11 @@ class Widget : public Component {
   bool touchTarget = false;
 
   Rect WorldRect() const;
+
+  // The element's own interactable flag; elements without one (labels, images) always are.
+  virtual bool IsInteractable() const { return true; }
+  // Its own flag and every FadeGroup on its object and above: what a click needs at release.
+  bool InteractableInHierarchy() const;
 };
 
 }  // namespace zorvella

@@ -1,0 +1,38 @@
+#include "platform/Camera.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Scene.h"
+
+namespace zorvella {
+
+Camera& Camera::main() {
+  Scene* scene = Scene::Active();
+  if (scene == nullptr) throw std::logic_error("Camera::main() outside a scene's Awake or frame");
+  return scene->camera();
+}
+
+void Camera::SetScreenSize(Vector2 pixels) {
+  // A minimised window reports an empty drawable; keep mapping as if it had the reference size
+  // rather than dividing by zero.
+  if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f)) pixels = {kReferenceWidth, kReferenceHeight};
+  screenSize_ = pixels;
+  scale_ = std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
+  offset_ = {(pixels.x - kReferenceWidth * scale_) * 0.5f,
+             (pixels.y - kReferenceHeight * scale_) * 0.5f};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  const Vector2 world = (screen - offset_) * (1.0f / scale_);
+  return {world.x, world.y, 0.0f};
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return world.xy() * scale_ + offset_; }
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+  const Vector3 point = ScreenToWorldPoint(screen);
+  return {{point.x, point.y, kEyeZ}, {0.0f, 0.0f, 1.0f}};
+}
+
+}  // namespace zorvella

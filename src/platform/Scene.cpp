@@ -1,0 +1,223 @@
+#include "platform/Scene.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "platform/Component.h"
+#include "platform/FadeGroup.h"
+#include "platform/InputRouter.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/RoutineRunner.h"
+#include "platform/TouchList.h"
+
+namespace zorvella {
+namespace {
+
+Scene* activeScene = nullptr;
+
+// The readable class name of a component, for log lines.
+std::string TypeName(const Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable != nullptr ? readable : mangled;
+  std::free(readable);
+  if (name.rfind("zorvella::", 0) == 0) name.erase(0, 10);
+  return name;
+}
+
+float ClampFrameSeconds(float dt) {
+  // A negative or NaN step (a clock that went back) counts as no time at all.
+  if (!(dt > 0.0f)) return 0.0f;
+  return dt < Scene::kMaxFrameSeconds ? dt : Scene::kMaxFrameSeconds;
+}
+
+}  // namespace
+
+Scene::Scene(const Services& services)
+    : services_(services),
+      root_(std::make_unique<SceneObject>(*this, nullptr, "")),
+      touches_(std::make_unique<TouchList>()),
+      router_(std::make_unique<InputRouter>(*this)),
+      resources_(std::make_unique<Resources>()),
+      routines_(std::make_unique<RoutineRunner>(*this)) {
+  destroyQueue_.reserve(16);
+  destroyBatch_.reserve(16);
+}
+
+Scene::~Scene() = default;
+
+Scene* Scene::Active() { return activeScene; }
+
+Scene::ActiveScope::ActiveScope(Scene& scene) : previous_(activeScene) { activeScene = &scene; }
+
+Scene::ActiveScope::~ActiveScope() { activeScene = previous_; }
+
+SceneObject* Scene::Find(std::string_view name) const {
+  // Depth-first with an explicit walk: the first object named `name`, active or not.
+  struct Walker {
+    std::string_view name;
+    SceneObject* Visit(const SceneObject& object) const {
+      for (int i = 0; i < object.childCount(); ++i) {
+        SceneObject* child = object.child(i);
+        if (child->name() == name) return child;
+        if (SceneObject* found = Visit(*child)) return found;
+      }
+      return nullptr;
+    }
+  };
+  return Walker{name}.Visit(*root_);
+}
+
+void Scene::Awake() { AwakeSubtree(*root_); }
+
+void Scene::AwakeSubtree(SceneObject& object) {
+  ActiveScope scope(*this);
+  AwakeBelow(object);
+}
+
+void Scene::AwakeBelow(SceneObject& object) {
+  // Every component is awoken, active or not: a hidden window still needs its Awake.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (component.awoken_) continue;
+    component.awoken_ = true;
+    Guard(component, "Awake", [&] { component.Awake(); });
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) AwakeBelow(*object.children_[i]);
+}
+
+const DrawList& Scene::Frame(const FrameInput& input, float dt) {
+  if (inFrame_) throw std::logic_error("Scene::Frame called from inside a frame");
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame{inFrame_};
+  ActiveScope scope(*this);
+  dt = ClampFrameSeconds(dt);
+  camera_.SetScreenSize(input.screenSize);
+  frameText_ = input.text;
+
+  touches_->Update(input.pointers);
+  router_->Route(*touches_);
+  StartBelow(*root_);
+  UpdateBelow(*root_, dt);
+  routines_->ResumeAll();
+  RemoveDestroyed();
+
+  drawList_.Clear();
+  DrawBelow(*root_, 1.0f);
+  frameText_ = {};
+  return drawList_;
+}
+
+void Scene::StartBelow(SceneObject& object) {
+  if (!object.active_) return;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    // A component added after the scene's Awake (outside Instantiate) is awoken here first.
+    if (!component.awoken_) {
+      component.awoken_ = true;
+      Guard(component, "Awake", [&] { component.Awake(); });
+    }
+    if (component.started_) continue;
+    component.started_ = true;
+    Guard(component, "Start", [&] { component.Start(); });
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) StartBelow(*object.children_[i]);
+}
+
+void Scene::UpdateBelow(SceneObject& object, float dt) {
+  if (!object.active_) return;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    // Activated during this frame's Updates: it starts, then updates, next frame.
+    if (!component.started_) continue;
+    // An earlier Update may have switched this object or an ancestor off.
+    if (!object.activeInHierarchy()) return;
+    Guard(component, "Update", [&] { component.Update(dt); });
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) UpdateBelow(*object.children_[i], dt);
+}
+
+void Scene::DrawBelow(const SceneObject& object, float alpha) {
+  if (!object.active_) return;
+  for (const auto& component : object.components_) {
+    if (const auto* group = dynamic_cast<const FadeGroup*>(component.get())) {
+      alpha *= group->alpha < 0.0f ? 0.0f : group->alpha > 1.0f ? 1.0f : group->alpha;
+    }
+  }
+  if (alpha <= 0.0f) return;
+  DrawContext context{drawList_, alpha};
+  for (const auto& component : object.components_) {
+    Guard(*component, "Draw", [&] { component->Draw(context); });
+  }
+  for (const auto& child : object.children_) DrawBelow(*child, alpha);
+}
+
+void Scene::Destroy(SceneObject& object) {
+  if (&object == root_.get()) throw std::logic_error("the scene root cannot be destroyed");
+  if (&object.scene() != this) {
+    throw std::logic_error("'" + object.Path() + "' belongs to another scene");
+  }
+  // Already going, on its own or with an ancestor.
+  if (QueuedForDestroy(&object)) return;
+  object.destroyQueued_ = true;
+  destroyQueue_.push_back(&object);
+}
+
+void Scene::RemoveDestroyed() {
+  auto onDestroy = [this](auto& self, SceneObject& object) -> void {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& component = *object.components_[i];
+      Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) self(self, *object.children_[i]);
+  };
+  // OnDestroy may destroy more; those go in the next round.
+  while (!destroyQueue_.empty()) {
+    destroyBatch_.swap(destroyQueue_);
+    destroyQueue_.clear();
+    // Entries under another queued entry go with it; decide before anything is freed.
+    std::erase_if(destroyBatch_,
+                  [](SceneObject* object) { return QueuedForDestroy(object->parent()); });
+    for (SceneObject* object : destroyBatch_) {
+      onDestroy(onDestroy, *object);
+      router_->Forget(*object);
+      routines_->Forget(*object);
+      object->parent_->Detach(*object);
+    }
+    destroyBatch_.clear();
+  }
+}
+
+bool Scene::QueuedForDestroy(const SceneObject* object) {
+  for (; object != nullptr; object = object->parent_) {
+    if (object->destroyQueued_) return true;
+  }
+  return false;
+}
+
+void Scene::StartRoutine(Routine routine) {
+  ActiveScope scope(*this);
+  routines_->Start(std::move(routine), nullptr);
+}
+
+void Scene::StartRoutine(Component& owner, Routine routine) {
+  ActiveScope scope(*this);
+  routines_->Start(std::move(routine), &owner);
+}
+
+void Scene::LogException(Component& component, const char* callback, const char* what) {
+  if (services_.log == nullptr) return;
+  services_.log->Error(std::string(callback) + " of '" + component.gameObject().Path() + "' (" +
+                       TypeName(component) + ") threw: " + what);
+}
+
+}  // namespace zorvella

@@ -1,0 +1,26 @@
+#include "platform/TextLabel.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zorvella {
+
+void TextLabel::SetNumber(long long value) {
+  char digits[24];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  text_.assign(digits, result.ptr);
+}
+
+void TextLabel::Draw(DrawContext& context) const {
+  if (text_.empty()) return;
+  DrawCommand& command = context.list.Add(DrawKind::Text);
+  command.box = WorldRect();
+  command.color = color.WithAlpha(color.a * context.alpha);
+  command.text = text_;
+  command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
+  command.align = align;
+  command.verticalAlign = verticalAlign;
+  command.wrap = wrap;
+}
+
+}  // namespace zorvella

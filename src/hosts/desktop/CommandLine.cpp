@@ -1,0 +1,84 @@
+#include "hosts/desktop/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zorvella {
+namespace {
+
+constexpr int kMaxFrames = 100'000'000;
+
+bool ParseFrameCount(std::string_view text, int& frames) {
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, frames);
+  return error == std::errc() && last == end && frames > 0 && frames <= kMaxFrames;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "Usage: zorvella [options]\n"
+         "\n"
+         "  --data-dir DIR       keep the save files in DIR (default: $XDG_DATA_HOME/zorvella)\n"
+         "  --headless           run without a window (needs --frames)\n"
+         "  --frames N           with --headless: step N frames of 1/60 s, then exit\n"
+         "  --screenshot FILE    with --headless: save the last frame as a 720x1280 PNG\n"
+         "  --log-board          log the abacus value whenever it changes\n"
+         "  --frame-stats        log frame times once a second\n"
+         "  --help               show this text\n"
+         "  --version            show the version\n";
+}
+
+const char* VersionText() { return "zorvella " ZORVELLA_VERSION "\n"; }
+
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+  CommandLine result;
+  DesktopOptions& options = result.options;
+  bool framesGiven = false;
+  for (size_t i = 0; i < arguments.size() && result.ok(); ++i) {
+    const std::string_view argument = arguments[i];
+    // Options that take a value read the next argument.
+    const auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size() || std::string_view(arguments[i + 1]).empty()) {
+        result.error = std::string(argument) + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    if (argument == "--data-dir") {
+      value(options.dataDir);
+    } else if (argument == "--screenshot") {
+      value(options.screenshot);
+    } else if (argument == "--frames") {
+      std::string count;
+      if (value(count) && !ParseFrameCount(count, options.frames)) {
+        result.error = "--frames needs a whole number from 1 to 100000000, not '" + count + "'";
+      }
+      framesGiven = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--log-board") {
+      options.logBoard = true;
+    } else if (argument == "--frame-stats") {
+      options.frameStats = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else {
+      result.error = "unknown argument '" + std::string(argument) + "'";
+    }
+  }
+  if (!result.ok() || options.help || options.version) return result;
+  if (options.headless && !framesGiven) {
+    result.error = "--headless needs --frames N";
+  } else if (!options.headless && framesGiven) {
+    result.error = "--frames works only with --headless";
+  } else if (!options.headless && !options.screenshot.empty()) {
+    result.error = "--screenshot works only with --headless";
+  }
+  return result;
+}
+
+}  // namespace zorvella

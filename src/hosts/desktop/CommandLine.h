@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace zorvella {
+
+// What the desktop application was asked to do on its command line.
+struct DesktopOptions {
+  std::string dataDir;      // empty: the user's data folder
+  bool headless = false;    // step the scene without a window
+  int frames = 0;           // frames to step when headless
+  std::string screenshot;   // headless: PNG of the last frame
+  bool logBoard = false;    // log the board's value whenever it changes
+  bool frameStats = false;  // log frame times once a second
+  bool help = false;
+  bool version = false;
+};
+
+struct CommandLine {
+  DesktopOptions options;
+  std::string error;  // empty when the arguments were understood
+
+  bool ok() const { return error.empty(); }
+};
+
+// Parses the arguments after the program name.
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// The text printed by --help, and by --version.
+const char* UsageText();
+const char* VersionText();
+
+}  // namespace zorvella

@@ -1,0 +1,202 @@
+#include "hosts/desktop/DesktopApp.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "hosts/desktop/DesktopLog.h"
+#include "hosts/desktop/DesktopRuntime.h"
+#include "hosts/desktop/FontLocator.h"
+#include "hosts/desktop/FrameSnapshot.h"
+#include "hosts/desktop/FrameStats.h"
+#include "hosts/desktop/InputTranslator.h"
+#include "hosts/desktop/SdlRenderer.h"
+
+namespace zorvella {
+
+namespace {
+
+constexpr int kFallbackRefreshRate = 60;
+// The window opens at this size, or smaller when the display is smaller.
+constexpr int kInitialWidth = 450;
+constexpr int kInitialHeight = 800;
+constexpr int kMinimumWidth = 180;
+constexpr int kMinimumHeight = 320;
+
+struct SdlSession {
+  bool ok = false;
+  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0; }
+  ~SdlSession() {
+    TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+// The largest size of the reference aspect that fits 90 % of the display, at most the default.
+void InitialWindowSize(int& width, int& height) {
+  width = kInitialWidth;
+  height = kInitialHeight;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+  const float fit =
+      std::min({1.0f, usable.w * 0.9f / kInitialWidth, usable.h * 0.9f / kInitialHeight});
+  width = std::max(kMinimumWidth, static_cast<int>(kInitialWidth * fit));
+  height = std::max(kMinimumHeight, static_cast<int>(kInitialHeight * fit));
+}
+
+double Seconds(uint64_t ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct DesktopApp::Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  uint64_t period = 0;
+  ~Window() {
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+  }
+};
+
+uint64_t DesktopApp::FramePeriod(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  int rate = kFallbackRefreshRate;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    rate = mode.refresh_rate;
+  }
+  return SDL_GetPerformanceFrequency() / static_cast<uint64_t>(rate);
+}
+
+int DesktopApp::Run() {
+  // Touches reach the engine as touches; the mouse events SDL derives from them are dropped
+  // by the translator, and no touches are made up from the mouse.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SdlSession sdl;
+  DesktopLog startupLog;
+  if (!sdl.ok) {
+    startupLog.Error(std::string("cannot start SDL: ") + SDL_GetError());
+    return 1;
+  }
+  Window window;
+  int width = 0;
+  int height = 0;
+  InitialWindowSize(width, height);
+  window.window = SDL_CreateWindow("Zorvella", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window.window == nullptr) {
+    startupLog.Error(std::string("cannot open the window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.window, kMinimumWidth, kMinimumHeight);
+  window.renderer =
+      SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (window.renderer == nullptr)
+    window.renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
+  if (window.renderer == nullptr) {
+    startupLog.Error(std::string("cannot create a renderer: ") + SDL_GetError());
+    return 1;
+  }
+  window.period = FramePeriod(window.window);
+  DesktopRuntime runtime(options_);
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(window.renderer, &info) == 0) {
+    runtime.log().Info(std::string("renderer ") + info.name);
+  }
+  return Loop(window, runtime);
+}
+
+bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator& input,
+                        FrameSnapshot& snapshot) {
+  if (event.type == SDL_QUIT) return false;
+  if (event.type != SDL_WINDOWEVENT) {
+    input.Translate(event);
+    return true;
+  }
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+      input.CancelAll();
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      window.period = FramePeriod(window.window);
+      snapshot.Invalidate();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      // The window's pixels were lost or rescaled: the next frame is drawn even if unchanged.
+      snapshot.Invalidate();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
+  const std::optional<FontFaces> fonts = LocateFonts(runtime.log());
+  SdlRenderer drawer(window.renderer, runtime.log(), fonts);
+  InputTranslator input;
+  FrameSnapshot snapshot;
+  FrameStats stats(runtime.log());
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  uint64_t lastStep = SDL_GetPerformanceCounter() - window.period;
+  uint64_t deadline = SDL_GetPerformanceCounter();
+  bool running = true;
+  while (running) {
+    // Sleep in the event wait until the frame is due, taking events as they come.
+    SDL_Event event;
+    for (;;) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      if (now >= deadline) break;
+      const int waitMs = static_cast<int>((deadline - now) * 1000 / frequency) + 1;
+      if (SDL_WaitEventTimeout(&event, waitMs) != 0)
+        running = Handle(event, window, input, snapshot) && running;
+    }
+    while (SDL_PollEvent(&event) != 0) running = Handle(event, window, input, snapshot) && running;
+    if (!running) break;
+
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    SDL_GetWindowSize(window.window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(window.renderer, &pixelWidth, &pixelHeight);
+    input.SetWindowGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                            {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(Seconds(frameStart - lastStep));
+    lastStep = frameStart;
+    const DrawList& list = runtime.Step(input.Collect(), dt);
+    input.Clear();
+    const uint64_t stepped = SDL_GetPerformanceCounter();
+    const bool present = !snapshot.Matches(list);
+    if (present) {
+      drawer.Draw(list, PixelMapping::FromCamera(runtime.scene().camera()));
+      SDL_RenderPresent(window.renderer);
+      snapshot.Take(list);
+    }
+    const uint64_t done = SDL_GetPerformanceCounter();
+    if (options_.frameStats) {
+      stats.Record(Seconds(stepped - frameStart), Seconds(done - stepped), present);
+      stats.MaybeReport(Seconds(done));
+    }
+    if (runtime.quitRequested()) running = false;
+
+    // The next frame is due one period after this one was; a loop that fell behind (a slow
+    // frame, a blocked window) starts counting again from now rather than racing to catch up.
+    deadline += window.period;
+    if (deadline + window.period < done) deadline = done;
+  }
+  return 0;
+}
+
+}  // namespace zorvella

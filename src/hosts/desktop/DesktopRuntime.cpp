@@ -1,0 +1,63 @@
+#include "hosts/desktop/DesktopRuntime.h"
+
+#include <cstdlib>
+
+#include "platform/LocaleLanguage.h"
+#include "scene/ApplicationScene.h"
+
+namespace zorvella {
+namespace {
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// The folder the save files go to, created when missing. A folder that cannot be created is
+// logged and used anyway: the data store then reports each file it cannot write.
+std::string PrepareDataFolder(const DesktopOptions& options, FileSystem& files, Log& log) {
+  std::string folder =
+      options.dataDir.empty()
+          ? DesktopAppServices::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+          : WithoutTrailingSlashes(options.dataDir);
+  if (folder.empty()) {
+    folder = "zorvella-data";
+    log.Warning("neither XDG_DATA_HOME nor HOME is set; saving in ./" + folder);
+  }
+  if (!files.FolderExists(folder)) {
+    if (const FileResult created = files.CreateFolder(folder); !created) {
+      log.Error("cannot create the data folder " + folder + ": " + created.error);
+    }
+  }
+  return folder;
+}
+
+Services MakeServices(FileSystem& files, AppServices& app, Log& log) {
+  Services services;
+  services.app = &app;
+  services.files = &files;
+  services.log = &log;
+  return services;
+}
+
+}  // namespace
+
+DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
+    : app_(PrepareDataFolder(options, files_, log_),
+           SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                    std::getenv("LANG")),
+           log_),
+      scene_(MakeServices(files_, app_, log_)),
+      activeScene_(scene_) {
+  BuildApplicationScene(scene_);
+  scene_.Awake();
+  if (options.logBoard) boardLog_.emplace(scene_, log_);
+}
+
+const DrawList& DesktopRuntime::Step(const FrameInput& input, float dt) {
+  const DrawList& list = scene_.Frame(input, dt);
+  if (boardLog_) boardLog_->Update();
+  return list;
+}
+
+}  // namespace zorvella

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace zorvella {
+
+// A copy of the last presented draw list, to tell whether a new frame looks any different.
+// The texts are copied too: a draw list's text views point into the labels that drew it, and a
+// label may have rewritten (or reallocated) its string by the time the next frame is compared.
+// Taking a snapshot reuses the storage, so it allocates only while the frames grow.
+class FrameSnapshot {
+ public:
+  bool Matches(const DrawList& list) const;
+  void Take(const DrawList& list);
+  // Makes the next Matches fail, e.g. after the window was resized or uncovered.
+  void Invalidate() { valid_ = false; }
+
+ private:
+  std::vector<DrawCommand> commands_;
+  std::vector<DrawVertex> vertices_;
+  std::string texts_;
+  bool valid_ = false;
+};
+
+}  // namespace zorvella

@@ -1,0 +1,242 @@
+#include "hosts/desktop/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace zorvella {
+namespace {
+
+constexpr int kMaxPixelSize = 512;
+// A texture no presented frame has used for this many frames is dropped.
+constexpr uint64_t kUnusedFrames = 600;
+constexpr uint64_t kSweepEvery = 256;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+uint64_t HashOf(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align) {
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+  for (const char c : text) mix(static_cast<unsigned char>(c));
+  mix(static_cast<uint64_t>(pixelSize) << 32 | static_cast<uint32_t>(wrapWidth));
+  mix(static_cast<uint64_t>(align));
+  return hash;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+int AlignedOffset(HorizontalAlign align, int room) {
+  switch (align) {
+    case HorizontalAlign::Left:
+      return 0;
+    case HorizontalAlign::Center:
+      return room / 2;
+    case HorizontalAlign::Right:
+      return room;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [hash, entry] : cache_) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  }
+  if (fallback_ != nullptr) TTF_CloseFont(fallback_);
+  if (primary_ != nullptr) TTF_CloseFont(primary_);
+}
+
+void TextRenderer::Open(const FontFaces& faces) {
+  constexpr int kInitialSize = 32;
+  primary_ = TTF_OpenFontIndex(faces.primary.file.c_str(), kInitialSize, faces.primary.index);
+  if (primary_ == nullptr) {
+    log_.Error("cannot open font " + faces.primary.file + ": " + TTF_GetError() +
+               "; texts are not drawn");
+    return;
+  }
+  if (faces.fallback) {
+    fallback_ =
+        TTF_OpenFontIndex(faces.fallback->file.c_str(), kInitialSize, faces.fallback->index);
+    if (fallback_ == nullptr) {
+      log_.Warning("cannot open fallback font " + faces.fallback->file + ": " + TTF_GetError());
+    }
+  }
+  fontPixelSize_ = kInitialSize;
+}
+
+void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
+  if (primary_ == nullptr || command.text.empty() || command.color.a <= 0.0f) return;
+  const int pixelSize = static_cast<int>(std::lround(command.fontSize * map.scale));
+  if (pixelSize < 1) return;
+  const float boxWidth = command.box.size.x * map.scale;
+  const float boxHeight = command.box.size.y * map.scale;
+  const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
+  const Entry* entry =
+      Find(command.text, std::min(pixelSize, kMaxPixelSize), wrapWidth, command.align);
+  if (entry == nullptr || entry->texture == nullptr) return;
+
+  const SDL_FPoint topLeft = map({command.box.center.x - command.box.size.x * 0.5f,
+                                  command.box.center.y + command.box.size.y * 0.5f});
+  float x = topLeft.x;
+  if (command.align == HorizontalAlign::Center) x += (boxWidth - entry->width) * 0.5f;
+  if (command.align == HorizontalAlign::Right) x += boxWidth - entry->width;
+  float y = topLeft.y;
+  if (command.verticalAlign == VerticalAlign::Middle) y += (boxHeight - entry->height) * 0.5f;
+  if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - entry->height;
+  // Whole pixels: a texture drawn at a fraction of a pixel would be resampled and blurred.
+  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                        entry->width, entry->height};
+  const Color c = command.color;
+  const auto byte = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  SDL_SetTextureColorMod(entry->texture, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(entry->texture, byte(c.a));
+  SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+}
+
+const TextRenderer::Entry* TextRenderer::Find(std::string_view text, int pixelSize, int wrapWidth,
+                                              HorizontalAlign align) {
+  const uint64_t hash = HashOf(text, pixelSize, wrapWidth, align);
+  const auto found = cache_.find(hash);
+  if (found != cache_.end()) {
+    Entry& entry = found->second;
+    if (entry.text == text && entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth &&
+        entry.align == align) {
+      entry.lastUsed = frame_;
+      return &entry;
+    }
+    // A hash collision: the newer text takes the slot.
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    cache_.erase(found);
+  }
+  Entry entry{std::string(text), pixelSize, wrapWidth, align, nullptr, 0, 0, frame_};
+  // A text that cannot be drawn is remembered too, so it is not retried every frame.
+  if (SDL_Surface* surface = Rasterise(text, pixelSize, wrapWidth, align)) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture != nullptr) {
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    } else {
+      log_.Warning(std::string("cannot create a text texture: ") + SDL_GetError());
+    }
+  }
+  return &cache_.insert_or_assign(hash, std::move(entry)).first->second;
+}
+
+TTF_Font* TextRenderer::FaceFor(char32_t c) const {
+  if (fallback_ != nullptr && !TTF_GlyphIsProvided32(primary_, c) &&
+      TTF_GlyphIsProvided32(fallback_, c)) {
+    return fallback_;
+  }
+  return primary_;
+}
+
+SDL_Surface* TextRenderer::Rasterise(std::string_view text, int pixelSize, int wrapWidth,
+                                     HorizontalAlign align) {
+  if (fontPixelSize_ != pixelSize) {
+    TTF_SetFontSize(primary_, pixelSize);
+    if (fallback_ != nullptr) TTF_SetFontSize(fallback_, pixelSize);
+    fontPixelSize_ = pixelSize;
+  }
+  const auto advance = [this](char32_t c) {
+    if (c < 0x20) return 0.0f;
+    int width = 0;
+    TTF_GlyphMetrics32(FaceFor(c), c, nullptr, nullptr, nullptr, nullptr, &width);
+    return static_cast<float>(width);
+  };
+  BreakLines(text, static_cast<float>(wrapWidth), advance, lines_);
+  int width = 0;
+  for (const TextLine& line : lines_) {
+    width = std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin)));
+  }
+  const int lineSkip = TTF_FontLineSkip(primary_);
+  const int height = lineSkip * static_cast<int>(lines_.size());
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return nullptr;
+  // Transparent white: blending white glyphs onto it keeps their edges white, not grey.
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  int y = 0;
+  for (const TextLine& line : lines_) {
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    RenderLine(content, AlignedOffset(align, width - LineWidth(content)), y, surface);
+    y += lineSkip;
+  }
+  return surface;
+}
+
+template <class Fn>
+void TextRenderer::ForEachRun(std::string_view line, Fn&& onRun) {
+  size_t position = 0;
+  while (position < line.size()) {
+    TTF_Font* face = nullptr;
+    run_.clear();
+    // Gather a run of characters that one face draws; control characters are left out.
+    while (position < line.size()) {
+      size_t next = position;
+      const char32_t c = DecodeUtf8(line, next);
+      TTF_Font* charFace = FaceFor(c);
+      if (face != nullptr && charFace != face) break;
+      face = charFace;
+      if (c >= 0x20) AppendUtf8(run_, c);
+      position = next;
+    }
+    if (!run_.empty()) onRun(face, run_.c_str());
+  }
+}
+
+int TextRenderer::LineWidth(std::string_view line) {
+  int width = 0;
+  ForEachRun(line, [&width](TTF_Font* face, const char* run) {
+    int runWidth = 0;
+    if (TTF_SizeUTF8(face, run, &runWidth, nullptr) == 0) width += runWidth;
+  });
+  return width;
+}
+
+void TextRenderer::RenderLine(std::string_view line, int x, int y, SDL_Surface* target) {
+  ForEachRun(line, [&x, y, target](TTF_Font* face, const char* run) {
+    if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run, kWhite)) {
+      SDL_Rect at{x, y, glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, target, &at);
+      x += glyphs->w;
+      SDL_FreeSurface(glyphs);
+    }
+  });
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery != 0) return;
+  std::erase_if(cache_, [this](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.lastUsed + kUnusedFrames >= frame_) return false;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    return true;
+  });
+}
+
+}  // namespace zorvella

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "hosts/desktop/FontLocator.h"
+#include "hosts/desktop/PixelMapping.h"
+#include "hosts/desktop/TextLayout.h"
+#include "platform/DrawList.h"
+
+namespace zorvella {
+
+class Log;
+
+// Draws text commands with SDL2_ttf. Each distinct text (with its pixel size, wrap width and
+// alignment) is laid out and rasterised once, in white, into a texture that is then tinted by
+// the command's colour; redrawing a frame only looks textures up, and textures unused for a
+// while are dropped. Glyphs that the primary face lacks come from the fallback face.
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, Log& log);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // Opens the faces; without them (or after a failure, which is logged) texts are skipped.
+  void Open(const FontFaces& faces);
+
+  void Draw(const DrawCommand& command, const PixelMapping& map);
+  // Called once per presented frame: drops the textures no frame has used for a while.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    std::string text;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    HorizontalAlign align = HorizontalAlign::Center;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  const Entry* Find(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align);
+  SDL_Surface* Rasterise(std::string_view text, int pixelSize, int wrapWidth,
+                         HorizontalAlign align);
+  TTF_Font* FaceFor(char32_t c) const;
+  // Blits one line, in runs of characters of one face, at row `y` of `target`.
+  void RenderLine(std::string_view line, int x, int y, SDL_Surface* target);
+  int LineWidth(std::string_view line);
+  // Calls onRun(face, utf8) for each stretch of `line` that one face draws.
+  template <class Fn>
+  void ForEachRun(std::string_view line, Fn&& onRun);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  TTF_Font* primary_ = nullptr;
+  TTF_Font* fallback_ = nullptr;
+  int fontPixelSize_ = 0;
+  std::unordered_map<uint64_t, Entry> cache_;
+  uint64_t frame_ = 0;
+  std::vector<TextLine> lines_;
+  std::string run_;
+};
+
+}  // namespace zorvella

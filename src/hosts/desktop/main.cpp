@@ -1,0 +1,32 @@
+#include <cstdio>
+#include <exception>
+#include <span>
+
+#include "hosts/desktop/CommandLine.h"
+#include "hosts/desktop/DesktopApp.h"
+#include "hosts/desktop/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+  using namespace zorvella;
+  const CommandLine commandLine =
+      ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
+  if (!commandLine.ok()) {
+    std::fprintf(stderr, "zorvella: %s\nTry 'zorvella --help'.\n", commandLine.error.c_str());
+    return 2;
+  }
+  const DesktopOptions& options = commandLine.options;
+  if (options.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(VersionText(), stdout);
+    return 0;
+  }
+  try {
+    return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zorvella: error: %s\n", e.what());
+    return 1;
+  }
+}

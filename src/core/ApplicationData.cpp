@@ -1,0 +1,416 @@
+#include "core/ApplicationData.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/AppServices.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/XmlCodec.h"
+
+namespace zorvella {
+
+template <>
+struct XmlRecord<ApplicationData::LessonState> {
+  static constexpr const char* kElement = "LessonState";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("enabled", s.enabled);
+    visit("explainFinished", s.explainFinished);
+    visit("practiceCnt", s.practiceCnt);
+    visit("practiceFinished", s.practiceFinished);
+    visit("lessonFinished", s.lessonFinished);
+  }
+};
+
+template <>
+struct XmlRecord<ApplicationData::Setting> {
+  static constexpr const char* kElement = "Setting";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("scale", s.scale);
+    visit("posi", s.posi);
+    visit("colorInited", s.colorInited);
+    visit("sorobanColor", s.sorobanColor);
+  }
+};
+
+template <>
+struct XmlRecord<ApplicationData::UserRate> {
+  static constexpr const char* kElement = "UserRate";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("rated", s.rated);
+    visit("ratereq", s.ratereq);
+    visit("execcount", s.execcount);
+  }
+};
+
+template <>
+struct XmlRecord<ApplicationData::TimeAttackResult> {
+  static constexpr const char* kElement = "TimeAttackResult";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("name", s.name);
+    visit("time", s.time);
+    visit("rank", s.rank);
+  }
+};
+
+template <>
+struct XmlRecord<ApplicationData::TimeAttackRank> {
+  static constexpr const char* kElement = "TimeAttackRank";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("ranking", s.ranking);
+  }
+};
+
+namespace {
+
+// A save file that could not be read or written, with the reason.
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string OutsideMessage(const char* what, int index, size_t count) {
+  return "ApplicationData: " + std::string(what) + " " + std::to_string(index) +
+         " is outside the list of " + std::to_string(count);
+}
+
+}  // namespace
+
+std::vector<ApplicationData::LessonState> ApplicationData::DefaultLessonList() {
+  std::vector<LessonState> lessons(kLessonCount);
+  lessons[0].enabled = true;
+  return lessons;
+}
+
+ApplicationData::Setting ApplicationData::DefaultSetting() {
+  Setting setting;
+  setting.colorInited = true;
+  return setting;
+}
+
+std::vector<ApplicationData::TimeAttackRank> ApplicationData::DefaultRanking() {
+  return std::vector<TimeAttackRank>(kRankingCategoryCount);
+}
+
+void ApplicationData::Awake() { Load(services()); }
+
+void ApplicationData::Load(const Services& services) {
+  files_ = services.files;
+  log_ = services.log;
+  const AppServices& app = *services.app;
+  switch (app.platform()) {
+    case RuntimePlatform::Android:
+      BASEPATH = app.persistentDataPath();
+      break;
+    case RuntimePlatform::IPhone:
+      BASEPATH = app.persistentDataPath() + "/AppData";
+      break;
+    case RuntimePlatform::Other:
+      BASEPATH = app.dataPath();
+      break;
+  }
+  if (app.platform() != RuntimePlatform::Android && !files_->FolderExists(BASEPATH)) {
+    if (FileResult created = files_->CreateFolder(BASEPATH); !created) {
+      log_->Error("ApplicationData: " + created.error + "; progress is kept in memory only");
+    }
+  }
+  LoadFile(LESSON_LIST_FILE, _lessonList, DefaultLessonList());
+  LoadFile(SETTING_FILE, _setting, DefaultSetting());
+  LoadFile(RANKING_FILE, _ranking, DefaultRanking());
+  LoadFile(USERRATE_FILE, _userRateData, UserRate{});
+}
+
+template <class T>
+T ApplicationData::Seialize(const std::string& file, const T& record) {
+  if (FileResult written = files_->ReplaceFile(BASEPATH + file, ToXml(record)); !written) {
+    throw SaveFileError(written.error);
+  }
+  return record;
+}
+
+template <class T>
+T ApplicationData::Deserialize(const std::string& file) {
+  std::string text;
+  if (FileResult read = files_->ReadFile(BASEPATH + file, text); !read) {
+    throw SaveFileError(read.error);
+  }
+  try {
+    return FromXml<T>(text);
+  } catch (const XmlError& e) {
+    throw SaveFileError(BASEPATH + file + ": " + e.what());
+  }
+}
+
+template <class T>
+void ApplicationData::LoadFile(const char* file, T& record, const T& fallback) {
+  fileStates_[file] = FileState::OnDisk;
+  try {
+    record = Deserialize<T>(file);
+  } catch (const SaveFileError& e) {
+    // A missing file is a first start; anything else is damage worth a copy and a log line.
+    if (files_->FileExists(BASEPATH + file)) KeepUnreadableCopy(file, e.what());
+    record = fallback;
+    if (fileStates_[file] != FileState::Held) Save(file, record);
+    return;
+  }
+  if (const std::string added = Complete(record); !added.empty()) {
+    log_->Warning("ApplicationData: " + BASEPATH + file + " " + added);
+    Save(file, record);
+  }
+}
+
+void ApplicationData::KeepUnreadableCopy(const char* file, const std::string& why) {
+  const std::string path = BASEPATH + file;
+  std::string copy = path + ".unreadable";
+  for (int n = 1; files_->FileExists(copy) || files_->FolderExists(copy); ++n) {
+    copy = path + ".unreadable." + std::to_string(n);
+  }
+  if (FileResult moved = files_->RenameFile(path, copy); !moved) {
+    log_->Error("ApplicationData: cannot read " + why + ", nor keep a copy (" + moved.error +
+                "); the file is left as it is and the defaults are used in memory");
+    fileStates_[file] = FileState::Held;
+    return;
+  }
+  log_->Warning("ApplicationData: cannot read " + why + "; kept it as " + copy +
+                " and wrote the defaults");
+}
+
+template <class T>
+void ApplicationData::Refresh(const char* file, T& record) {
+  if (fileStates_[file] != FileState::OnDisk) return;
+  try {
+    T read = Deserialize<T>(file);
+    const std::string added = Complete(read);
+    record = std::move(read);
+    if (!added.empty()) {
+      log_->Warning("ApplicationData: " + BASEPATH + file + " " + added);
+      Save(file, record);
+    }
+  } catch (const SaveFileError& e) {
+    // The record in memory is the last one read or written; it stands in for the file, and the
+    // next change writes it back.
+    log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
+                "; going on with the data in memory");
+    fileStates_[file] = FileState::AheadOfDisk;
+  }
+}
+
+template <class T>
+void ApplicationData::Save(const char* file, const T& record) {
+  FileState& state = fileStates_[file];
+  if (state == FileState::Held) {
+    log_->Warning("ApplicationData: " + BASEPATH + file +
+                  " is unreadable and has no copy; the change is kept in memory only");
+    return;
+  }
+  try {
+    Seialize(file, record);
+    state = FileState::OnDisk;
+  } catch (const SaveFileError& e) {
+    log_->Error("ApplicationData: cannot write " + std::string(e.what()) +
+                "; the change is kept in memory");
+    state = FileState::AheadOfDisk;
+  }
+}
+
+std::string ApplicationData::Complete(std::vector<LessonState>& lessons) {
+  if (lessons.size() >= kLessonCount) return {};
+  const size_t had = lessons.size();
+  lessons.resize(kLessonCount);
+  // With no entries at all, nothing opened the first lesson; it is always open.
+  if (had == 0) lessons[0].enabled = true;
+  return "held " + std::to_string(had) + " lesson entries; completed to " +
+         std::to_string(kLessonCount) + " with default entries";
+}
+
+std::string ApplicationData::Complete(std::vector<TimeAttackRank>& ranking) {
+  if (ranking.size() >= kRankingCategoryCount) return {};
+  const size_t had = ranking.size();
+  ranking.resize(kRankingCategoryCount);
+  return "held " + std::to_string(had) + " ranking categories; completed to " +
+         std::to_string(kRankingCategoryCount) + " with empty ones";
+}
+
+std::string ApplicationData::Complete(Setting& setting) {
+  if (setting.colorInited) return {};
+  setting.colorInited = true;
+  setting.sorobanColor = kDefaultSorobanColor;
+  return "held no chosen colour; set the default colour";
+}
+
+ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {
+  Refresh(LESSON_LIST_FILE, _lessonList);
+  if (lessonid < 0 || static_cast<size_t>(lessonid) >= _lessonList.size()) {
+    throw std::out_of_range(OutsideMessage("lesson index", lessonid, _lessonList.size()));
+  }
+  return _lessonList[lessonid];
+}
+
+bool ApplicationData::GetLessonEnabled(int lessonid) { return Lesson(lessonid).enabled; }
+
+int ApplicationData::GetLessonPracticeCnt(int lessonid) { return Lesson(lessonid).practiceCnt; }
+
+int ApplicationData::IncLessonPracticeCnt(int lessonid) {
+  LessonState& lesson = Lesson(lessonid);
+  ++lesson.practiceCnt;
+  if (lesson.practiceCnt == 5) lesson.practiceFinished = true;
+  Save(LESSON_LIST_FILE, _lessonList);
+  return lesson.practiceCnt;
+}
+
+bool ApplicationData::GetLessonPracticeFinished(int lessonid) {
+  return Lesson(lessonid).practiceFinished;
+}
+
+void ApplicationData::ClearLessonPracticeCnt(int lessonid) {
+  Lesson(lessonid).practiceCnt = 0;
+  Save(LESSON_LIST_FILE, _lessonList);
+}
+
+void ApplicationData::SetExplainFinished(int lessonid) {
+  Lesson(lessonid).explainFinished = true;
+  Save(LESSON_LIST_FILE, _lessonList);
+}
+
+bool ApplicationData::GetExplainFinished(int lessonid) { return Lesson(lessonid).explainFinished; }
+
+void ApplicationData::SetTestFinished(int lessonid) {
+  Lesson(lessonid).lessonFinished = true;
+  if (static_cast<size_t>(lessonid) + 1 < _lessonList.size()) {
+    _lessonList[lessonid + 1].enabled = true;
+  }
+  Save(LESSON_LIST_FILE, _lessonList);
+}
+
+bool ApplicationData::GetTestFinished(int lessonid) { return Lesson(lessonid).lessonFinished; }
+
+int ApplicationData::GetSorobanPosi() {
+  Refresh(SETTING_FILE, _setting);
+  return _setting.posi;
+}
+
+int ApplicationData::GetSorobanScale() {
+  Refresh(SETTING_FILE, _setting);
+  return _setting.scale;
+}
+
+Color ApplicationData::GetSorobanColor() {
+  Refresh(SETTING_FILE, _setting);
+  return _setting.sorobanColor;
+}
+
+void ApplicationData::SetSorobanParam(int posi, int scale, Color coler) {
+  Refresh(SETTING_FILE, _setting);
+  _setting.posi = posi;
+  _setting.scale = scale;
+  _setting.sorobanColor = coler;
+  Save(SETTING_FILE, _setting);
+}
+
+void ApplicationData::IncExecCnt() {
+  _userRateData.ratereq = false;
+  ++_userRateData.execcount;
+  if (_userRateData.execcount >= USERRATE_EXE_CNT) {
+    _userRateData.ratereq = true;
+    _userRateData.execcount = 0;
+  }
+  Save(USERRATE_FILE, _userRateData);
+}
+
+void ApplicationData::ResetRateInfo() {
+  _userRateData.execcount = 0;
+  _userRateData.ratereq = false;
+  Save(USERRATE_FILE, _userRateData);
+}
+
+void ApplicationData::SetRateReqFlg() {
+  _userRateData.execcount = 0;
+  _userRateData.ratereq = true;
+  Save(USERRATE_FILE, _userRateData);
+}
+
+bool ApplicationData::GetRateReqFlg() const { return _userRateData.ratereq; }
+
+void ApplicationData::SetRated() {
+  _userRateData.rated = true;
+  Save(USERRATE_FILE, _userRateData);
+}
+
+bool ApplicationData::GetRated() const { return _userRateData.rated; }
+
+void ApplicationData::SetFullAdReqFlg() { adRequest = true; }
+
+bool ApplicationData::GetFullAdReqFlg() {
+  const bool requested = adRequest;
+  adRequest = false;
+  return requested;
+}
+
+ApplicationData::TimeAttackRank& ApplicationData::Category(int cat) {
+  Refresh(RANKING_FILE, _ranking);
+  if (cat < 0 || static_cast<size_t>(cat) >= _ranking.size()) {
+    throw std::out_of_range(OutsideMessage("ranking category", cat, _ranking.size()));
+  }
+  return _ranking[cat];
+}
+
+int ApplicationData::GetTimeByRanking(int cat, int rank) {
+  const std::vector<TimeAttackResult>& entries = Category(cat).ranking;
+  if (rank < 0 || static_cast<size_t>(rank) >= entries.size()) {
+    throw std::out_of_range(OutsideMessage("ranking position", rank, entries.size()));
+  }
+  return entries[rank].time;
+}
+
+int ApplicationData::GetRankingByTime(int cat, int time) {
+  int last = 0;
+  for (const TimeAttackResult& entry : Category(cat).ranking) {
+    // A run that ties an entry shares its rank; a faster one takes it.
+    if (entry.time >= time) return entry.rank;
+    last = entry.rank;
+  }
+  return last < kLastKeptRank ? last + 1 : -1;
+}
+
+void ApplicationData::AddRanking(int cat, std::string name, int time) {
+  std::vector<TimeAttackResult>& entries = Category(cat).ranking;
+  entries.push_back({std::move(name), time, 1});
+  // Stable, so a run that ties earlier ones is listed after them.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TimeAttackResult& a, const TimeAttackResult& b) {
+                     return descendingCompare(a, b) < 0;
+                   });
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i == 0) {
+      entries[i].rank = 1;
+    } else if (entries[i].time == entries[i - 1].time) {
+      entries[i].rank = entries[i - 1].rank;
+    } else if (entries[i - 1].rank >= kLastKeptRank) {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.end());
+      break;
+    } else {
+      entries[i].rank = entries[i - 1].rank + 1;
+    }
+  }
+  Save(RANKING_FILE, _ranking);
+}
+
+std::vector<ApplicationData::TimeAttackResult> ApplicationData::GetRankingList(int cat) {
+  return Category(cat).ranking;
+}
+
+int ApplicationData::descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b) {
+  return (a.time > b.time) - (a.time < b.time);
+}
+
+int ApplicationData::Compare(const TimeAttackResult& a, const TimeAttackResult& b) {
+  return descendingCompare(b, a);
+}
+
+}  // namespace zorvella

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace zorvella {
+
+class FileSystem;
+class Log;
+
+// Everything the application keeps between runs: lesson progress, the abacus appearance, the
+// time-attack rankings and the review prompt, in four XML files of the data folder.
+//
+// Progress, appearance and rankings are read from their files afresh on every query and written
+// on every change; the review record is read once and written through. Every file is replaced
+// crash-safely. An unreadable file found at start-up is moved aside as "<file>.unreadable" (then
+// ".unreadable.1", ...) before its default is written, so progress is never lost without a copy.
+// When a write fails the failure is logged and the record in memory stays the authority for that
+// file until a later write succeeds. A lesson index, category or list position outside the lists
+// throws std::out_of_range and changes nothing.
+class ApplicationData : public Component {
+ public:
+  struct LessonState {
+    bool enabled = false;
+    bool explainFinished = false;
+    int32_t practiceCnt = 0;
+    bool practiceFinished = false;
+    bool lessonFinished = false;
+    bool operator==(const LessonState&) const = default;
+  };
+
+  // The colour of 142, 35, 5 on a 0 to 255 scale, fully opaque.
+  static constexpr Color kDefaultSorobanColor = Color32{142, 35, 5, 255}.ToColor();
+
+  struct Setting {
+    int32_t scale = 10;
+    int32_t posi = 0;
+    // False in a record that holds no chosen colour yet; start-up then gives it the default.
+    bool colorInited = false;
+    Color sorobanColor = kDefaultSorobanColor;
+    bool operator==(const Setting&) const = default;
+  };
+
+  struct UserRate {
+    bool rated = false;
+    bool ratereq = false;
+    int32_t execcount = 0;
+    bool operator==(const UserRate&) const = default;
+  };
+
+  struct TimeAttackResult {
+    std::string name;
+    int32_t time = 0;  // hundredths of a second
+    int32_t rank = 1;  // 1 = best
+    bool operator==(const TimeAttackResult&) const = default;
+  };
+
+  struct TimeAttackRank {
+    std::vector<TimeAttackResult> ranking;  // shortest time first
+    bool operator==(const TimeAttackRank&) const = default;
+  };
+
+  static constexpr const char* LESSON_LIST_FILE = "/LessonList.xml";
+  static constexpr const char* SETTING_FILE = "/SettingData.xml";
+  static constexpr const char* RANKING_FILE = "/RankingData.xml";
+  static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
+  static constexpr int USERRATE_EXE_CNT = 10;
+  static constexpr int kLessonCount = 8;
+  static constexpr int kRankingCategoryCount = 3;
+  // Every entry of this rank or better stays in a category, ties included.
+  static constexpr int kLastKeptRank = 5;
+
+  // The records written when a file is missing or unreadable.
+  static std::vector<LessonState> DefaultLessonList();
+  static Setting DefaultSetting();
+  static std::vector<TimeAttackRank> DefaultRanking();
+
+  void Awake() override;
+  // Chooses the data folder and loads the four files; Awake calls it with the scene's services.
+  void Load(const Services& services);
+  const std::string& BasePath() const { return BASEPATH; }
+
+  bool GetLessonEnabled(int lessonid);
+  int GetLessonPracticeCnt(int lessonid);
+  // Counts one more perfect practice run; the fifth finishes the practice. Returns the count.
+  int IncLessonPracticeCnt(int lessonid);
+  bool GetLessonPracticeFinished(int lessonid);
+  void ClearLessonPracticeCnt(int lessonid);
+  void SetExplainFinished(int lessonid);
+  bool GetExplainFinished(int lessonid);
+  // Marks the test passed and opens the next lesson, if there is one.
+  void SetTestFinished(int lessonid);
+  bool GetTestFinished(int lessonid);
+
+  int GetSorobanPosi();
+  int GetSorobanScale();
+  Color GetSorobanColor();
+  void SetSorobanParam(int posi, int scale, Color coler);
+
+  // Counts a run of the application; every USERRATE_EXE_CNT-th asks for the review prompt.
+  void IncExecCnt();
+  void ResetRateInfo();
+  void SetRateReqFlg();
+  bool GetRateReqFlg() const;
+  void SetRated();
+  bool GetRated() const;
+
+  void SetFullAdReqFlg();
+  // Hands out a pending full-screen advert request once.
+  bool GetFullAdReqFlg();
+
+  // The time at `rank` positions from the best of category `cat`.
+  int GetTimeByRanking(int cat, int rank);
+  // The rank a run of `time` would get in category `cat`, or -1 when it would not be ranked.
+  int GetRankingByTime(int cat, int time);
+  // Registers a run, re-ranks the category and drops what falls below the kept ranks.
+  void AddRanking(int cat, std::string name, int time);
+  std::vector<TimeAttackResult> GetRankingList(int cat);
+
+ private:
+  // Whether the file on disk or the record in memory is the authority for a save file.
+  enum class FileState {
+    OnDisk,       // the file holds the record; queries read it afresh
+    AheadOfDisk,  // a write failed: memory is newer; each change tries to write again
+    Held,         // an unreadable file that could not be moved aside: never overwritten
+  };
+
+  // Writes `record` to `file` and returns it; throws SaveFileError when it cannot.
+  template <class T>
+  T Seialize(const std::string& file, const T& record);
+  // Reads the record that `file` holds; throws SaveFileError when it cannot.
+  template <class T>
+  T Deserialize(const std::string& file);
+
+  template <class T>
+  void LoadFile(const char* file, T& record, const T& fallback);
+  template <class T>
+  void Refresh(const char* file, T& record);
+  template <class T>
+  void Save(const char* file, const T& record);
+  void KeepUnreadableCopy(const char* file, const std::string& why);
+  // Adds what the application needs and an older or damaged file lacks; says what it added, or
+  // nothing when the record was complete.
+  static std::string Complete(std::vector<LessonState>& lessons);
+  static std::string Complete(std::vector<TimeAttackRank>& ranking);
+  static std::string Complete(Setting& setting);
+  static std::string Complete(UserRate&) { return {}; }
+
+  LessonState& Lesson(int lessonid);
+  TimeAttackRank& Category(int cat);
+
+  static int descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b);
+  static int Compare(const TimeAttackResult& a, const TimeAttackResult& b);
+
+  std::vector<TimeAttackRank> _ranking;
+  std::vector<LessonState> _lessonList;
+  Setting _setting;
+  UserRate _userRateData;
+  std::string BASEPATH;
+  bool adRequest = false;
+
+  FileSystem* files_ = nullptr;
+  Log* log_ = nullptr;
+  std::map<std::string, FileState> fileStates_;
+};
+
+}  // namespace zorvella

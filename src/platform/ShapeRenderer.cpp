@@ -19,8 +19,8 @@ Color Darken(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * 
 // at the widest line, the lower cone falling into shadow.
 constexpr float kTopLight = 0.45f;
 constexpr float kRidgeLight = 0.15f;
-constexpr float kUnderRidge = 0.8f;
-constexpr float kBottomShade = 0.4f;
+constexpr float kUnderRidge = 0.85f;
+constexpr float kBottomShade = 0.55f;
 
 }  // namespace
 

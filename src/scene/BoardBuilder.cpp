@@ -51,7 +51,7 @@ constexpr Color kFrameTint{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kBarTint{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr Color kPanelColor{0.94f, 0.9f, 0.82f, 1.0f};
 constexpr Color kRodColor{0.55f, 0.47f, 0.36f, 1.0f};
-constexpr Color kBeadColor{0.24f, 0.13f, 0.07f, 1.0f};
+constexpr Color kBeadColor{0.3f, 0.17f, 0.09f, 1.0f};
 constexpr Color kUnitMarkColor{0.97f, 0.93f, 0.85f, 1.0f};
 // The board's colour as first saved (142, 35, 5); the settings screen applies the saved one.
 constexpr Color kDefaultBoardColor = Color32{142, 35, 5, 255}.ToColor();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace zorvella {
+
+// A lesson's problem on a practice or test panel: it makes a problem, keeps the expected
+// answer, takes the user's answer and offers hints written for the lesson's technique.
+// Windows drive every lesson through this one interface.
+class ProblemPanel : public Component {
+ public:
+  SceneObject* ProblemText = nullptr;  // set in the scene: the label showing the problem
+  SceneObject* TitleText = nullptr;    // set in the scene: the label of the instruction
+  int32_t ExpectedAnswerValue = 0;
+  int32_t AnswerValue = 0;
+
+  // Makes a new problem, shows it, sets the answer back to 0, builds the hints in the language
+  // of this moment, and returns the problem text.
+  virtual std::string Create() = 0;
+  void SetAnswer(int val) { AnswerValue = val; }
+  bool GetResult() const { return ExpectedAnswerValue == AnswerValue; }
+  // One hint of the current problem; empty before the first problem.
+  virtual std::string GetHint() = 0;
+
+ protected:
+  // Whether texts are Japanese now. A scene without a LocalityController reads as English,
+  // which is logged once.
+  bool IsJapaneseNow();
+  // Overwrites the scene's Japanese instruction with `english` when texts are English.
+  void WriteEnglishInstruction(std::string_view english);
+
+  std::vector<std::string> _hint;
+
+ private:
+  bool localityMissingLogged_ = false;
+};
+
+}  // namespace zorvella

@@ -1,0 +1,100 @@
+#include "problems/RowLessonProblem.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "abacus/Soroban.h"
+#include "platform/FadeGroup.h"
+#include "platform/Scene.h"
+#include "problems/CreateProblem.h"
+#include "problems/HintTexts.h"
+#include "problems/PanelText.h"
+
+namespace zorvella {
+namespace {
+
+using LessonProblem::CreateProblem;
+using LessonProblem::HintTexts;
+using Rows = std::vector<LessonProblem::Number>;
+using Hints = std::vector<std::string>;
+
+void FiveFriendHints(const Rows& rows, bool japanese, Hints& hints) {
+  HintTexts::AppendFriendHints(rows, HintTexts::Friend::Five, japanese, hints);
+}
+
+void TenFriendHints(const Rows& rows, bool japanese, Hints& hints) {
+  HintTexts::AppendFriendHints(rows, HintTexts::Friend::Ten, japanese, hints);
+}
+
+constexpr int kFirstRowLesson = 2;
+const std::array<RowLesson, 6> kRowLessons = {{
+    {CreateProblem::CreateLesson2, HintTexts::AppendBeadHints},
+    {CreateProblem::CreateLesson3, FiveFriendHints},
+    {CreateProblem::CreateLesson4, FiveFriendHints},
+    {CreateProblem::CreateLesson5, TenFriendHints},
+    {CreateProblem::CreateLesson6, TenFriendHints},
+    {CreateProblem::CreateLesson7, HintTexts::AppendNextColumnHints},
+}};
+
+}  // namespace
+
+const RowLesson& RowLessonOf(int lesson) {
+  const int index = lesson - kFirstRowLesson;
+  if (index < 0 || index >= static_cast<int>(kRowLessons.size())) {
+    throw std::out_of_range("RowLessonOf: lessons of rows are 2 to 7");
+  }
+  return kRowLessons[index];
+}
+
+void RowLessonProblem::Start() {
+  setLocality();
+  Soroban = scene().Find("Soroban");
+  board_ = Soroban ? Soroban->GetComponent<zorvella::Soroban>() : nullptr;
+  group_ = GetComponent<FadeGroup>();
+  answerLabel_ = PanelText::LabelOf(AnswerText);
+  PanelText::ReportMissing(*this, board_ != nullptr, "the board \"Soroban\"");
+  PanelText::ReportMissing(*this, PanelText::LabelOf(ProblemText) != nullptr, "ProblemText");
+  PanelText::ReportMissing(*this, answerLabel_ != nullptr, "AnswerText");
+}
+
+void RowLessonProblem::Update(float) { PanelText::FollowBoard(group_, answerLabel_, board_); }
+
+std::string RowLessonProblem::Create() {
+  const Rows rows = lesson_.generate();
+  _hintindex = 0;
+  ExpectedAnswerValue = rows.back().sumValue;
+  AnswerValue = 0;
+  std::string text = PanelText::RowsText(rows);
+  PanelText::ShowProblem(ProblemText, AnswerText, text);
+  _createHintMsg(rows);
+  return text;
+}
+
+std::string RowLessonProblem::GetHint() {
+  if (_hint.empty()) return {};
+  if (_hintindex >= static_cast<int32_t>(_hint.size())) _hintindex = 0;
+  std::string hint = _hint[_hintindex];
+  _hintindex = (_hintindex + 1) % static_cast<int32_t>(_hint.size());
+  return hint;
+}
+
+void RowLessonProblem::_createHintMsg(const Rows& rows) {
+  _hint.clear();
+  if (IsJapaneseNow()) {
+    _createHintMsgJ(rows);
+  } else {
+    _createHintMsgE(rows);
+  }
+}
+
+void RowLessonProblem::_createHintMsgJ(const Rows& rows) { lesson_.appendHints(rows, true, _hint); }
+
+void RowLessonProblem::_createHintMsgE(const Rows& rows) {
+  lesson_.appendHints(rows, false, _hint);
+}
+
+void RowLessonProblem::setLocality() {
+  WriteEnglishInstruction("Calculate the following problem.");
+}
+
+}  // namespace zorvella

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "problems/Number.h"
+#include "problems/ProblemPanel.h"
+
+namespace zorvella {
+
+class FadeGroup;
+class Soroban;
+class TextLabel;
+
+// What sets one lesson of rows apart: the generator its problems come from and its hints.
+struct RowLesson {
+  std::vector<LessonProblem::Number> (*generate)();
+  void (*appendHints)(const std::vector<LessonProblem::Number>& rows, bool japanese,
+                      std::vector<std::string>& hints);
+};
+
+// The table entry of lessons 2 to 7; throws std::out_of_range for any other lesson.
+const RowLesson& RowLessonOf(int lesson);
+
+// The problem of lessons 2 to 7: a column of rows from the lesson's generator, shown one per
+// line, with the board's value shown as the current answer while the panel is interactable,
+// and hints handed out in turn, starting again from the first after the last.
+class RowLessonProblem : public ProblemPanel {
+ public:
+  SceneObject* AnswerText = nullptr;  // set in the scene: the label of the current answer
+
+  std::string Create() override;
+  std::string GetHint() override;
+
+  void Start() override;
+  void Update(float dt) override;
+
+ protected:
+  explicit RowLessonProblem(const RowLesson& lesson) : lesson_(lesson) {}
+
+ private:
+  void _createHintMsg(const std::vector<LessonProblem::Number>& rows);
+  void _createHintMsgJ(const std::vector<LessonProblem::Number>& rows);
+  void _createHintMsgE(const std::vector<LessonProblem::Number>& rows);
+  void setLocality();
+
+  const RowLesson& lesson_;
+  SceneObject* Soroban = nullptr;  // the board, found by name when the panel starts
+  int32_t _hintindex = 0;
+  // Looked up once when the panel starts, for the per-frame read-out.
+  const zorvella::Soroban* board_ = nullptr;
+  const FadeGroup* group_ = nullptr;
+  TextLabel* answerLabel_ = nullptr;
+};
+
+// One type per lesson, so a panel's lesson can be asked for by type.
+template <int Lesson>
+class RowProblemLesson final : public RowLessonProblem {
+ public:
+  RowProblemLesson() : RowLessonProblem(RowLessonOf(Lesson)) {}
+};
+
+}  // namespace zorvella

@@ -1,0 +1,36 @@
+#include "FaultyFileSystem.h"
+
+namespace zorvella {
+
+void FaultyFileSystem::Heal() {
+  failingRenames_.clear();
+  failingReads_.clear();
+  failFolderCreation_ = false;
+}
+
+int FaultyFileSystem::replaceCount(const std::string& path) const {
+  const auto found = replaces_.find(path);
+  return found == replaces_.end() ? 0 : found->second;
+}
+
+FileResult FaultyFileSystem::CreateFolder(const std::string& path) {
+  if (failFolderCreation_) return FileResult::Failure("injected: cannot create folder " + path);
+  return DiskFileSystem::CreateFolder(path);
+}
+
+FileResult FaultyFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+  if (failingReads_.count(path)) return FileResult::Failure("injected: cannot read " + path);
+  return DiskFileSystem::ReadFile(path, contents);
+}
+
+FileResult FaultyFileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
+  ++replaces_[path];
+  return DiskFileSystem::ReplaceFile(path, contents);
+}
+
+FileResult FaultyFileSystem::RenameFile(const std::string& from, const std::string& to) {
+  if (failingRenames_.count(to)) return FileResult::Failure("injected: cannot rename onto " + to);
+  return DiskFileSystem::RenameFile(from, to);
+}
+
+}  // namespace zorvella

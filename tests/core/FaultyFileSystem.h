@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/DiskFileSystem.h"
+
+namespace zorvella {
+
+// The real disk, with faults a test can arm: a rename onto a path that fails (so a replace of
+// that path fails after its temporary file was written and synced, before it is renamed over
+// the old file), reads that fail, a folder that cannot be created. It also counts replaces.
+class FaultyFileSystem : public DiskFileSystem {
+ public:
+  void FailRenamesOnto(const std::string& path) { failingRenames_.insert(path); }
+  void FailReadsOf(const std::string& path) { failingReads_.insert(path); }
+  void FailFolderCreation() { failFolderCreation_ = true; }
+  void Heal();
+
+  int replaceCount(const std::string& path) const;
+
+  FileResult CreateFolder(const std::string& path) override;
+  FileResult ReadFile(const std::string& path, std::string& contents) const override;
+  FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
+  FileResult RenameFile(const std::string& from, const std::string& to) override;
+
+ private:
+  std::set<std::string> failingRenames_;
+  std::set<std::string> failingReads_;
+  bool failFolderCreation_ = false;
+  std::map<std::string, int> replaces_;
+};
+
+}  // namespace zorvella

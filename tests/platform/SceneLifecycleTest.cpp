@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "EngineProbe.h"
+#include "hosts/headless/HeadlessHost.h"
+
+namespace zorvella {
+namespace {
+
+using testing::Only;
+using testing::Probe;
+using Journal = std::vector<std::string>;
+
+// A (B (C), D) under the root, each with a probe; E is built inactive under D.
+class SceneLifecycleTest : public ::testing::Test {
+ protected:
+  SceneLifecycleTest()
+      : host_([this](Scene& scene) {
+          SceneObject& a = scene.root().AddChild("A");
+          SceneObject& b = a.AddChild("B");
+          SceneObject& c = b.AddChild("C");
+          SceneObject& d = a.AddChild("D");
+          SceneObject& e = d.AddChild("E");
+          e.SetActive(false);
+          for (SceneObject* object : {&a, &b, &c, &d, &e}) {
+            probes_.push_back(&object->AddComponent<Probe>(journal_));
+          }
+        }) {}
+
+  Probe& probe(const char* path) { return *host_.Object(path).GetComponent<Probe>(); }
+
+  Journal journal_;
+  std::vector<Probe*> probes_;
+  HeadlessHost host_;
+};
+
+TEST_F(SceneLifecycleTest, AwakeRunsOnEveryObjectInSceneOrderBeforeAnyFrame) {
+  EXPECT_EQ(journal_, (Journal{"A:Awake", "B:Awake", "C:Awake", "D:Awake", "E:Awake"}));
+}
+
+TEST_F(SceneLifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndUpdatesGoDepthFirst) {
+  journal_.clear();
+  host_.Step(2);
+  EXPECT_EQ(journal_, (Journal{"A:Start", "B:Start", "C:Start", "D:Start",      //
+                               "A:Update", "B:Update", "C:Update", "D:Update",  //
+                               "A:Update", "B:Update", "C:Update", "D:Update"}));
+}
+
+TEST_F(SceneLifecycleTest, AnObjectActivatedLaterStartsBeforeItsFirstUpdate) {
+  host_.Step();
+  journal_.clear();
+  host_.Object("A/D/E").SetActive(true);
+  host_.Step();
+  EXPECT_EQ(Only(journal_, ":Start"), Journal{"E:Start"});
+  const auto start = std::find(journal_.begin(), journal_.end(), "E:Start");
+  const auto update = std::find(journal_.begin(), journal_.end(), "E:Update");
+  ASSERT_NE(update, journal_.end());
+  EXPECT_LT(start, update);
+
+  // Switching off and on again does not start it a second time.
+  host_.Object("A/D/E").SetActive(false);
+  host_.Step();
+  host_.Object("A/D/E").SetActive(true);
+  host_.Step();
+  EXPECT_EQ(Only(journal_, "E:Start").size(), 1u);
+}
+
+TEST_F(SceneLifecycleTest, ActivatedDuringAnUpdateStartsAndUpdatesFromTheNextFrame) {
+  host_.Step();
+  probe("A").onUpdate = [this](Probe&, float) { host_.Object("A/D/E").SetActive(true); };
+  journal_.clear();
+  host_.Step();
+  EXPECT_TRUE(Only(journal_, "E:Update").empty());
+  journal_.clear();
+  host_.Step();
+  EXPECT_EQ(Only(journal_, "E:Start"), Journal{"E:Start"});
+  EXPECT_EQ(Only(journal_, "E:Update"), Journal{"E:Update"});
+}
+
+TEST_F(SceneLifecycleTest, AnObjectSwitchedOffByAnEarlierUpdateIsNotUpdated) {
+  host_.Step();
+  probe("A").onUpdate = [this](Probe&, float) { host_.Object("A/B").SetActive(false); };
+  journal_.clear();
+  host_.Step();
+  EXPECT_EQ(Only(journal_, ":Update"), (Journal{"A:Update", "D:Update"}));
+}
+
+TEST_F(SceneLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  host_.Step();
+  bool seenDuringFrame = false;
+  probe("A").onUpdate = [&](Probe&, float) { host_.scene().Destroy(host_.Object("A/B")); };
+  probe("A/D").onUpdate = [&](Probe&, float) {
+    seenDuringFrame = host_.scene().root().Find("A/B/C") != nullptr;
+  };
+  journal_.clear();
+  host_.Step();
+  EXPECT_TRUE(seenDuringFrame);
+  // B and C still ran this frame, then were told, then went.
+  EXPECT_EQ(Only(journal_, ":Update"), (Journal{"A:Update", "B:Update", "C:Update", "D:Update"}));
+  EXPECT_EQ(Only(journal_, ":OnDestroy"), (Journal{"B:OnDestroy", "C:OnDestroy"}));
+  EXPECT_EQ(host_.scene().root().Find("A/B"), nullptr);
+  EXPECT_EQ(host_.Object("A").childCount(), 1);
+}
+
+TEST_F(SceneLifecycleTest, DestroyingAnObjectAndItsAncestorRemovesBothOnce) {
+  host_.scene().Destroy(host_.Object("A/B/C"));
+  host_.scene().Destroy(host_.Object("A/B"));
+  host_.scene().Destroy(host_.Object("A/B/C"));
+  journal_.clear();
+  host_.Step();
+  EXPECT_EQ(Only(journal_, ":OnDestroy"), (Journal{"B:OnDestroy", "C:OnDestroy"}));
+  EXPECT_EQ(host_.scene().root().Find("A/B"), nullptr);
+}
+
+TEST_F(SceneLifecycleTest, AThrowingBehaviourIsLoggedWithItsPathAndTheOthersGoOn) {
+  host_.Step();
+  probe("A/B").onUpdate = [](Probe&, float) { throw std::runtime_error("bead lost"); };
+  journal_.clear();
+  host_.Step(2);
+  EXPECT_EQ(Only(journal_, ":Update").size(), 8u);
+  ASSERT_EQ(host_.log().size(), 2u);
+  EXPECT_EQ(host_.log()[0].level, LogLevel::Error);
+  EXPECT_NE(host_.log()[0].message.find("Update of 'A/B'"), std::string::npos)
+      << host_.log()[0].message;
+  EXPECT_NE(host_.log()[0].message.find("bead lost"), std::string::npos);
+  EXPECT_NE(host_.log()[0].message.find("Probe"), std::string::npos);
+}
+
+TEST_F(SceneLifecycleTest, FrameTimeIsClampedToAThirdOfASecondAndNeverNegative) {
+  struct Case {
+    float given;
+    float seen;
+  };
+  const std::vector<Case> cases = {
+      {1.0f / 60.0f, 1.0f / 60.0f},
+      {Scene::kMaxFrameSeconds, Scene::kMaxFrameSeconds},
+      {5.0f, Scene::kMaxFrameSeconds},
+      {120.0f, Scene::kMaxFrameSeconds},
+      {0.0f, 0.0f},
+      {-0.5f, 0.0f},
+      {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+      {std::numeric_limits<float>::infinity(), Scene::kMaxFrameSeconds},
+  };
+  for (const Case& c : cases) {
+    host_.Step(1, c.given);
+    EXPECT_EQ(probe("A").lastDt, c.seen) << "dt " << c.given;
+  }
+}
+
+TEST(SceneFindTest, FindsByNameDepthFirstAndByPath) {
+  Journal journal;
+  HeadlessHost host([&](Scene& scene) {
+    SceneObject& title = scene.root().AddChild("Title");
+    title.AddChild("Panel").AddChild("Button");
+    title.AddChild("Button");
+    SceneObject& hidden = scene.root().AddChild("Hidden");
+    hidden.SetActive(false);
+    hidden.AddChild("Soroban");
+  });
+  Scene& scene = host.scene();
+  ASSERT_NE(scene.Find("Button"), nullptr);
+  EXPECT_EQ(scene.Find("Button")->Path(), "Title/Panel/Button");
+  EXPECT_EQ(scene.Find("Soroban")->Path(), "Hidden/Soroban");
+  EXPECT_EQ(scene.Find("Nothing"), nullptr);
+  EXPECT_EQ(scene.root().Find("Title/Button")->Path(), "Title/Button");
+  EXPECT_EQ(scene.root().Find("Title/Nothing/Button"), nullptr);
+  EXPECT_EQ(scene.root().Find(""), nullptr);
+  EXPECT_THROW(host.Object("Title/Missing"), std::out_of_range);
+  EXPECT_THROW(scene.root().child(2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "StoreFixture.h"
+#include "core/ApplicationData.h"
+
+namespace zorvella {
+namespace {
+
+using Store = ApplicationData;
+
+TEST_F(StoreTest, PracticeCountsFinishThePracticeAtExactlyFive) {
+  Store& store = Start();
+  std::vector<int> counts;
+  for (int run = 0; run < 6; ++run) {
+    counts.push_back(store.IncLessonPracticeCnt(2));
+    EXPECT_EQ(store.GetLessonPracticeFinished(2), run >= 4) << "after run " << run + 1;
+  }
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  store.ClearLessonPracticeCnt(2);
+  EXPECT_EQ(store.GetLessonPracticeCnt(2), 0);
+  EXPECT_TRUE(store.GetLessonPracticeFinished(2)) << "clearing the count keeps the flags";
+  EXPECT_EQ(store.GetLessonPracticeCnt(1), 0);
+}
+
+TEST_F(StoreTest, PassingATestOpensTheNextLessonOnly) {
+  Store& store = Start();
+  store.SetExplainFinished(0);
+  store.SetTestFinished(0);
+  EXPECT_TRUE(store.GetExplainFinished(0));
+  EXPECT_TRUE(store.GetTestFinished(0));
+  EXPECT_TRUE(store.GetLessonEnabled(1));
+  EXPECT_FALSE(store.GetTestFinished(1));
+  EXPECT_FALSE(store.GetLessonEnabled(2));
+
+  // The last entry has no next lesson: only its own flag changes.
+  store.SetTestFinished(7);
+  EXPECT_TRUE(store.GetTestFinished(7));
+  EXPECT_FALSE(store.GetLessonEnabled(7));
+  EXPECT_FALSE(store.GetExplainFinished(7));
+}
+
+TEST_F(StoreTest, ProgressAppearanceAndReviewStateSurviveARestart) {
+  Store& store = Start();
+  store.IncLessonPracticeCnt(0);
+  store.SetTestFinished(0);
+  store.SetSorobanParam(-2, 13, Color{0.25f, 0.5f, 0.75f, 1.0f});
+  store.SetRated();
+  store.SetRateReqFlg();
+  store.AddRanking(0, "Ken", 4321);
+  store.SetFullAdReqFlg();
+
+  Store& again = Start();
+  EXPECT_EQ(again.GetLessonPracticeCnt(0), 1);
+  EXPECT_TRUE(again.GetLessonEnabled(1));
+  EXPECT_EQ(again.GetSorobanPosi(), -2);
+  EXPECT_EQ(again.GetSorobanScale(), 13);
+  EXPECT_EQ(again.GetSorobanColor(), (Color{0.25f, 0.5f, 0.75f, 1.0f}));
+  EXPECT_TRUE(again.GetRated());
+  EXPECT_TRUE(again.GetRateReqFlg());
+  EXPECT_EQ(again.GetRankingList(0), (std::vector<Store::TimeAttackResult>{{"Ken", 4321, 1}}));
+  EXPECT_FALSE(again.GetFullAdReqFlg()) << "an advert request lives in memory only";
+  EXPECT_NE(FileText(Store::SETTING_FILE).find("<colorInited>true</colorInited>"),
+            std::string::npos);
+}
+
+TEST_F(StoreTest, ProgressAndAppearanceAreReadAfreshButTheReviewRecordIsNot) {
+  Store& store = Start();
+  Store other;  // a second store on the same folder, as another run would write it
+  other.Load(Services{&app_, &files_, &log_, nullptr, nullptr});
+  other.SetTestFinished(3);
+  other.SetSorobanParam(4, 8, Color{});
+  other.SetRated();
+  EXPECT_TRUE(store.GetLessonEnabled(4));
+  EXPECT_EQ(store.GetSorobanScale(), 8);
+  EXPECT_FALSE(store.GetRated());
+}
+
+TEST_F(StoreTest, ReviewPromptIsRequestedEveryTenthRun) {
+  Store& store = Start();
+  for (int run = 1; run <= 9; ++run) store.IncExecCnt();
+  EXPECT_FALSE(store.GetRateReqFlg());
+  store.IncExecCnt();
+  EXPECT_TRUE(store.GetRateReqFlg());
+  EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>0</execcount>"), std::string::npos);
+  store.IncExecCnt();
+  EXPECT_FALSE(store.GetRateReqFlg());
+  EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>1</execcount>"), std::string::npos);
+
+  store.SetRateReqFlg();
+  EXPECT_TRUE(store.GetRateReqFlg());
+  store.ResetRateInfo();
+  EXPECT_FALSE(store.GetRateReqFlg());
+  EXPECT_FALSE(store.GetRated());
+  store.SetRated();
+  EXPECT_TRUE(store.GetRated());
+}
+
+TEST_F(StoreTest, AFullScreenAdvertRequestIsHandedOutOnce) {
+  Store& store = Start();
+  EXPECT_FALSE(store.GetFullAdReqFlg());
+  store.SetFullAdReqFlg();
+  EXPECT_TRUE(store.GetFullAdReqFlg());
+  EXPECT_FALSE(store.GetFullAdReqFlg());
+}
+
+TEST_F(StoreTest, IndicesOutsideTheListsThrowAndChangeNothing) {
+  Store& store = Start();
+  store.AddRanking(1, "Ai", 1000);
+  struct Case {
+    const char* what;
+    std::function<void(Store&)> call;
+  };
+  const std::vector<Case> cases = {
+      {"lesson index -1", [](Store& s) { s.GetLessonEnabled(-1); }},
+      {"lesson index 8", [](Store& s) { s.IncLessonPracticeCnt(8); }},
+      {"lesson index 8", [](Store& s) { s.SetTestFinished(8); }},
+      {"lesson index 99", [](Store& s) { s.ClearLessonPracticeCnt(99); }},
+      {"lesson index -3", [](Store& s) { s.SetExplainFinished(-3); }},
+      {"ranking category 3", [](Store& s) { s.AddRanking(3, "x", 10); }},
+      {"ranking category -1", [](Store& s) { s.GetRankingByTime(-1, 10); }},
+      {"ranking category 3", [](Store& s) { s.GetRankingList(3); }},
+      {"ranking position 1", [](Store& s) { s.GetTimeByRanking(1, 1); }},
+      {"ranking position 0", [](Store& s) { s.GetTimeByRanking(0, 0); }},
+      {"ranking position -1", [](Store& s) { s.GetTimeByRanking(1, -1); }},
+  };
+  const std::string lessons = FileText(Store::LESSON_LIST_FILE);
+  const std::string ranking = FileText(Store::RANKING_FILE);
+  const int lessonWrites = files_.replaceCount(PathOf(Store::LESSON_LIST_FILE));
+  const int rankingWrites = files_.replaceCount(PathOf(Store::RANKING_FILE));
+  for (const Case& c : cases) {
+    try {
+      c.call(store);
+      ADD_FAILURE() << c.what << " did not throw";
+    } catch (const std::out_of_range& e) {
+      EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), lessons);
+  EXPECT_EQ(FileText(Store::RANKING_FILE), ranking);
+  EXPECT_EQ(files_.replaceCount(PathOf(Store::LESSON_LIST_FILE)), lessonWrites);
+  EXPECT_EQ(files_.replaceCount(PathOf(Store::RANKING_FILE)), rankingWrites);
+  EXPECT_EQ(store.GetRankingList(1).size(), 1u);
+}
+
+// A write that fails after start-up is logged; the change stays in memory and is the state the
+// application goes on with, and the next write that succeeds puts it on disk.
+TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {
+  Store& store = Start();
+  const std::string before = FileText(Store::LESSON_LIST_FILE);
+  files_.FailRenamesOnto(PathOf(Store::LESSON_LIST_FILE));
+  EXPECT_EQ(store.IncLessonPracticeCnt(0), 1);
+  EXPECT_TRUE(log_.Contains("cannot write"));
+  EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), before);
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 1) << "the stale file must not undo the change";
+  EXPECT_EQ(store.IncLessonPracticeCnt(0), 2);
+
+  files_.Heal();
+  store.SetExplainFinished(0);
+  Store& again = Start();
+  EXPECT_EQ(again.GetLessonPracticeCnt(0), 2);
+  EXPECT_TRUE(again.GetExplainFinished(0));
+}
+
+TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {
+  Store& store = Start();
+  store.SetSorobanParam(3, 12, Color{});
+  files_.FailReadsOf(PathOf(Store::SETTING_FILE));
+  EXPECT_EQ(store.GetSorobanScale(), 12);
+  EXPECT_TRUE(log_.Contains("cannot read"));
+  store.SetSorobanParam(5, 11, Color{});
+  files_.Heal();
+  EXPECT_EQ(store.GetSorobanPosi(), 5);
+  EXPECT_EQ(Start().GetSorobanScale(), 11);
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -24,7 +24,7 @@ std::string PanelText::RowsText(const std::vector<LessonProblem::Number>& rows) 
 void PanelText::ShowProblem(SceneObject* problemText, SceneObject* answerText,
                             std::string_view rows) {
   if (TextLabel* label = LabelOf(problemText)) label->SetText(rows);
-  if (TextLabel* label = LabelOf(answerText)) label->SetText("0");
+  if (TextLabel* label = LabelOf(answerText)) label->SetNumber(0);
 }
 
 void PanelText::FollowBoard(const FadeGroup* panelGroup, TextLabel* answerLabel,

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/desktop/CommandLine.h"
+
+namespace zorvella {
+namespace {
+
+CommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLineTest, UnderstandsEveryOption) {
+  EXPECT_TRUE(Parse({}).ok());
+  EXPECT_FALSE(Parse({}).options.headless);
+
+  const CommandLine full = Parse({"--data-dir", "/tmp/z", "--headless", "--frames", "12",
+                                  "--screenshot", "/tmp/z.png", "--log-board", "--frame-stats"});
+  ASSERT_TRUE(full.ok()) << full.error;
+  EXPECT_EQ(full.options.dataDir, "/tmp/z");
+  EXPECT_TRUE(full.options.headless);
+  EXPECT_EQ(full.options.frames, 12);
+  EXPECT_EQ(full.options.screenshot, "/tmp/z.png");
+  EXPECT_TRUE(full.options.logBoard);
+  EXPECT_TRUE(full.options.frameStats);
+
+  // --help and --version answer without checking how the other options combine.
+  EXPECT_TRUE(Parse({"--help", "--frames", "3"}).options.help);
+  EXPECT_TRUE(Parse({"--version", "--headless"}).options.version);
+}
+
+TEST(CommandLineTest, RejectsBadArguments) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--bogus"},
+      {"extra"},
+      {"--data-dir"},
+      {"--data-dir", ""},
+      {"--headless"},
+      {"--headless", "--frames"},
+      {"--headless", "--frames", "0"},
+      {"--headless", "--frames", "-3"},
+      {"--headless", "--frames", "12x"},
+      {"--headless", "--frames", "99999999999"},
+      {"--frames", "5"},
+      {"--screenshot", "a.png"},
+      {"--help", "--bogus"},
+  };
+  for (const auto& arguments : cases) {
+    std::string joined;
+    for (const char* argument : arguments) joined += std::string(argument) + " ";
+    SCOPED_TRACE(joined);
+    const CommandLine result = Parse(arguments);
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zorvella

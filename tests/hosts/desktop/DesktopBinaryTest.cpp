@@ -1,0 +1,159 @@
+// Runs the built desktop application as a user would start it, without a window.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace zorvella {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class DesktopBinaryTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zorvella-desktop-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    work = pattern;
+  }
+  void TearDown() override { fs::remove_all(work); }
+
+  RunResult Run(const std::vector<std::string>& arguments) const {
+    std::vector<char*> argv{const_cast<char*>(ZORVELLA_DESKTOP_BINARY)};
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const std::string outPath = (work / "stdout").string();
+    const std::string errPath = (work / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    RunResult result;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = ReadAll(outPath);
+    result.err = ReadAll(errPath);
+    return result;
+  }
+
+  fs::path work;
+};
+
+TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string expectedOutput;  // on stdout or stderr
+  };
+  const std::string aFile = (work / "a-file").string();
+  std::ofstream(aFile) << "not a folder";
+  const std::vector<Case> cases = {
+      {{"--help"}, 0, "--headless"},
+      {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION},
+      {{"--bogus"}, 2, "unknown argument '--bogus'"},
+      {{"--headless"}, 2, "--frames"},
+      {{"--headless", "--frames", "zero"}, 2, "'zero'"},
+      {{"--screenshot", "x.png"}, 2, "--headless"},
+      // Bad data rather than bad arguments: reported, and the application carries on or fails.
+      {{"--data-dir", aFile + "/data", "--headless", "--frames", "2"},
+       0,
+       "cannot create the data folder"},
+      {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
+        (work / "missing" / "x.png").string()},
+       1,
+       "screenshot failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    const RunResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    const std::string output = result.out + result.err;
+    EXPECT_NE(output.find(c.expectedOutput), std::string::npos) << output;
+  }
+}
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<png_byte> rgba;
+
+  const png_byte* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+Image ReadPng(const fs::path& path) {
+  Image image;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+  png.format = PNG_FORMAT_RGBA;
+  image.rgba.resize(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return {};
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  return image;
+}
+
+// Wood and bead tones: clearly warmer than they are blue, and darker than the page.
+bool IsBoardColoured(const png_byte* p) { return p[0] >= p[2] + 40 && p[0] < 235; }
+
+// The share of board-coloured pixels in the rows [from, to) of the image.
+double BoardShare(const Image& image, double from, double to) {
+  const int first = static_cast<int>(image.height * from);
+  const int last = static_cast<int>(image.height * to);
+  int count = 0;
+  for (int y = first; y < last; ++y) {
+    for (int x = 0; x < image.width; ++x) count += IsBoardColoured(image.At(x, y)) ? 1 : 0;
+  }
+  return static_cast<double>(count) / (static_cast<double>(last - first) * image.width);
+}
+
+TEST_F(DesktopBinaryTest, HeadlessScreenshotShowsTheBoardInTheLowerPart) {
+  const fs::path data = work / "new" / "data";  // missing parents are created too
+  const fs::path shot = work / "shot.png";
+  const RunResult result = Run(
+      {"--data-dir", data.string(), "--headless", "--frames", "30", "--screenshot", shot.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_EQ(result.err.find(": error:"), std::string::npos) << result.err;
+
+  const Image image = ReadPng(shot);
+  ASSERT_EQ(image.width, 720);
+  ASSERT_EQ(image.height, 1280);
+  // The board (frame, rods, beads) fills much of the bottom third and nothing of the top.
+  EXPECT_GT(BoardShare(image, 0.70, 0.95), 0.25);
+  EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.01);
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/desktop/TextLayout.h"
+
+namespace zorvella {
+namespace {
+
+// Every character is 10 wide, so a width of 45 holds four.
+std::vector<std::string> Lines(std::string_view text, float maxWidth) {
+  std::vector<TextLine> lines;
+  BreakLines(
+      text, maxWidth, [](char32_t) { return 10.0f; }, lines);
+  std::vector<std::string> result;
+  for (const TextLine& line : lines)
+    result.emplace_back(text.substr(line.begin, line.end - line.begin));
+  return result;
+}
+
+TEST(TextLayoutTest, BreaksLinesAtNewlinesSpacesAndBetweenJapaneseCharacters) {
+  struct Case {
+    std::string text;
+    float maxWidth;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", 45.0f, {""}},
+      {"one two three", 0.0f, {"one two three"}},  // no wrapping
+      {"ab\ncd", 0.0f, {"ab", "cd"}},
+      {"ab\n", 0.0f, {"ab", ""}},
+      {"ab cd ef", 45.0f, {"ab", "cd", "ef"}},
+      {"abcd e", 45.0f, {"abcd", "e"}},  // the space that would overflow hangs at the end
+      {"abcdefghij", 45.0f, {"abcd", "efgh", "ij"}},  // a word longer than the line is cut
+      {"あいうえおか", 45.0f, {"あいうえ", "おか"}},
+      {"ab あいうえ", 45.0f, {"ab あ", "いうえ"}},
+      {"正解 は 12", 45.0f, {"正解 は", "12"}},
+      {"a\n\nb", 45.0f, {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines);
+  }
+}
+
+TEST(TextLayoutTest, MalformedUtf8ReadsAsReplacementCharacters) {
+  struct Case {
+    std::string bytes;
+    std::vector<char32_t> characters;
+  };
+  const std::vector<Case> cases = {
+      {"a\xE3\x81\x82", {U'a', U'あ'}},
+      {"\xF0\x9F\x98\x80", {0x1F600}},
+      {"\xE3\x81", {0xFFFD, 0xFFFD}},  // cut short at the end
+      {"\xE3"
+       "a",
+       {0xFFFD, U'a'}},                                        // continuation byte missing
+      {"\x80z", {0xFFFD, U'z'}},                               // a stray continuation byte
+      {"\xC0\xAF", {0xFFFD, 0xFFFD}},                          // over-long "/"
+      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},              // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    std::vector<char32_t> decoded;
+    size_t position = 0;
+    while (position < c.bytes.size()) decoded.push_back(DecodeUtf8(c.bytes, position));
+    EXPECT_EQ(decoded, c.characters);
+  }
+}
+
+}  // namespace
+}  // namespace zorvella

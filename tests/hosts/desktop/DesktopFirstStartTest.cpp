@@ -31,6 +31,7 @@ TEST(DesktopFirstStartTest, AWindowlessFirstStartCreatesTheFourDefaultFiles) {
   const fs::path golden = fs::path(__FILE__).parent_path() / "../../data/core";
   for (const char* file :
        {"LessonList.xml", "SettingData.xml", "RankingData.xml", "UserRateData.xml"}) {
+    ASSERT_TRUE(fs::is_regular_file(golden / file)) << golden / file;
     EXPECT_EQ(ReadAll(data / file), ReadAll(golden / file)) << file;
   }
   fs::remove_all(pattern);

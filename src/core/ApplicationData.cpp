@@ -115,15 +115,21 @@ void ApplicationData::Load(const Services& services) {
       BASEPATH = app.dataPath();
       break;
   }
-  if (app.platform() != RuntimePlatform::Android && !files_->FolderExists(BASEPATH)) {
+  // A relative or empty folder would put the files wherever the process happens to run.
+  const bool usable = !BASEPATH.empty() && BASEPATH.front() == '/';
+  if (!usable) {
+    log_->Error("ApplicationData: the data folder \"" + BASEPATH +
+                "\" is not an absolute path; progress is kept in memory only");
+  } else if (app.platform() != RuntimePlatform::Android && !files_->FolderExists(BASEPATH)) {
     if (FileResult created = files_->CreateFolder(BASEPATH); !created) {
       log_->Error("ApplicationData: " + created.error + "; progress is kept in memory only");
     }
   }
-  LoadFile(LESSON_LIST_FILE, _lessonList, DefaultLessonList());
-  LoadFile(SETTING_FILE, _setting, DefaultSetting());
-  LoadFile(RANKING_FILE, _ranking, DefaultRanking());
-  LoadFile(USERRATE_FILE, _userRateData, UserRate{});
+  const FileState first = usable ? FileState::OnDisk : FileState::Held;
+  LoadFile(LESSON_LIST_FILE, _lessonList, DefaultLessonList(), first);
+  LoadFile(SETTING_FILE, _setting, DefaultSetting(), first);
+  LoadFile(RANKING_FILE, _ranking, DefaultRanking(), first);
+  LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
 }
 
 template <class T>
@@ -148,8 +154,12 @@ T ApplicationData::Deserialize(const std::string& file) {
 }
 
 template <class T>
-void ApplicationData::LoadFile(const char* file, T& record, const T& fallback) {
-  fileStates_[file] = FileState::OnDisk;
+void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, FileState state) {
+  fileStates_[file] = state;
+  if (state == FileState::Held) {
+    record = fallback;
+    return;
+  }
   try {
     record = Deserialize<T>(file);
   } catch (const SaveFileError& e) {
@@ -206,7 +216,7 @@ void ApplicationData::Save(const char* file, const T& record) {
   FileState& state = fileStates_[file];
   if (state == FileState::Held) {
     log_->Warning("ApplicationData: " + BASEPATH + file +
-                  " is unreadable and has no copy; the change is kept in memory only");
+                  " is not written in this run; the change is kept in memory only");
     return;
   }
   try {

@@ -127,7 +127,7 @@ class ApplicationData : public Component {
   enum class FileState {
     OnDisk,       // the file holds the record; queries read it afresh
     AheadOfDisk,  // a write failed: memory is newer; each change tries to write again
-    Held,         // an unreadable file that could not be moved aside: never overwritten
+    Held,  // no usable folder, or an unreadable file that could not be moved aside: untouched
   };
 
   // Writes `record` to `file` and returns it; throws SaveFileError when it cannot.
@@ -138,7 +138,7 @@ class ApplicationData : public Component {
   T Deserialize(const std::string& file);
 
   template <class T>
-  void LoadFile(const char* file, T& record, const T& fallback);
+  void LoadFile(const char* file, T& record, const T& fallback, FileState state);
   template <class T>
   void Refresh(const char* file, T& record);
   template <class T>

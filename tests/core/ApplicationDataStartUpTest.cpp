@@ -196,5 +196,22 @@ TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {
   EXPECT_EQ(store.GetRankingList(1).size(), 1u);
 }
 
+TEST_F(StoreTest, ADataFolderThatIsNotAnAbsolutePathIsNeverUsed) {
+  for (const std::string folder : {"", "relative/data"}) {
+    app_.dataFolder = folder;
+    log_.Clear();
+    Store& store = Start();
+    EXPECT_TRUE(log_.Contains("not an absolute path")) << folder;
+    store.IncLessonPracticeCnt(0);
+    store.AddRanking(0, "Rin", 1500);
+    EXPECT_EQ(store.GetLessonPracticeCnt(0), 1);
+    EXPECT_EQ(store.GetRankingByTime(0, 1400), 1);
+    for (const char* file : kAllFiles) {
+      EXPECT_EQ(files_.replaceCount(folder + file), 0) << folder << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists("relative"));
+  }
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -32,12 +32,9 @@ std::string PrepareDataFolder(const DesktopOptions& options, FileSystem& files, 
   return folder;
 }
 
-Services MakeServices(FileSystem& files, AppServices& app, Log& log) {
-  Services services;
-  services.app = &app;
-  services.files = &files;
-  services.log = &log;
-  return services;
+Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
+                      AdService& ads) {
+  return {&app, &files, &log, &review, &ads};
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
            SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                     std::getenv("LANG")),
            log_),
-      scene_(MakeServices(files_, app_, log_)),
+      scene_(MakeServices(files_, app_, log_, review_, ads_)),
       activeScene_(scene_) {
   BuildApplicationScene(scene_);
   scene_.Awake();

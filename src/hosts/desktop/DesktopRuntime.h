@@ -4,8 +4,10 @@
 
 #include "hosts/desktop/BoardValueLog.h"
 #include "hosts/desktop/CommandLine.h"
+#include "hosts/desktop/DesktopAdService.h"
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
+#include "hosts/desktop/DesktopReviewService.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/Scene.h"
 
@@ -28,6 +30,8 @@ class DesktopRuntime {
   DesktopLog log_;
   DiskFileSystem files_;
   DesktopAppServices app_;
+  DesktopReviewService review_{log_};
+  DesktopAdService ads_{log_};
   Scene scene_;
   Scene::ActiveScope activeScene_;
   std::optional<BoardValueLog> boardLog_;

@@ -59,16 +59,13 @@ void ShapeBatch::Add(const DrawCommand& command, std::span<const DrawVertex> lis
       AddOutlinePoint({c.x + half.x, c.y - half.y}, color, map);
       AddOutlinePoint({c.x + half.x, c.y + half.y}, color, map);
       AddOutlinePoint({c.x - half.x, c.y + half.y}, color, map);
-      FillOutline();
-      return;
+      break;
     case DrawKind::RoundedRect:
       AddRoundedRectOutline(command, color, map);
-      FillOutline();
-      return;
+      break;
     case DrawKind::Ellipse:
       AddEllipseOutline(command, color, map);
-      FillOutline();
-      return;
+      break;
     case DrawKind::Polygon: {
       const size_t first = std::min<size_t>(command.firstVertex, listVertices.size());
       const size_t count = std::min<size_t>(command.vertexCount, listVertices.size() - first);
@@ -76,19 +73,19 @@ void ShapeBatch::Add(const DrawCommand& command, std::span<const DrawVertex> lis
         // A polygon's vertex colours are final, shading and opacity included.
         AddOutlinePoint(vertex.position, vertex.color, map);
       }
-      FillOutline();
-      return;
+      break;
     }
     case DrawKind::Line:
       AddLineOutline(command, color, map);
-      FillOutline();
-      return;
+      break;
     case DrawKind::Arc:
       AddArc(command, color, map);
       return;
     case DrawKind::Text:
       return;
   }
+  // Every other kind is a convex outline.
+  FillOutline();
 }
 
 void ShapeBatch::AddOutlinePoint(Vector2 reference, Color color, const PixelMapping& map) {

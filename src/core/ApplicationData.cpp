@@ -128,6 +128,12 @@ void ApplicationData::Load(const Services& services) {
   const FileState first = usable ? FileState::OnDisk : FileState::Held;
   LoadFile(LESSON_LIST_FILE, _lessonList, DefaultLessonList(), first);
   LoadFile(SETTING_FILE, _setting, DefaultSetting(), first);
+  // A setting saved before any colour was chosen gets the default colour, once.
+  if (!_setting.colorInited) {
+    _setting.colorInited = true;
+    _setting.sorobanColor = kDefaultSorobanColor;
+    Save(SETTING_FILE, _setting);
+  }
   LoadFile(RANKING_FILE, _ranking, DefaultRanking(), first);
   LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
 }
@@ -161,15 +167,21 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
     return;
   }
   try {
-    record = Deserialize<T>(file);
+    ReadInto(file, record);
   } catch (const SaveFileError& e) {
     // A missing file is a first start; anything else is damage worth a copy and a log line.
     if (files_->FileExists(BASEPATH + file)) KeepUnreadableCopy(file, e.what());
     record = fallback;
     if (fileStates_[file] != FileState::Held) Save(file, record);
-    return;
   }
-  if (const std::string added = Complete(record); !added.empty()) {
+}
+
+template <class T>
+void ApplicationData::ReadInto(const char* file, T& record) {
+  T read = Deserialize<T>(file);
+  const std::string added = Complete(read);
+  record = std::move(read);
+  if (!added.empty()) {
     log_->Warning("ApplicationData: " + BASEPATH + file + " " + added);
     Save(file, record);
   }
@@ -195,13 +207,7 @@ template <class T>
 void ApplicationData::Refresh(const char* file, T& record) {
   if (fileStates_[file] != FileState::OnDisk) return;
   try {
-    T read = Deserialize<T>(file);
-    const std::string added = Complete(read);
-    record = std::move(read);
-    if (!added.empty()) {
-      log_->Warning("ApplicationData: " + BASEPATH + file + " " + added);
-      Save(file, record);
-    }
+    ReadInto(file, record);
   } catch (const SaveFileError& e) {
     // The record in memory is the last one read or written; it stands in for the file, and the
     // next change writes it back.
@@ -245,13 +251,6 @@ std::string ApplicationData::Complete(std::vector<TimeAttackRank>& ranking) {
   ranking.resize(kRankingCategoryCount);
   return "held " + std::to_string(had) + " ranking categories; completed to " +
          std::to_string(kRankingCategoryCount) + " with empty ones";
-}
-
-std::string ApplicationData::Complete(Setting& setting) {
-  if (setting.colorInited) return {};
-  setting.colorInited = true;
-  setting.sorobanColor = kDefaultSorobanColor;
-  return "held no chosen colour; set the default colour";
 }
 
 ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {

@@ -137,10 +137,17 @@ class ApplicationData : public Component {
   template <class T>
   T Deserialize(const std::string& file);
 
+  // Start-up: reads `file`, or puts `fallback` in its place (keeping an unreadable file aside).
   template <class T>
   void LoadFile(const char* file, T& record, const T& fallback, FileState state);
+  // Reads `file` into `record`, completing what it lacks and writing the completed record back;
+  // throws SaveFileError when the file cannot be read.
+  template <class T>
+  void ReadInto(const char* file, T& record);
+  // Reads `file` afresh unless the record in memory is the authority for it.
   template <class T>
   void Refresh(const char* file, T& record);
+  // Writes `record` to `file`; a failure is logged and leaves memory the authority.
   template <class T>
   void Save(const char* file, const T& record);
   void KeepUnreadableCopy(const char* file, const std::string& why);
@@ -148,13 +155,17 @@ class ApplicationData : public Component {
   // nothing when the record was complete.
   static std::string Complete(std::vector<LessonState>& lessons);
   static std::string Complete(std::vector<TimeAttackRank>& ranking);
-  static std::string Complete(Setting& setting);
-  static std::string Complete(UserRate&) { return {}; }
+  template <class Record>
+  static std::string Complete(Record&) {
+    return {};
+  }
 
   LessonState& Lesson(int lessonid);
   TimeAttackRank& Category(int cat);
 
+  // By time only: negative when a is faster, so sorting with it lists the fastest first.
   static int descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b);
+  // The reverse order, slowest first.
   static int Compare(const TimeAttackResult& a, const TimeAttackResult& b);
 
   std::vector<TimeAttackRank> _ranking;

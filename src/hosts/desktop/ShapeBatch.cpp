@@ -155,7 +155,6 @@ void ShapeBatch::AddArc(const DrawCommand& command, Color color, const PixelMapp
   const int segments = SegmentsFor(sweep * std::max(outer.x, outer.y) * map.scale, 4, 128);
   const SDL_Color solid = ToSdl(color);
   const SDL_Color clear = Transparent(solid);
-  const float half = kFeather * 0.5f;
   // Four rings of vertices: transparent outside, solid outer edge, solid inner edge,
   // transparent inside; the ends of a partial ring are left hard.
   const int base = static_cast<int>(vertices_.size());
@@ -167,10 +166,10 @@ void ShapeBatch::AddArc(const DrawCommand& command, Color color, const PixelMapp
     const SDL_FPoint i =
         map({command.box.center.x + unit.x * inner.x, command.box.center.y + unit.y * inner.y});
     const SDL_FPoint outward = Normalized(Minus(o, i));
-    vertices_.push_back({Along(o, outward, half), clear, {}});
-    vertices_.push_back({Along(o, outward, -half), solid, {}});
-    vertices_.push_back({Along(i, outward, half), solid, {}});
-    vertices_.push_back({Along(i, outward, -half), clear, {}});
+    vertices_.push_back({Along(o, outward, kFeather), clear, {}});
+    vertices_.push_back({o, solid, {}});
+    vertices_.push_back({i, solid, {}});
+    vertices_.push_back({Along(i, outward, -kFeather), clear, {}});
   }
   for (int k = 0; k < segments; ++k) {
     const int a = base + k * 4;
@@ -214,9 +213,8 @@ void ShapeBatch::FillOutline() {
       const float stretch = std::min(1.0f / lengthSquared, 100.0f);
       n = {n.x * stretch, n.y * stretch};
     }
-    const float half = kFeather * 0.5f;
-    vertices_.push_back({Along(outline_[i], n, -half), outlineColors_[i], {}});
-    vertices_.push_back({Along(outline_[i], n, half), Transparent(outlineColors_[i]), {}});
+    vertices_.push_back({outline_[i], outlineColors_[i], {}});
+    vertices_.push_back({Along(outline_[i], n, kFeather), Transparent(outlineColors_[i]), {}});
   }
   for (size_t i = 1; i + 1 < count; ++i) {
     indices_.insert(indices_.end(),

@@ -11,9 +11,11 @@
 namespace zorvella {
 
 // Turns the shape commands of a draw list into triangles for SDL_RenderGeometry. SDL draws
-// triangles with hard, stair-stepped edges, so every shape gets a rim one pixel wide whose
-// outer vertices are fully transparent: the blend across the rim smooths the edge as
-// anti-aliasing would. Shapes accumulate until Flush, so a run of shapes is one draw call.
+// triangles with hard, stair-stepped edges, so every shape gets a rim one pixel wide outside
+// its outline whose outer vertices are fully transparent: the blend across the rim smooths the
+// edge as anti-aliasing would. The rim lies wholly outside, so two shapes that share an edge
+// (the halves of a bead) keep their solid parts touching and show no seam of background
+// between them. Shapes accumulate until Flush, so a run of shapes is one draw call.
 class ShapeBatch {
  public:
   // Width of the feathered rim, in pixels.

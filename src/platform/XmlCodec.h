@@ -58,6 +58,8 @@ class XmlOut {
   void Put(std::string_view name, int32_t value);
   void Put(std::string_view name, float value);
   void Put(std::string_view name, std::string_view value);
+  // Without it a string literal would pick the bool overload.
+  void Put(std::string_view name, const char* value) { Put(name, std::string_view(value)); }
   // A nested record or list element, after the ones added before.
   XmlOut Add(std::string_view name);
 

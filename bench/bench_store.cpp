@@ -1,0 +1,59 @@
+// What the data store costs on a real disk: a progress query reads and parses its file afresh
+// (the title window makes eight at once), a registration rewrites the ranking file with two
+// syncs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/ApplicationData.h"
+#include "hosts/headless/FakeAppServices.h"
+#include "hosts/headless/MemoryLog.h"
+#include "platform/DiskFileSystem.h"
+#include "platform/Services.h"
+
+namespace zorvella {
+namespace {
+
+// A store loaded on a fresh temporary folder, removed afterwards.
+class StoreOnDisk {
+ public:
+  StoreOnDisk() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zorvella-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    app_.dataFolder = folder_ = pattern;
+    store_.Load(Services{&app_, &files_, &log_, nullptr, nullptr});
+  }
+  ~StoreOnDisk() { std::filesystem::remove_all(folder_); }
+  ApplicationData& store() { return store_; }
+
+ private:
+  std::string folder_;
+  FakeAppServices app_;
+  DiskFileSystem files_;
+  MemoryLog log_;
+  ApplicationData store_;
+};
+
+void BM_LessonQuery(benchmark::State& state) {
+  StoreOnDisk disk;
+  int lesson = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(disk.store().GetLessonEnabled(lesson));
+    lesson = (lesson + 1) % ApplicationData::kLessonCount;
+  }
+}
+BENCHMARK(BM_LessonQuery);
+
+void BM_AddRanking(benchmark::State& state) {
+  StoreOnDisk disk;
+  int time = 1000;
+  for (auto _ : state) disk.store().AddRanking(0, "Player", time++ % 3000);
+}
+BENCHMARK(BM_AddRanking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorvella

@@ -7,6 +7,8 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/FadeGroup.h"
+#include "platform/LabelButton.h"
+#include "platform/TextInput.h"
 #include "platform/TextLabel.h"
 #include "platform/TouchList.h"
 #include "platform/Widget.h"
@@ -181,6 +183,8 @@ Vector2 HeadlessHost::CentreOf(std::string_view path) {
 std::string HeadlessHost::Text(std::string_view path) {
   SceneObject& object = Object(path);
   if (const auto* label = object.GetComponent<TextLabel>()) return label->text();
+  if (auto* button = object.GetComponent<LabelButton>()) return button->label().text();
+  if (const auto* input = object.GetComponent<TextInput>()) return input->text();
   throw std::invalid_argument("'" + std::string(path) + "' carries no text");
 }
 

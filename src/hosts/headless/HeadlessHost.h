@@ -66,7 +66,8 @@ class HeadlessHost {
 
   // The object at `path` from the scene's root; throws std::out_of_range naming the path.
   SceneObject& Object(std::string_view path);
-  // The text of the TextLabel at `path`, or of the caption of the LabelButton there.
+  // The text of the TextLabel at `path`, of the caption of the LabelButton there, or of the
+  // TextInput there; throws std::invalid_argument when the object shows no text.
   std::string Text(std::string_view path);
   // Active in the hierarchy and with an opacity above 0 through its groups.
   bool IsShown(std::string_view path);

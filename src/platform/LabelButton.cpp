@@ -1,0 +1,27 @@
+#include "platform/LabelButton.h"
+
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+
+void LabelButton::Refresh() {
+  TextLabel& caption = label();
+  caption.size = size;
+  caption.SetText(caption_);
+}
+
+TextLabel& LabelButton::label() {
+  if (label_ == nullptr) {
+    SceneObject* child = gameObject().Find("Caption");
+    if (child == nullptr) child = &gameObject().AddChild("Caption");
+    label_ = child->GetComponent<TextLabel>();
+    if (label_ == nullptr) {
+      label_ = &child->AddComponent<TextLabel>();
+      label_->size = size;
+      label_->wrap = false;
+    }
+  }
+  return *label_;
+}
+
+}  // namespace zorvella

@@ -1,0 +1,128 @@
+#include "platform/TextInput.h"
+
+#include "platform/InputRouter.h"
+#include "platform/Scene.h"
+#include "platform/TouchList.h"
+#include "platform/Utf8.h"
+
+namespace zorvella {
+
+bool TextInput::Assign(std::string_view text) {
+  if (characterLimit > 0) {
+    text = text.substr(0, PrefixWithinUtf16Units(text, static_cast<size_t>(characterLimit)));
+  }
+  if (text == text_) return false;
+  text_.assign(text);
+  RefreshDisplay();
+  return true;
+}
+
+void TextInput::SetText(std::string_view text) {
+  if (Assign(text)) onValueChanged.Invoke(text_);
+}
+
+void TextInput::SetTextWithoutNotify(std::string_view text) { Assign(text); }
+
+void TextInput::Focus() {
+  if (!InteractableInHierarchy()) return;
+  focused_ = true;
+}
+
+void TextInput::EndEdit() {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  RefreshDisplay();
+  onEndEdit.Invoke(text_);
+}
+
+void TextInput::OnPointerClick(const PointerEventData&) { Focus(); }
+
+void TextInput::Append(std::string_view text) {
+  size_t room = text.size();  // no limit: every code point fits
+  if (characterLimit > 0) {
+    const size_t used = Utf16Length(text_);
+    const auto limit = static_cast<size_t>(characterLimit);
+    room = used >= limit ? 0 : limit - used;
+  }
+  text = text.substr(0, PrefixWithinUtf16Units(text, room));
+  if (text.empty()) return;
+  text_.append(text);
+  RefreshDisplay();
+  onValueChanged.Invoke(text_);
+}
+
+void TextInput::Update(float) {
+  if (!focused_) return;
+  // A finger landing anywhere but here ends the editing, as tapping outside a field does.
+  const TouchList& touches = scene().touches();
+  for (const Touch& touch : touches.touches()) {
+    if (touch.phase == TouchPhase::Began && scene().router().CapturedBy(touch.fingerId) != this) {
+      EndEdit();
+      return;
+    }
+  }
+  if (!InteractableInHierarchy()) {
+    EndEdit();
+    return;
+  }
+  for (const TextSample& sample : scene().frameText()) {
+    switch (sample.action) {
+      case TextAction::Commit:
+        composition_.clear();
+        RefreshDisplay();
+        Append(sample.text);
+        break;
+      case TextAction::Composition:
+        composition_.assign(sample.text);
+        RefreshDisplay();
+        break;
+      case TextAction::Backspace:
+        if (!text_.empty()) {
+          PopLastCodePoint(text_);
+          RefreshDisplay();
+          onValueChanged.Invoke(text_);
+        }
+        break;
+      case TextAction::Submit:
+        EndEdit();
+        return;
+    }
+    if (!focused_) return;  // a listener may have ended the editing
+  }
+}
+
+void TextInput::RefreshDisplay() {
+  display_.assign(text_);
+  display_.append(composition_);
+}
+
+void TextInput::Draw(DrawContext& context) const {
+  const Rect box = WorldRect();
+  DrawCommand& background = context.list.Add(DrawKind::RoundedRect);
+  background.box = box;
+  background.radius = 8.0f;
+  background.color = backgroundColor.WithAlpha(backgroundColor.a * context.alpha);
+
+  // An underline that lights while the field has focus.
+  DrawCommand& underline = context.list.Add(DrawKind::Line);
+  const float bottom = box.center.y - box.size.y * 0.5f + 2.0f;
+  underline.from = {box.center.x - box.size.x * 0.5f + 8.0f, bottom};
+  underline.to = {box.center.x + box.size.x * 0.5f - 8.0f, bottom};
+  underline.thickness = focused_ ? 4.0f : 2.0f;
+  const Color line = focused_ ? focusColor : placeholderColor;
+  underline.color = line.WithAlpha(line.a * context.alpha);
+
+  const bool empty = display_.empty();
+  if (empty && (focused_ || placeholder.empty())) return;
+  DrawCommand& label = context.list.Add(DrawKind::Text);
+  label.box = {box.center, {box.size.x - 24.0f, box.size.y}};
+  label.text = empty ? std::string_view(placeholder) : std::string_view(display_);
+  const Color ink = empty ? placeholderColor : textColor;
+  label.color = ink.WithAlpha(ink.a * context.alpha);
+  label.fontSize = fontSize;
+  label.align = HorizontalAlign::Left;
+  label.wrap = false;
+}
+
+}  // namespace zorvella

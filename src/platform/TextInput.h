@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/DrawList.h"
+#include "platform/Event.h"
+#include "platform/Widget.h"
+
+namespace zorvella {
+
+// A single-line text entry. Frame by frame:
+//
+//   input                                   effect                        notifies
+//   a tap on it (down and up on it)         focused                       -
+//   Commit text, while focused              appended, within the limit    onValueChanged
+//   Composition text (an IME at work)       shown after the text only     -
+//   Backspace                               last character removed        onValueChanged
+//   Submit, or a touch beginning elsewhere  focus lost                    onEndEdit
+//
+// The limit counts UTF-16 units, as phone text fields do; 0 is no limit.
+class TextInput : public Widget {
+ public:
+  TextInput() { touchTarget = true; }
+
+  bool interactable = true;
+  int characterLimit = 0;
+  Event<const std::string&> onValueChanged;
+  Event<const std::string&> onEndEdit;
+
+  float fontSize = 32.0f;
+  Color textColor{0.1f, 0.1f, 0.1f, 1.0f};
+  Color backgroundColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color focusColor{0.30f, 0.55f, 0.90f, 1.0f};
+  std::string placeholder;
+  Color placeholderColor{0.55f, 0.55f, 0.55f, 1.0f};
+
+  const std::string& text() const { return text_; }
+  // Cut to the limit; notifies when the text changed.
+  void SetText(std::string_view text);
+  void SetTextWithoutNotify(std::string_view text);
+  const std::string& composition() const { return composition_; }
+
+  bool focused() const { return focused_; }
+  void Focus();
+  // Loses focus and reports the end of editing; nothing when not focused.
+  void EndEdit();
+
+  bool IsInteractable() const override { return interactable; }
+  void OnPointerClick(const PointerEventData& data) override;
+  void Update(float dt) override;
+  void Draw(DrawContext& context) const override;
+
+ private:
+  // Stores `text` cut to the limit; whether it changed.
+  bool Assign(std::string_view text);
+  void Append(std::string_view text);
+  void RefreshDisplay();
+
+  std::string text_;
+  std::string composition_;
+  std::string display_;  // text and composition, as drawn
+  bool focused_ = false;
+};
+
+}  // namespace zorvella

@@ -53,12 +53,11 @@ TEST_F(StoreTest, DataFolderDependsOnThePlatform) {
   struct Case {
     RuntimePlatform platform;
     std::string expectedFolder;  // under the test's root
-    bool createdByTheStore;
   };
   const std::vector<Case> cases = {
-      {RuntimePlatform::Android, "/persistent", false},
-      {RuntimePlatform::IPhone, "/persistent/AppData", true},
-      {RuntimePlatform::Other, "/data", true},
+      {RuntimePlatform::Android, "/persistent"},
+      {RuntimePlatform::IPhone, "/persistent/AppData"},
+      {RuntimePlatform::Other, "/data"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(root_ + "/persistent");

@@ -1,5 +1,6 @@
 #include "abacus/SorobanDama5.h"
 
+#include "abacus/BeadRail.h"
 #include "abacus/BeadTouch.h"
 #include "platform/BoxCollider.h"
 #include "platform/Transform.h"
@@ -59,13 +60,7 @@ void SorobanDama5::Update(float) {
   }
 
   const Vector3 p = BeadTouch::WorldPoint(touch.position);
-  _transform->SetPosition(_transform->position() + Vector3(0.0f, p.y - _nowMousePosi.y, 0.0f));
-  const float h = _transform->localPosition().y;
-  if (h > MAX_LOCAL_Y) {
-    SetLocalHeight(MAX_LOCAL_Y);
-  } else if (h < MIN_LOCAL_Y) {
-    SetLocalHeight(MIN_LOCAL_Y);
-  }
+  BeadRail::MoveClamped(*_transform, p.y - _nowMousePosi.y, MIN_LOCAL_Y, MAX_LOCAL_Y);
   _nowMousePosi = p;
 }
 
@@ -98,10 +93,6 @@ void SorobanDama5::Release(Vector3 local) {
   _nowMousePosi = Vector3::zero();
 }
 
-void SorobanDama5::SetLocalHeight(float height) {
-  Vector3 local = _transform->localPosition();
-  local.y = height;
-  _transform->SetLocalPosition(local);
-}
+void SorobanDama5::SetLocalHeight(float height) { BeadRail::SetLocalHeight(*_transform, height); }
 
 }  // namespace zorvella

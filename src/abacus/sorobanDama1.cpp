@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "abacus/BeadRail.h"
 #include "abacus/BeadTouch.h"
 #include "platform/BoxCollider.h"
 #include "platform/SceneObject.h"
@@ -124,20 +125,10 @@ void sorobanDama1::Release() {
   _nowMousePosi = Vector3::zero();
 }
 
-void sorobanDama1::SetLocalHeight(float height) {
-  Vector3 local = _transform->localPosition();
-  local.y = height;
-  _transform->SetLocalPosition(local);
-}
+void sorobanDama1::SetLocalHeight(float height) { BeadRail::SetLocalHeight(*_transform, height); }
 
 void sorobanDama1::MoveClamped(float dy) {
-  _transform->SetPosition(_transform->position() + Vector3(0.0f, dy, 0.0f));
-  const float h = _transform->localPosition().y;
-  if (h > MAX_LOCAL_Y) {
-    SetLocalHeight(MAX_LOCAL_Y);
-  } else if (h < MIN_LOCAL_Y) {
-    SetLocalHeight(MIN_LOCAL_Y);
-  }
+  BeadRail::MoveClamped(*_transform, dy, MIN_LOCAL_Y, MAX_LOCAL_Y);
 }
 
 }  // namespace zorvella

@@ -72,7 +72,6 @@ std::string RowLessonProblem::Create() {
 
 std::string RowLessonProblem::GetHint() {
   if (_hint.empty()) return {};
-  if (_hintindex >= static_cast<int32_t>(_hint.size())) _hintindex = 0;
   std::string hint = _hint[_hintindex];
   _hintindex = (_hintindex + 1) % static_cast<int32_t>(_hint.size());
   return hint;

@@ -92,5 +92,21 @@ TEST_F(AbacusTest, OneBeadPushesTheBeadsInItsWayAndClampsEachAtItsOwnEnd) {
   EXPECT_EQ(abacus.Value(), 10);
 }
 
+// Fingers report pixels; the beads move in board units. On a larger, letterboxed screen the
+// same board distances decide the same way.
+TEST(OneBeadDragOnAScaledScreenTest, ThresholdsHoldInBoardUnits) {
+  HeadlessHost::Options options;
+  options.screenSize = {1200.0f, 1920.0f};
+  HeadlessHost host{BuildApplicationScene, options};
+  BoardDriver abacus{host};
+  host.Step();
+  abacus.DragOneBead(0, 0, 3.5f);
+  EXPECT_EQ(abacus.Value(), 0);
+  abacus.DragOneBead(0, 0, 4.5f);
+  EXPECT_EQ(abacus.Value(), 1);
+  abacus.DragFiveBead(0, -4.5f);
+  EXPECT_EQ(abacus.Value(), 6);
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -56,6 +56,8 @@ class RowLessonProblem : public ProblemPanel {
 // One type per lesson, so a panel's lesson can be asked for by type.
 template <int Lesson>
 class RowProblemLesson final : public RowLessonProblem {
+  static_assert(Lesson >= 2 && Lesson <= 7, "lessons of rows are 2 to 7");
+
  public:
   RowProblemLesson() : RowLessonProblem(RowLessonOf(Lesson)) {}
 };

@@ -91,12 +91,12 @@ void sorobanDama1::Update(float) {
   if (_isAddProc) {
     // Toward the bar: every bead between this one and the bar that is not there yet comes along.
     for (int k = MY_INDEX; k >= 0; --k) {
-      if (!_damaScripts[k]->isAdded) _damaScripts[k]->MoveClamped(dy);
+      if (!_damaScripts[k]->isAdded) MoveBead(k, dy);
     }
   } else {
     // Away from the bar: every counted bead from this one down comes along.
     for (int k = MY_INDEX; k <= 3; ++k) {
-      if (_damaScripts[k]->isAdded) _damaScripts[k]->MoveClamped(dy);
+      if (_damaScripts[k]->isAdded) MoveBead(k, dy);
     }
   }
   _nowMousePosi = p;
@@ -127,8 +127,9 @@ void sorobanDama1::Release() {
 
 void sorobanDama1::SetLocalHeight(float height) { BeadRail::SetLocalHeight(*_transform, height); }
 
-void sorobanDama1::MoveClamped(float dy) {
-  BeadRail::MoveClamped(*_transform, dy, MIN_LOCAL_Y, MAX_LOCAL_Y);
+void sorobanDama1::MoveBead(int k, float dy) {
+  const sorobanDama1& bead = *_damaScripts[k];
+  BeadRail::MoveClamped(*_damaTransforms[k], dy, bead.MIN_LOCAL_Y, bead.MAX_LOCAL_Y);
 }
 
 }  // namespace zorvella

@@ -43,8 +43,9 @@ class sorobanDama1 : public Component {
 
  private:
   void SetLocalHeight(float height);
-  // Moves the bead by `dy` world units, kept within its own rest and counted heights.
-  void MoveClamped(float dy);
+  // Moves one-bead `k` of the column by `dy` world units, within its own rest and counted
+  // heights.
+  void MoveBead(int k, float dy);
   void Release();
 
   float MIN_LOCAL_THRESH_Y = 0.0f;

@@ -46,6 +46,13 @@ bool GenerationRule::Admits(const std::vector<Number>& rows) const {
 
 std::vector<Number> GenerationRule::Generate(GenerationStats* stats) const {
   if (rows < 1) throw std::invalid_argument("GenerationRule: a problem has at least one row");
+  // Sizes that can never meet the rule would make the loop run forever.
+  if (rows == 1 && !CheckProblem(RuleCounters{})) {
+    throw std::invalid_argument("GenerationRule: the rule counts rows after the first");
+  }
+  if (rows > 1 && maxval && *maxval <= 0) {
+    throw std::invalid_argument("GenerationRule: running totals are never below 0");
+  }
   std::vector<Number> problem(static_cast<size_t>(rows));
   for (;;) {
     if (stats) ++stats->attempts;

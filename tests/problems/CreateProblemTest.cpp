@@ -271,11 +271,15 @@ TEST(CreateProblemParameterised, ReturnTheRequestedRowsUnderTheirRule) {
   }
 }
 
-TEST(CreateProblemParameterised, RejectsAProblemWithoutRows) {
+// Sizes that no problem can meet are refused rather than drawn for ever.
+TEST(CreateProblemParameterised, RejectsSizesThatCanNeverFit) {
   EXPECT_TRUE(CreateProblem::CreateLesson7(1, 2, 0, 100).empty());
+  EXPECT_EQ(CreateProblem::CreateLesson7(1, 2, 1, 100).size(), 1u);
   EXPECT_THROW(CreateProblem::CreateLv3(1, 2, 0), std::invalid_argument);
   EXPECT_THROW(CreateProblem::CreateLesson6_1(1, 2, 0, 100), std::invalid_argument);
   EXPECT_THROW(CreateProblem::CreateLv2__(3, 2, 4), std::invalid_argument);
+  EXPECT_THROW(CreateProblem::CreateLv5(1, 2, 1), std::invalid_argument);
+  EXPECT_THROW(CreateProblem::CreateLesson5_2(1, 2, 3, 0), std::invalid_argument);
 }
 
 }  // namespace

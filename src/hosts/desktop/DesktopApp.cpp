@@ -46,6 +46,18 @@ void InitialWindowSize(int& width, int& height) {
   height = std::max(kMinimumHeight, static_cast<int>(kInitialHeight * fit));
 }
 
+// Tells the translator how window coordinates map to drawable pixels, after any resize.
+void UpdateGeometry(SDL_Window* window, SDL_Renderer* renderer, InputTranslator& input) {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+  input.SetWindowGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                          {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+}
+
 double Seconds(uint64_t ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -128,6 +140,10 @@ bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator&
       snapshot.Invalidate();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Events after this one in the queue are already in the new size's coordinates.
+      UpdateGeometry(window.window, window.renderer, input);
+      snapshot.Invalidate();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
@@ -146,6 +162,7 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
   InputTranslator input;
   FrameSnapshot snapshot;
   FrameStats stats(runtime.log());
+  UpdateGeometry(window.window, window.renderer, input);
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   uint64_t lastStep = SDL_GetPerformanceCounter() - window.period;
   uint64_t deadline = SDL_GetPerformanceCounter();
@@ -162,15 +179,6 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
     }
     while (SDL_PollEvent(&event) != 0) running = Handle(event, window, input, snapshot) && running;
     if (!running) break;
-
-    int windowWidth = 0;
-    int windowHeight = 0;
-    int pixelWidth = 0;
-    int pixelHeight = 0;
-    SDL_GetWindowSize(window.window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(window.renderer, &pixelWidth, &pixelHeight);
-    input.SetWindowGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
-                            {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
 
     const uint64_t frameStart = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(Seconds(frameStart - lastStep));

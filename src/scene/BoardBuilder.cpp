@@ -133,7 +133,7 @@ SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
   label.fontSize = 48.0f;
   label.color = {0.15f, 0.08f, 0.04f, 1.0f};
   label.wrap = false;
-  label.SetText("0");
+  label.SetNumber(0);
 
   auto& readout = window.AddComponent<SorobanValueText>();
   readout.Soroban = &board;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "hosts/desktop/SdlColor.h"
+
 namespace zorvella {
 namespace {
 
@@ -12,12 +14,12 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kSegmentPixels = 3.0f;
 constexpr size_t kReservedVertices = 8192;
 
-uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
+// A shape reaching farther than this from the origin, in pixels (or not a number), is bad data:
+// it is dropped rather than handed to SDL, whose rasterisers turn coordinates into integers.
+constexpr float kMaxPixelCoordinate = 1.0e7f;
 
-SDL_Color ToSdl(Color color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+bool InRange(SDL_FPoint p) {
+  return std::abs(p.x) < kMaxPixelCoordinate && std::abs(p.y) < kMaxPixelCoordinate;
 }
 
 SDL_Color Transparent(SDL_Color color) { return {color.r, color.g, color.b, 0}; }
@@ -35,7 +37,10 @@ SDL_FPoint Normalized(SDL_FPoint v) {
 }
 
 int SegmentsFor(float pixelLength, int minimum, int maximum) {
-  return std::clamp(static_cast<int>(std::ceil(pixelLength / kSegmentPixels)), minimum, maximum);
+  const float segments = std::ceil(pixelLength / kSegmentPixels);
+  if (!(segments > static_cast<float>(minimum))) return minimum;  // not a number, too few
+  if (segments > static_cast<float>(maximum)) return maximum;
+  return static_cast<int>(segments);
 }
 
 }  // namespace
@@ -90,7 +95,7 @@ void ShapeBatch::Add(const DrawCommand& command, std::span<const DrawVertex> lis
 
 void ShapeBatch::AddOutlinePoint(Vector2 reference, Color color, const PixelMapping& map) {
   outline_.push_back(map(reference));
-  outlineColors_.push_back(ToSdl(color));
+  outlineColors_.push_back(ToSdlColor(color));
 }
 
 void ShapeBatch::AddRoundedRectOutline(const DrawCommand& command, Color color,
@@ -137,7 +142,7 @@ void ShapeBatch::AddLineOutline(const DrawCommand& command, Color color, const P
   if (width < 1.0f) color.a *= std::max(width, 0.0f);
   const float half = std::max(width, 1.0f) * 0.5f;
   const SDL_FPoint across{-direction.y, direction.x};
-  const SDL_Color sdl = ToSdl(color);
+  const SDL_Color sdl = ToSdlColor(color);
   for (const SDL_FPoint p : {Along(from, across, half), Along(to, across, half),
                              Along(to, across, -half), Along(from, across, -half)}) {
     outline_.push_back(p);
@@ -146,14 +151,14 @@ void ShapeBatch::AddLineOutline(const DrawCommand& command, Color color, const P
 }
 
 void ShapeBatch::AddArc(const DrawCommand& command, Color color, const PixelMapping& map) {
-  const float fill = std::clamp(command.fill, 0.0f, 1.0f);
-  if (fill <= 0.0f || command.thickness <= 0.0f) return;
+  if (!(command.fill > 0.0f) || !(command.thickness > 0.0f)) return;
+  const float fill = std::min(command.fill, 1.0f);
   const Vector2 outer = command.box.size * 0.5f;
   const Vector2 inner{std::max(outer.x - command.thickness, 0.0f),
                       std::max(outer.y - command.thickness, 0.0f)};
   const float sweep = fill * kTwoPi;
   const int segments = SegmentsFor(sweep * std::max(outer.x, outer.y) * map.scale, 4, 128);
-  const SDL_Color solid = ToSdl(color);
+  const SDL_Color solid = ToSdlColor(color);
   const SDL_Color clear = Transparent(solid);
   // Four rings of vertices: transparent outside, solid outer edge, solid inner edge,
   // transparent inside; the ends of a partial ring are left hard.
@@ -170,6 +175,11 @@ void ShapeBatch::AddArc(const DrawCommand& command, Color color, const PixelMapp
     vertices_.push_back({o, solid, {}});
     vertices_.push_back({i, solid, {}});
     vertices_.push_back({Along(i, outward, -kFeather), clear, {}});
+  }
+  if (!std::all_of(vertices_.begin() + base, vertices_.end(),
+                   [](const SDL_Vertex& v) { return InRange(v.position); })) {
+    vertices_.resize(static_cast<size_t>(base));
+    return;
   }
   for (int k = 0; k < segments; ++k) {
     const int a = base + k * 4;
@@ -189,7 +199,8 @@ void ShapeBatch::FillOutline() {
     const SDL_FPoint q = outline_[(i + 1) % count];
     twiceArea += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
   }
-  if (count < 3 || std::abs(twiceArea) < 1e-6) {
+  if (count < 3 || !(std::abs(twiceArea) >= 1e-6) ||
+      !std::all_of(outline_.begin(), outline_.end(), InRange)) {
     outline_.clear();
     outlineColors_.clear();
     return;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/desktop/SdlColor.h"
 #include "platform/Log.h"
 
 namespace zorvella {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
+constexpr float kMaxBoxPixels = 1.0e6f;
 // A texture no presented frame has used for this many frames is dropped.
 constexpr uint64_t kUnusedFrames = 600;
 constexpr uint64_t kSweepEvery = 256;
@@ -84,18 +86,23 @@ void TextRenderer::Open(const FontFaces& faces) {
 }
 
 void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
-  if (primary_ == nullptr || command.text.empty() || command.color.a <= 0.0f) return;
-  const int pixelSize = static_cast<int>(std::lround(command.fontSize * map.scale));
-  if (pixelSize < 1) return;
+  if (primary_ == nullptr || command.text.empty() || !(command.color.a > 0.0f)) return;
+  const float pixels = command.fontSize * map.scale;
+  if (!(pixels >= 0.5f)) return;  // too small to read, or not a number
+  const int pixelSize =
+      static_cast<int>(std::lround(std::min(pixels, static_cast<float>(kMaxPixelSize))));
   const float boxWidth = command.box.size.x * map.scale;
   const float boxHeight = command.box.size.y * map.scale;
-  const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
-  const Entry* entry =
-      Find(command.text, std::min(pixelSize, kMaxPixelSize), wrapWidth, command.align);
-  if (entry == nullptr || entry->texture == nullptr) return;
-
   const SDL_FPoint topLeft = map({command.box.center.x - command.box.size.x * 0.5f,
                                   command.box.center.y + command.box.size.y * 0.5f});
+  // A box that is not a number, or absurdly large, is bad data: its text is not drawn.
+  for (const float value : {boxWidth, boxHeight, topLeft.x, topLeft.y}) {
+    if (!(std::abs(value) < kMaxBoxPixels)) return;
+  }
+  const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
+  const Entry* entry = Find(command.text, pixelSize, wrapWidth, command.align);
+  if (entry == nullptr || entry->texture == nullptr) return;
+
   float x = topLeft.x;
   if (command.align == HorizontalAlign::Center) x += (boxWidth - entry->width) * 0.5f;
   if (command.align == HorizontalAlign::Right) x += boxWidth - entry->width;
@@ -105,12 +112,9 @@ void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
   // Whole pixels: a texture drawn at a fraction of a pixel would be resampled and blurred.
   const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
                         entry->width, entry->height};
-  const Color c = command.color;
-  const auto byte = [](float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-  };
-  SDL_SetTextureColorMod(entry->texture, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(entry->texture, byte(c.a));
+  const SDL_Color color = ToSdlColor(command.color);
+  SDL_SetTextureColorMod(entry->texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(entry->texture, color.a);
   SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
 }
 

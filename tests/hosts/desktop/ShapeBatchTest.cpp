@@ -65,24 +65,47 @@ TEST(ShapeBatchTest, FeatheredRimLiesOutsideTheShapeWhicheverWayItWinds) {
   }
 }
 
-TEST(ShapeBatchTest, DegenerateShapesAddNothing) {
+// Shapes with no area, and bad numbers (not a number, infinite, absurdly far), add nothing:
+// SDL is never handed coordinates it would have to turn into out-of-range integers.
+TEST(ShapeBatchTest, DegenerateAndBadShapesAddNothing) {
+  const float nan = std::nanf("");
+  const float inf = INFINITY;
   DrawList list;
   DrawCommand& flat = list.AddPolygon(kBrown);  // all on one line
-  for (const Vector2 p : {Vector2{0, 0}, Vector2{5, 5}, Vector2{10, 10}})
+  for (const Vector2 p : {Vector2{0, 0}, Vector2{5, 5}, Vector2{10, 10}}) {
     list.AddVertex(flat, p, kBrown);
-  DrawCommand& line = list.Add(DrawKind::Line);  // zero length
-  line.from = line.to = {3.0f, 3.0f};
-  line.thickness = 2.0f;
-  DrawCommand& arc = list.Add(DrawKind::Arc);  // nothing filled yet
-  arc.box = {{10.0f, 10.0f}, {8.0f, 8.0f}};
-  arc.thickness = 2.0f;
-  arc.fill = 0.0f;
-  DrawCommand& polygon = list.AddPolygon(kBrown);  // vertices beyond the list
-  polygon.firstVertex = 100;
-  polygon.vertexCount = 3;
+  }
+  DrawCommand& beyond = list.AddPolygon(kBrown);  // vertices past the end of the list
+  beyond.firstVertex = 100;
+  beyond.vertexCount = 3;
+  struct Bad {
+    DrawKind kind;
+    Rect box;
+    float fill = 1.0f;
+    Vector2 to{3.0f, 3.0f};
+  };
+  const std::vector<Bad> bad = {
+      {DrawKind::Line, {}, 1.0f, {3.0f, 3.0f}},   // zero length
+      {DrawKind::Arc, {{10, 10}, {8, 8}}, 0.0f},  // nothing filled yet
+      {DrawKind::Arc, {{10, 10}, {8, 8}}, nan},    {DrawKind::Arc, {{nan, 10}, {8, 8}}},
+      {DrawKind::Rect, {{nan, 10}, {8, 8}}},       {DrawKind::Rect, {{10, 10}, {1e20f, 8}}},
+      {DrawKind::Ellipse, {{10, 10}, {inf, inf}}}, {DrawKind::RoundedRect, {{10, 10}, {nan, nan}}},
+      {DrawKind::Line, {}, 1.0f, {inf, 3.0f}},
+  };
+  for (const Bad& b : bad) {
+    DrawCommand& command = list.Add(b.kind);
+    command.box = b.box;
+    command.fill = b.fill;
+    command.radius = 2.0f;
+    command.thickness = 2.0f;
+    command.from = {3.0f, 3.0f};
+    command.to = b.to;
+    command.color = kBrown;
+  }
   ShapeBatch batch;
   for (const DrawCommand& command : list.commands()) batch.Add(command, list.vertices(), kMap);
   EXPECT_TRUE(batch.indices().empty());
+  EXPECT_TRUE(batch.vertices().empty());
 }
 
 }  // namespace

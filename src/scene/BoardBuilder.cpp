@@ -66,13 +66,17 @@ ShapeRenderer& AddShape(SceneObject& object, ShapeKind shape, Vector2 size, Colo
   return renderer;
 }
 
-SceneObject& AddBead(SceneObject& parent, const std::string& name, float y) {
+// The behaviour goes first on its object: the board reads every bead's flag each frame, and a
+// component lookup stops at the first match.
+template <class Bead>
+Bead& AddBead(SceneObject& parent, const std::string& name, float y) {
   SceneObject& bead = parent.AddChild(name);
   bead.transform().SetLocalPosition({0.0f, y, 0.0f});
+  auto& behaviour = bead.AddComponent<Bead>();
   AddShape(bead, ShapeKind::Bicone, {kBeadWidth, kBeadHeight}, kBeadColor);
   auto& collider = bead.AddComponent<BoxCollider>();
   collider.size = {kBeadWidth, kColliderHeight, kColliderDepth};
-  return bead;
+  return behaviour;
 }
 
 SceneObject& BuildColumn(SceneObject& board, int index) {
@@ -81,27 +85,26 @@ SceneObject& BuildColumn(SceneObject& board, int index) {
   const float x =
       (static_cast<float>(kColumns - 1) * 0.5f - static_cast<float>(index)) * kColumnPitch;
   column.transform().SetLocalPosition({x, 0.0f, 0.0f});
-  AddShape(column, ShapeKind::Rect, {kRodWidth, kPanelTop - kPanelBottom}, kRodColor,
-           {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
   auto& parts = column.AddComponent<SorobanParts>();
   parts.DigitNo = index + 1;
+  AddShape(column, ShapeKind::Rect, {kRodWidth, kPanelTop - kPanelBottom}, kRodColor,
+           {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
 
   // The column's first four children are its one-beads in index order, 0 against the bar.
   for (int k = 0; k < 4; ++k) {
     const float counted = kBarBottom - kBeadHeight * (static_cast<float>(k) + 0.5f);
-    SceneObject& bead = AddBead(column, "Dama1_" + std::to_string(k), counted - kOneBeadTravel);
-    auto& dama = bead.AddComponent<sorobanDama1>();
+    auto& dama =
+        AddBead<sorobanDama1>(column, "Dama1_" + std::to_string(k), counted - kOneBeadTravel);
     dama.MAX_LOCAL_Y = counted;
     dama.MIN_LOCAL_Y = counted - kOneBeadTravel;
     dama.MY_INDEX = k;
-    parts.IchienDama[k] = &bead;
+    parts.IchienDama[k] = &dama.gameObject();
   }
 
   SceneObject& fiveFrame = column.AddChild("Dama5Frame");
   fiveFrame.transform().SetLocalPosition({0.0f, kFiveFrameY, 0.0f});
-  SceneObject& five = AddBead(fiveFrame, "Dama5", SorobanDama5::MAX_LOCAL_Y);
-  five.AddComponent<SorobanDama5>();
-  parts.GoenDama = &five;
+  parts.GoenDama =
+      &AddBead<SorobanDama5>(fiveFrame, "Dama5", SorobanDama5::MAX_LOCAL_Y).gameObject();
   return column;
 }
 

@@ -1,29 +1,11 @@
-// Counts every allocation of this test program, so a test can show that a steady frame makes
-// none. Replacing the global operator new is program-wide; the count is only read here.
+// This file counts the allocations of the whole test program (AllocationCounter.h); only the
+// test below reads the count.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/DemoScene.h"
 #include "hosts/headless/HeadlessHost.h"
-
-namespace {
-long long allocationCount = 0;
-}  // namespace
-
-// g++ cannot tell that these replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocationCount;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace zorvella {
 namespace {
@@ -45,12 +27,12 @@ TEST(FrameAllocationTest, ASteadyFrameOfABusySceneAllocatesNothing) {
     host.TouchMove(0, {100.0f + 15.0f * static_cast<float>(frame), 80});
     host.Step();
   }
-  const long long before = allocationCount;
+  const long long before = AllocationCount();
   for (int frame = 0; frame < 120; ++frame) {
     host.TouchMove(0, {550.0f - 3.0f * static_cast<float>(frame), 80});
     host.Step();
   }
-  EXPECT_EQ(allocationCount - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_GT(host.drawList().commands().size(), 500u);
   EXPECT_TRUE(host.log().empty());
 }

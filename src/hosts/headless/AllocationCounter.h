@@ -1,0 +1,29 @@
+#pragma once
+
+// Counts every allocation of the program, so a test or benchmark can show that a steady frame
+// makes none. It replaces the global operator new and delete, so include it in exactly one
+// source file of a test or benchmark program, and never in a library.
+
+#include <cstdlib>
+#include <new>
+
+namespace zorvella {
+
+inline long long& AllocationCount() {
+  static long long count = 0;
+  return count;
+}
+
+}  // namespace zorvella
+
+// g++ cannot tell that these replacements pair malloc with free on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++zorvella::AllocationCount();
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop

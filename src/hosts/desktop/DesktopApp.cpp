@@ -89,6 +89,8 @@ int DesktopApp::Run() {
   // by the translator, and no touches are made up from the mouse.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // Long compositions (a Japanese name is typed as several kana) arrive whole, not cut short.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SdlSession sdl;
   DesktopLog startupLog;
   if (!sdl.ok) {
@@ -128,6 +130,7 @@ bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator&
   if (event.type == SDL_QUIT) return false;
   if (event.type != SDL_WINDOWEVENT) {
     input.Translate(event);
+    if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);  // ours to free
     return true;
   }
   switch (event.window.event) {

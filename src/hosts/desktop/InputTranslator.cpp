@@ -1,7 +1,5 @@
 #include "hosts/desktop/InputTranslator.h"
 
-#include <cstring>
-
 namespace zorvella {
 namespace {
 
@@ -15,6 +13,7 @@ constexpr size_t kReservedSamples = 64;
 InputTranslator::InputTranslator() {
   pointers_.reserve(kReservedSamples);
   pendingText_.reserve(kReservedSamples);
+  textBytes_.reserve(kReservedSamples * SDL_TEXTINPUTEVENT_TEXT_SIZE);
   text_.reserve(kReservedSamples);
 }
 
@@ -100,6 +99,9 @@ bool InputTranslator::Translate(const SDL_Event& event) {
     case SDL_TEXTEDITING:
       AddText(TextAction::Composition, event.edit.text);
       return true;
+    case SDL_TEXTEDITING_EXT:  // a composition too long for SDL_TEXTEDITING's fixed buffer
+      AddText(TextAction::Composition, event.editExt.text != nullptr ? event.editExt.text : "");
+      return true;
     case SDL_KEYDOWN:
       switch (event.key.keysym.sym) {
         case SDLK_BACKSPACE:
@@ -133,17 +135,16 @@ void InputTranslator::AddPointer(int fingerId, PointerAction action, Vector2 scr
   pointers_.push_back({fingerId, action, screenPosition});
 }
 
-void InputTranslator::AddText(TextAction action, const char* text) {
-  PendingText& pending = pendingText_.emplace_back();
-  pending.action = action;
-  // SDL's text fields are NUL-terminated within their fixed size.
-  std::strncpy(pending.bytes.data(), text, pending.bytes.size() - 1);
+void InputTranslator::AddText(TextAction action, std::string_view text) {
+  pendingText_.push_back({action, textBytes_.size(), text.size()});
+  textBytes_.append(text);
 }
 
 FrameInput InputTranslator::Collect() {
   text_.clear();
   for (const PendingText& pending : pendingText_) {
-    text_.push_back({pending.action, std::string_view(pending.bytes.data())});
+    text_.push_back(
+        {pending.action, std::string_view(textBytes_).substr(pending.offset, pending.length)});
   }
   FrameInput input;
   input.screenSize = pixelSize_;
@@ -155,6 +156,7 @@ FrameInput InputTranslator::Collect() {
 void InputTranslator::Clear() {
   pointers_.clear();
   pendingText_.clear();
+  textBytes_.clear();
   text_.clear();
   for (FingerSlot& slot : fingers_) slot.lifted = false;
 }

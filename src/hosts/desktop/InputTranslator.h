@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Input.h"
@@ -24,7 +26,8 @@ class InputTranslator {
   // high-density display); events are mapped from the first to the second.
   void SetWindowGeometry(Vector2 windowSize, Vector2 pixelSize);
 
-  // Takes one event; returns whether it was input for the engine.
+  // Takes one event; returns whether it was input for the engine. The text of an
+  // SDL_TEXTEDITING_EXT event is copied; freeing it stays with the caller.
   bool Translate(const SDL_Event& event);
   // Ends every pointer that is down with Cancel, e.g. when the window loses the focus.
   void CancelAll();
@@ -43,13 +46,16 @@ class InputTranslator {
     SDL_TouchID touch = 0;
     SDL_FingerID finger = 0;
   };
+  // A text sample whose characters are kept in textBytes_, so that the views handed to the
+  // engine are taken only once no more bytes will be appended.
   struct PendingText {
     TextAction action = TextAction::Commit;
-    std::array<char, SDL_TEXTINPUTEVENT_TEXT_SIZE> bytes{};
+    size_t offset = 0;
+    size_t length = 0;
   };
 
   void AddPointer(int fingerId, PointerAction action, Vector2 screenPosition);
-  void AddText(TextAction action, const char* text);
+  void AddText(TextAction action, std::string_view text);
   Vector2 MousePixels(int x, int y) const;
   Vector2 TouchPixels(float x, float y) const;
   int FindSlot(SDL_TouchID touch, SDL_FingerID finger) const;
@@ -63,6 +69,7 @@ class InputTranslator {
   std::array<Vector2, kMaxFingers> lastFinger_{};
   std::vector<PointerSample> pointers_;
   std::vector<PendingText> pendingText_;
+  std::string textBytes_;
   std::vector<TextSample> text_;
 };
 

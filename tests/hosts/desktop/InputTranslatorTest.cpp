@@ -134,10 +134,17 @@ TEST_F(InputTranslatorTest, TypingAndImeCompositionBecomeTextSamplesInOrder) {
   enter.key.keysym.sym = SDLK_RETURN;
   SDL_Event letter = backspace;
   letter.key.keysym.sym = SDLK_a;  // arrives as SDL_TEXTINPUT, not as a key
+  // A composition longer than SDL_TEXTEDITING's 32 bytes comes whole in the extended event.
+  std::string longComposition = "そろばんのれんしゅうをする";
+  SDL_Event editingLong{};
+  editingLong.type = SDL_TEXTEDITING_EXT;
+  editingLong.editExt.text = longComposition.data();
 
-  for (const SDL_Event& event : {text, editing, backspace, letter, enter}) input.Translate(event);
+  for (const SDL_Event& event : {text, editing, backspace, letter, enter, editingLong}) {
+    input.Translate(event);
+  }
   const FrameInput frame = input.Collect();
-  ASSERT_EQ(frame.text.size(), 4u);
+  ASSERT_EQ(frame.text.size(), 5u);
   EXPECT_EQ(frame.text[0].action, TextAction::Commit);
   EXPECT_EQ(frame.text[0].text, "あい");
   EXPECT_EQ(frame.text[1].action, TextAction::Composition);
@@ -145,6 +152,8 @@ TEST_F(InputTranslatorTest, TypingAndImeCompositionBecomeTextSamplesInOrder) {
   EXPECT_EQ(frame.text[2].action, TextAction::Backspace);
   EXPECT_EQ(frame.text[3].action, TextAction::Submit);
   EXPECT_TRUE(frame.text[3].text.empty());
+  EXPECT_EQ(frame.text[4].action, TextAction::Composition);
+  EXPECT_EQ(frame.text[4].text, longComposition);
 }
 
 }  // namespace

@@ -12,13 +12,30 @@ namespace {
 constexpr int kEllipseSegments = 48;
 constexpr int kCornerSegments = 8;
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+// Points of the unit circle, worked out once: images redraw their circles every frame.
+const std::array<Vector2, kEllipseSegments>& UnitCircle() {
+  static const std::array<Vector2, kEllipseSegments> points = [] {
+    std::array<Vector2, kEllipseSegments> result{};
+    for (int i = 0; i < kEllipseSegments; ++i) {
+      const float angle =
+          static_cast<float>(i) / kEllipseSegments * 2.0f * std::numbers::pi_v<float>;
+      result[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+    }
+    return result;
+  }();
+  return points;
+}
 
 }  // namespace
 
 void ConvexPolygon::Add(Vector2 point) {
   // The outlines built here never exceed the capacity; a clip adds at most one point.
-  if (count_ < kCapacity) points_[static_cast<size_t>(count_++)] = point;
+  if (count_ < kCapacity) points_[static_cast<size_t>(count_++)] = {point.x, point.y};
+}
+
+Vector2 ConvexPolygon::operator[](int index) const {
+  const Point point = points_[static_cast<size_t>(index)];
+  return {point.x, point.y};
 }
 
 ConvexPolygon ConvexPolygon::Rectangle(const Rect& box) {
@@ -55,10 +72,8 @@ ConvexPolygon ConvexPolygon::RoundedRectangle(const Rect& box, float radius) {
 
 ConvexPolygon ConvexPolygon::Ellipse(const Rect& box) {
   ConvexPolygon polygon;
-  for (int i = 0; i < kEllipseSegments; ++i) {
-    const float angle = static_cast<float>(i) / kEllipseSegments * 2.0f * std::numbers::pi_v<float>;
-    polygon.Add(box.center +
-                Vector2{std::cos(angle) * box.size.x * 0.5f, std::sin(angle) * box.size.y * 0.5f});
+  for (const Vector2 unit : UnitCircle()) {
+    polygon.Add(box.center + Vector2{unit.x * box.size.x * 0.5f, unit.y * box.size.y * 0.5f});
   }
   return polygon;
 }
@@ -75,23 +90,33 @@ ConvexPolygon ConvexPolygon::Triangle(const Rect& box, float direction) {
 }
 
 void ConvexPolygon::ClipToHalfPlane(Vector2 point, Vector2 normal) {
-  // Sutherland–Hodgman against one edge: a convex outline stays convex.
-  ConvexPolygon kept;
-  for (int i = 0; i < count_; ++i) {
-    const Vector2 a = points_[static_cast<size_t>(i)];
-    const Vector2 b = points_[static_cast<size_t>((i + 1) % count_)];
-    const float da = Dot(a - point, normal);
-    const float db = Dot(b - point, normal);
-    if (da >= 0.0f) kept.Add(a);
-    if ((da >= 0.0f) != (db >= 0.0f)) kept.Add(a + (b - a) * (da / (da - db)));
+  // Sutherland–Hodgman against one edge: a convex outline stays convex and gains at most one
+  // point.
+  if (count_ == 0) return;
+  std::array<Point, kCapacity> kept;
+  int keptCount = 0;
+  auto side = [&](Point p) { return (p.x - point.x) * normal.x + (p.y - point.y) * normal.y; };
+  Point a = points_[static_cast<size_t>(count_ - 1)];
+  float da = side(a);
+  for (int i = 0; i < count_ && keptCount < kCapacity - 1; ++i) {
+    const Point b = points_[static_cast<size_t>(i)];
+    const float db = side(b);
+    if ((da >= 0.0f) != (db >= 0.0f)) {
+      const float t = da / (da - db);
+      kept[static_cast<size_t>(keptCount++)] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
+    if (db >= 0.0f) kept[static_cast<size_t>(keptCount++)] = b;
+    a = b;
+    da = db;
   }
-  *this = kept;
+  std::copy_n(kept.begin(), keptCount, points_.begin());
+  count_ = keptCount;
 }
 
 void ConvexPolygon::AppendTo(DrawList& list, Color color) const {
   if (count_ < 3) return;
   DrawCommand& command = list.AddPolygon(color);
-  for (int i = 0; i < count_; ++i) list.AddVertex(command, points_[static_cast<size_t>(i)], color);
+  for (int i = 0; i < count_; ++i) list.AddVertex(command, (*this)[i], color);
 }
 
 }  // namespace zorvella

@@ -27,11 +27,17 @@ class ConvexPolygon {
   void AppendTo(DrawList& list, Color color) const;
 
   int count() const { return count_; }
-  Vector2 operator[](int index) const { return points_[static_cast<size_t>(index)]; }
+  Vector2 operator[](int index) const;
   void Add(Vector2 point);
 
  private:
-  std::array<Vector2, kCapacity> points_{};
+  // Plain pairs rather than Vector2, so a polygon on the stack is not zero-filled first:
+  // only the first `count_` points are ever read.
+  struct Point {
+    float x;
+    float y;
+  };
+  std::array<Point, kCapacity> points_;
   int count_ = 0;
 };
 

@@ -102,11 +102,12 @@ void Image::DrawArea(DrawList& list, const Rect& box, Color tint, float fill) co
     case FillMethod::Radial: {
       // A pie wider than half a turn is not convex, so it goes out as quarter-turn wedges,
       // each the outline cut by the two lines through the centre that bound it.
+      const ConvexPolygon whole = Outline(box);
       const float swept = fill * kTurn;
       for (int quarter = 0; quarter < 4 && quarter * kQuarter < swept; ++quarter) {
         const float from = kQuarter - quarter * kQuarter;
         const float to = kQuarter - std::min((quarter + 1) * kQuarter, swept);
-        ConvexPolygon wedge = Outline(box);
+        ConvexPolygon wedge = whole;
         // Clockwise from `from` to `to`: inside lies clockwise of the first line and
         // counter-clockwise of the second.
         const Vector2 a = Direction(from);

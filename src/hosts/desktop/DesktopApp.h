@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "hosts/desktop/CommandLine.h"
 

@@ -59,6 +59,7 @@ Scene::ActiveScope::ActiveScope(Scene& scene) : previous_(activeScene) { activeS
 Scene::ActiveScope::~ActiveScope() { activeScene = previous_; }
 
 SceneObject* Scene::Find(std::string_view name) const {
+  if (name.find('/') != std::string_view::npos) return root_->Find(name);
   // Depth-first with an explicit walk: the first object named `name`, active or not.
   struct Walker {
     std::string_view name;

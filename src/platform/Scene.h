@@ -26,12 +26,17 @@ class RoutineRunner;
 // Frame order:
 //   1. the frame's pointer samples update the touch list and are routed: UI first, topmost
 //      touch target taking the touch; unhandled touches go to collider picking;
-//   2. Start on every component whose object is active for the first time;
-//   3. Update on every active component, depth-first in scene order;
+//   2. Start on every component whose object is active for the first time (Awake first for a
+//      component added after the scene's Awake other than by Instantiate);
+//   3. Update on every active, started component, depth-first in scene order; an object
+//      switched on during this step starts and updates from the next frame, one switched off
+//      by an earlier Update is skipped;
 //   4. routines are resumed;
 //   5. objects destroyed during the frame are removed;
 //   6. the draw list is produced and returned.
 // An exception escaping a callback is logged with the object's path and the frame goes on.
+// Awake runs on every component, active or not (a hidden window still needs its Awake).
+// Tearing the scene down (a restart) frees everything without calling OnDestroy.
 class Scene {
  public:
   // A host clamps nothing itself: Frame clamps dt to this, so a paused window does not jump.
@@ -47,7 +52,8 @@ class Scene {
   Camera& camera() { return camera_; }
   Resources& resources() { return *resources_; }
 
-  // The first object named `name`, depth-first from the root; null when there is none.
+  // The first object named `name`, active or not, depth-first from the root; null when there
+  // is none. A name with "/" is a path from the root, as root().Find takes it.
   SceneObject* Find(std::string_view name) const;
 
   // Runs Awake on every component built so far, in scene order. Called once by the host after
@@ -62,7 +68,8 @@ class Scene {
   // Queues `object` and its subtree for removal at the end of the frame.
   void Destroy(SceneObject& object);
 
-  // Runs `routine` until it finishes, resuming it once per frame step.
+  // Runs `routine` up to its first co_await now, then resumes it once per frame step (after the
+  // Updates) until it finishes.
   void StartRoutine(Routine routine);
   // The same for a routine of `owner`: it ends, unresumed, when the owner's object is destroyed,
   // and what it throws is logged with the owner's path.

@@ -153,7 +153,6 @@ TEST_F(SceneLifecycleTest, FrameTimeIsClampedToAThirdOfASecondAndNeverNegative) 
 }
 
 TEST(SceneFindTest, FindsByNameDepthFirstAndByPath) {
-  Journal journal;
   HeadlessHost host([&](Scene& scene) {
     SceneObject& title = scene.root().AddChild("Title");
     title.AddChild("Panel").AddChild("Button");
@@ -167,6 +166,7 @@ TEST(SceneFindTest, FindsByNameDepthFirstAndByPath) {
   EXPECT_EQ(scene.Find("Button")->Path(), "Title/Panel/Button");
   EXPECT_EQ(scene.Find("Soroban")->Path(), "Hidden/Soroban");
   EXPECT_EQ(scene.Find("Nothing"), nullptr);
+  EXPECT_EQ(scene.Find("Title/Button")->Path(), "Title/Button");
   EXPECT_EQ(scene.root().Find("Title/Button")->Path(), "Title/Button");
   EXPECT_EQ(scene.root().Find("Title/Nothing/Button"), nullptr);
   EXPECT_EQ(scene.root().Find(""), nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/Component.h"
 #include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"

@@ -110,38 +110,19 @@ TEST_F(ImageDrawTest, AreaFillsCutTheShapeFromTheirEdge) {
     size_t polygons;
     Rect bounds;
   };
+  using enum ImageShape;
+  using enum FillMethod;
+  // clang-format off
   const std::vector<Case> cases = {
-      {"left half",
-       ImageShape::Rectangle,
-       FillMethod::Horizontal,
-       0.5f,
-       1,
-       {{250, 500}, {100, 100}}},
-      {"bottom quarter",
-       ImageShape::Rectangle,
-       FillMethod::Vertical,
-       0.25f,
-       1,
-       {{300, 462.5f}, {200, 25}}},
-      {"left half of a circle",
-       ImageShape::Circle,
-       FillMethod::Horizontal,
-       0.5f,
-       1,
-       {{250, 500}, {100, 100}}},
-      {"first quarter turn from twelve o'clock",
-       ImageShape::Rectangle,
-       FillMethod::Radial,
-       0.25f,
-       1,
-       {{350, 525}, {100, 50}}},
-      {"three quarters",
-       ImageShape::Rectangle,
-       FillMethod::Radial,
-       0.75f,
-       3,
-       {{300, 500}, {200, 100}}},
+      {"left half",              Rectangle, Horizontal, 0.5f,  1, {{250, 500},    {100, 100}}},
+      {"bottom quarter",         Rectangle, Vertical,   0.25f, 1, {{300, 462.5f}, {200, 25}}},
+      {"left half of a circle",  Circle,    Horizontal, 0.5f,  1, {{250, 500},    {100, 100}}},
+      {"a quarter turn from twelve o'clock",
+                                 Rectangle, Radial,     0.25f, 1, {{350, 525},    {100, 50}}},
+      {"three quarters",         Rectangle, Radial,     0.75f, 3, {{300, 500},    {200, 100}}},
+      {"right half of a circle", Circle,    Radial,     0.5f,  2, {{350, 500},    {100, 100}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const auto& commands = Draw(c.shape, c.method, c.fill);
     EXPECT_EQ(commands.size(), c.polygons) << c.what;

@@ -1,6 +1,7 @@
 #include "hosts/headless/HeadlessHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -41,7 +42,16 @@ HeadlessHost::HeadlessHost(SceneBuilder builder, Options options)
   app_.language = options_.language;
   app_.persistentDataFolder = dataDir_;
   app_.dataFolder = dataDir_;
-  Build();
+  try {
+    Build();
+  } catch (...) {
+    // No destructor runs for a host that failed to build; take its folder away here.
+    if (ownsDataDir_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dataDir_, ignored);
+    }
+    throw;
+  }
 }
 
 HeadlessHost::~HeadlessHost() {

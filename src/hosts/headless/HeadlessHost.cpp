@@ -46,20 +46,20 @@ HeadlessHost::HeadlessHost(SceneBuilder builder, Options options)
     Build();
   } catch (...) {
     // No destructor runs for a host that failed to build; take its folder away here.
-    if (ownsDataDir_) {
-      std::error_code ignored;
-      std::filesystem::remove_all(dataDir_, ignored);
-    }
+    RemoveOwnedFolder();
     throw;
   }
 }
 
+void HeadlessHost::RemoveOwnedFolder() {
+  if (!ownsDataDir_) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
 HeadlessHost::~HeadlessHost() {
   scene_.reset();
-  if (ownsDataDir_) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
+  RemoveOwnedFolder();
 }
 
 void HeadlessHost::Build() {

@@ -94,6 +94,7 @@ class HeadlessHost {
 
  private:
   void Build();
+  void RemoveOwnedFolder();
   void Queue(int finger, PointerAction action, Vector2 position);
   int FreeFinger() const;
 

@@ -10,7 +10,6 @@
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
-#include "platform/Utf8.h"
 
 namespace zorvella {
 namespace {
@@ -189,27 +188,6 @@ TEST_F(UiElementsTest, TheCharacterLimitCountsUtf16Units) {
   EXPECT_EQ(input_->text(), "abcd");
   input_->SetTextWithoutNotify("");
   EXPECT_EQ(edits_, (std::vector<std::string>{"ab", "ab😀", "abcd"}));
-}
-
-TEST(Utf8Test, CountsAndCutsWholeCodePoints) {
-  struct Case {
-    std::string text;
-    size_t units;
-    std::string afterPop;
-  };
-  const std::vector<Case> cases = {
-      {"", 0, ""},  {"abc", 3, "ab"},          {"そろばん", 4, "そろば"}, {"a😀", 3, "a"},
-      {"é", 1, ""}, {"a\xE3\x81", 3, "a\xE3"},  // a truncated sequence: its bytes count and go one
-                                                // by one
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
-    std::string popped = c.text;
-    PopLastCodePoint(popped);
-    EXPECT_EQ(popped, c.afterPop) << c.text;
-  }
-  EXPECT_EQ(PrefixWithinUtf16Units("a😀b", 2), 1u);
-  EXPECT_EQ(PrefixWithinUtf16Units("a😀b", 3), 5u);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "hosts/desktop/TextLayout.h"
 
+#include "platform/Utf8.h"
+
 namespace zorvella {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // Scripts written without spaces between words: a line may break before or after any of them.
@@ -21,49 +22,6 @@ TextLine Trimmed(std::string_view text, size_t begin, size_t end) {
 
 }  // namespace
 
-char32_t DecodeUtf8(std::string_view text, size_t& position) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(position);
-  int length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    ++position;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    ++position;
-    return kReplacement;
-  }
-  if (position + length > text.size()) {
-    ++position;
-    return kReplacement;
-  }
-  for (int i = 1; i < length; ++i) {
-    const unsigned char next = byte(position + i);
-    if ((next & 0xC0) != 0x80) {
-      ++position;
-      return kReplacement;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  // Over-long forms, surrogates and values past U+10FFFF are malformed too.
-  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-    ++position;
-    return kReplacement;
-  }
-  position += length;
-  return c;
-}
-
 void BreakLines(std::string_view text, float maxWidth,
                 const std::function<float(char32_t)>& advance, std::vector<TextLine>& lines) {
   lines.clear();
@@ -74,7 +32,7 @@ void BreakLines(std::string_view text, float maxWidth,
   size_t lastBreak = kNone;  // where the current line may end, and the next begin
   while (position < text.size()) {
     const size_t here = position;
-    const char32_t c = DecodeUtf8(text, position);
+    const char32_t c = DecodeUtf8(text, position).value_or(kReplacementCharacter);
     if (c == '\n') {
       lines.push_back(Trimmed(text, lineStart, here));
       lineStart = position;

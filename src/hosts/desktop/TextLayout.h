@@ -13,14 +13,11 @@ struct TextLine {
   size_t end = 0;
 };
 
-// Decodes the UTF-8 character at `position` and moves `position` past it. A malformed or cut
-// sequence reads as U+FFFD and moves one byte, so bad text never stops the layout.
-char32_t DecodeUtf8(std::string_view text, size_t& position);
-
 // Breaks `text` into lines: at each "\n", and, when `maxWidth` is positive, wherever the next
 // character would make the line wider than that. A line breaks after a space when it can, and
 // anywhere around a CJK character (Japanese has no spaces); a word wider than the whole line
-// is cut between characters. `advance` gives each character's width.
+// is cut between characters. `advance` gives each character's width; a malformed byte reads
+// as U+FFFD, so bad text never stops the layout.
 void BreakLines(std::string_view text, float maxWidth,
                 const std::function<float(char32_t)>& advance, std::vector<TextLine>& lines);
 

@@ -5,6 +5,7 @@
 
 #include "hosts/desktop/SdlColor.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 
 namespace zorvella {
 namespace {
@@ -23,24 +24,6 @@ uint64_t HashOf(std::string_view text, int pixelSize, int wrapWidth, HorizontalA
   mix(static_cast<uint64_t>(pixelSize) << 32 | static_cast<uint32_t>(wrapWidth));
   mix(static_cast<uint64_t>(align));
   return hash;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 int AlignedOffset(HorizontalAlign align, int room) {
@@ -201,7 +184,7 @@ void TextRenderer::ForEachRun(std::string_view line, Fn&& onRun) {
     // Gather a run of characters that one face draws; control characters are left out.
     while (position < line.size()) {
       size_t next = position;
-      const char32_t c = DecodeUtf8(line, next);
+      const char32_t c = DecodeUtf8(line, next).value_or(kReplacementCharacter);
       TTF_Font* charFace = FaceFor(c);
       if (face != nullptr && charFace != face) break;
       face = charFace;

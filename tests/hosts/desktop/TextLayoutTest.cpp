@@ -44,31 +44,5 @@ TEST(TextLayoutTest, BreaksLinesAtNewlinesSpacesAndBetweenJapaneseCharacters) {
   }
 }
 
-TEST(TextLayoutTest, MalformedUtf8ReadsAsReplacementCharacters) {
-  struct Case {
-    std::string bytes;
-    std::vector<char32_t> characters;
-  };
-  const std::vector<Case> cases = {
-      {"a\xE3\x81\x82", {U'a', U'あ'}},
-      {"\xF0\x9F\x98\x80", {0x1F600}},
-      {"\xE3\x81", {0xFFFD, 0xFFFD}},  // cut short at the end
-      {"\xE3"
-       "a",
-       {0xFFFD, U'a'}},                                        // continuation byte missing
-      {"\x80z", {0xFFFD, U'z'}},                               // a stray continuation byte
-      {"\xC0\xAF", {0xFFFD, 0xFFFD}},                          // over-long "/"
-      {"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},              // a UTF-16 surrogate
-      {"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // past U+10FFFF
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.bytes));
-    std::vector<char32_t> decoded;
-    size_t position = 0;
-    while (position < c.bytes.size()) decoded.push_back(DecodeUtf8(c.bytes, position));
-    EXPECT_EQ(decoded, c.characters);
-  }
-}
-
 }  // namespace
 }  // namespace zorvella

@@ -1,23 +1,8 @@
-#include <cstdlib>
-#include <new>
-
+// This file counts the allocations of the whole test program (AllocationCounter.h); only the
+// frames it measures are compared.
 #include "AbacusTest.h"
 #include "abacus/sorobanDama1.h"
-
-// Counts heap allocations made while a flag is up, so a test can show that a frame in the
-// steady state of a drag allocates nothing.
-namespace {
-bool gCounting = false;
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (gCounting) ++gAllocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "hosts/headless/AllocationCounter.h"
 
 namespace zorvella {
 namespace {
@@ -28,19 +13,21 @@ TEST_F(AbacusTest, FramesOfADragAllocateNothingOnceWarm) {
   // Up and down inside the beads' ranges, so every frame moves four one-beads and the five-bead
   // and rewrites the read-out.
   const float swing[] = {6.0f, 6.0f, -6.0f, -6.0f};
-  auto frame = [&](int i, bool counted) {
+  // Queuing the moves is the test's own work; only the frame steps are counted.
+  long long stepAllocations = 0;
+  auto frame = [&](int i) {
     const Vector2 one = abacus.FingerAt(0) + Vector2{0.0f, swing[i % 4]};
     const Vector2 five = abacus.FingerAt(1) - Vector2{0.0f, swing[i % 4]};
     host.TouchMove(0, one);
     host.TouchMove(1, five);
-    gCounting = counted;
+    const long long before = AllocationCount();
     host.Step();
-    gCounting = false;
+    stepAllocations += AllocationCount() - before;
   };
-  for (int i = 0; i < 8; ++i) frame(i, false);
-  gAllocations = 0;
-  for (int i = 0; i < 40; ++i) frame(i, true);
-  EXPECT_EQ(gAllocations, 0);
+  for (int i = 0; i < 8; ++i) frame(i);
+  stepAllocations = 0;
+  for (int i = 0; i < 40; ++i) frame(i);
+  EXPECT_EQ(stepAllocations, 0);
   EXPECT_TRUE(abacus.OneBead(4, 3).IsSelected());
 }
 

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "abacus/Soroban.h"
 #include "core/LocalityController.h"
+#include "hosts/headless/AllocationCounter.h"  // counts the allocations of this whole program
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/FadeGroup.h"
 #include "platform/Random.h"
@@ -21,20 +19,6 @@
 #include "problems/TimeAtackProblem.h"
 #include "scene/BoardBuilder.h"
 #include "support/BoardDriver.h"
-
-// Counts every allocation of the test program, so a test can tell whether a stretch of code
-// allocated at all.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zorvella {
 namespace {
@@ -296,11 +280,11 @@ TEST_F(ProblemPanels, AnswerReadOutAllocatesNothingOnceTheLabelHasGrown) {
   BoardDriver(host_).SetValue(9876);
   Component* panels[] = {&Panel<ProblemLesson6>("Lesson6"), &Panel<TimeAtackProblem>("TimeAttack")};
   for (Component* panel : panels) panel->Update(1.0f / 60);  // the labels grow to four digits
-  const long before = allocations.load();
+  const long long before = AllocationCount();
   for (int frame = 0; frame < 100; ++frame) {
     for (Component* panel : panels) panel->Update(1.0f / 60);
   }
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
   EXPECT_EQ(Label("Lesson6/AnswerText"), "9876");
 }
 

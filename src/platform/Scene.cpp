@@ -93,6 +93,8 @@ void Scene::AwakeBelow(SceneObject& object) {
   for (size_t i = 0; i < object.children_.size(); ++i) AwakeBelow(*object.children_[i]);
 }
 
+void Scene::ForgetTouches() { touches_->Clear(); }
+
 const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   if (inFrame_) throw std::logic_error("Scene::Frame called from inside a frame");
   struct InFrame {

@@ -92,6 +92,9 @@ class Scene {
   };
 
   const TouchList& touches() const { return *touches_; }
+  // Forgets every touch without an end, as a device does when it drops its touches: the next
+  // frame's touch list is empty and no element gets an up or a click for them.
+  void ForgetTouches();
   const InputRouter& router() const { return *router_; }
   // The text typed this frame, for the focused text input; empty outside Frame.
   std::span<const TextSample> frameText() const { return frameText_; }

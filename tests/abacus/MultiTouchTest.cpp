@@ -100,7 +100,7 @@ TEST_F(AbacusTest, ATouchListThatEmptiesWithoutAnEndReleasesTheBead) {
   abacus.MoveBy(0, 10.0f);
   abacus.Press(1, abacus.FiveBeadPoint(1));
   abacus.MoveBy(1, -10.0f);
-  abacus.DropAllTouches();
+  host.DropAllTouches();
   host.Step();
   EXPECT_FALSE(abacus.OneBead(0, 0).IsSelected());
   EXPECT_FALSE(abacus.FiveBead(1).IsPushed());

@@ -10,7 +10,6 @@
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "platform/TouchList.h"
 
 namespace zorvella {
 namespace {
@@ -84,10 +83,6 @@ void BoardDriver::Lift(int finger) {
 }
 
 Vector2 BoardDriver::FingerAt(int finger) const { return fingers_.at(finger); }
-
-// The engine empties its list only when a window loses its fingers; no host call produces that
-// yet, so the driver reaches the scene's list itself.
-void BoardDriver::DropAllTouches() { const_cast<TouchList&>(host_.scene().touches()).Clear(); }
 
 void BoardDriver::Drag(Vector2 from, float dy, int finger) {
   Press(finger, from);

@@ -48,8 +48,6 @@ class BoardDriver {
   void MoveBy(int finger, float dy);
   void Lift(int finger);
   Vector2 FingerAt(int finger) const;
-  // Empties the touch list with no finger lifted, as a window losing its focus does.
-  void DropAllTouches();
 
   // Sets one column, or the whole board, by dragging beads as a user would.
   void SetColumn(int column, int digit);

@@ -122,6 +122,12 @@ void HeadlessHost::TouchUp(int finger, Vector2 position) {
   std::erase(fingersDown_, finger);
 }
 
+void HeadlessHost::DropAllTouches() {
+  pointers_.clear();
+  fingersDown_.clear();
+  scene_->ForgetTouches();
+}
+
 void HeadlessHost::TouchCancel(int finger) {
   pointers_.push_back({finger, PointerAction::Cancel, {}});
   // A cancel carries no position; the touch keeps its last one.

@@ -52,6 +52,9 @@ class HeadlessHost {
   void TouchMove(int finger, Vector2 position);
   void TouchUp(int finger, Vector2 position);
   void TouchCancel(int finger);
+  // Every finger vanishes from the touch list without an end, as a device that drops its
+  // touches; queued samples go too.
+  void DropAllTouches();
   // Down on the centre of the element (or collider, or object) at `path`, a step, up, a step.
   // Throws std::out_of_range when there is no such object.
   void Tap(std::string_view path);

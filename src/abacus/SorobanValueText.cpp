@@ -19,10 +19,14 @@ T* Require(const SceneObject* object, const char* what) {
 
 }  // namespace
 
+// Wired whole or not at all: a read-out missing any of its three parts does nothing.
 void SorobanValueText::Awake() {
-  board_ = Require<zorvella::Soroban>(Soroban, "value read-out: Soroban has no board");
-  window_ = Require<FadeGroup>(ThisWindow, "value read-out: ThisWindow has no FadeGroup");
-  label_ = Require<TextLabel>(ValueText, "value read-out: ValueText has no TextLabel");
+  auto* board = Require<zorvella::Soroban>(Soroban, "value read-out: Soroban has no board");
+  auto* window = Require<FadeGroup>(ThisWindow, "value read-out: ThisWindow has no FadeGroup");
+  auto* label = Require<TextLabel>(ValueText, "value read-out: ValueText has no TextLabel");
+  board_ = board;
+  window_ = window;
+  label_ = label;
 }
 
 void SorobanValueText::Update(float) {

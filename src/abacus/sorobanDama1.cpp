@@ -30,17 +30,27 @@ void sorobanDama1::Start() {
   _transform = &transform();
   SetLocalHeight(MIN_LOCAL_Y);
 
+  // Collected whole or not at all: a bead with a partial column, or whose index is not its own
+  // place in it, would reach past its neighbours; left uncollected it ignores every grab.
+  std::array<Transform*, 4> transforms{};
+  std::array<sorobanDama1*, 4> scripts{};
   Transform* column = _transform->parent();
   for (int i = 0; i < 4; ++i) {
-    Transform* child = column ? column->GetChild(i) : nullptr;
+    Transform* child = column && i < column->childCount() ? column->GetChild(i) : nullptr;
     sorobanDama1* script = child ? child->gameObject().GetComponent<sorobanDama1>() : nullptr;
     if (!script) {
       throw std::logic_error("one-bead " + gameObject().Path() + ": child " + std::to_string(i) +
                              " of its column is not a one-bead");
     }
-    _damaTransforms[i] = child;
-    _damaScripts[i] = script;
+    transforms[i] = child;
+    scripts[i] = script;
   }
+  if (MY_INDEX < 0 || MY_INDEX > 3 || scripts[MY_INDEX] != this) {
+    throw std::logic_error("one-bead " + gameObject().Path() + ": MY_INDEX " +
+                           std::to_string(MY_INDEX) + " is not its place in its column");
+  }
+  _damaTransforms = transforms;
+  _damaScripts = scripts;
 }
 
 void sorobanDama1::setAddForce(bool isaddope) {

@@ -1,6 +1,7 @@
 #include "core/ApplicationData.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/AppServices.h"
@@ -75,6 +76,11 @@ class SaveFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// One more, but never past the largest count: a damaged file may hold any number.
+int32_t Incremented(int32_t count) {
+  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
+}
+
 std::string OutsideMessage(const char* what, int index, size_t count) {
   return "ApplicationData: " + std::string(what) + " " + std::to_string(index) +
          " is outside the list of " + std::to_string(count);
@@ -104,22 +110,26 @@ void ApplicationData::Load(const Services& services) {
   files_ = services.files;
   log_ = services.log;
   const AppServices& app = *services.app;
+  std::string platformFolder;
   switch (app.platform()) {
     case RuntimePlatform::Android:
-      BASEPATH = app.persistentDataPath();
+      platformFolder = app.persistentDataPath();
+      BASEPATH = platformFolder;
       break;
     case RuntimePlatform::IPhone:
-      BASEPATH = app.persistentDataPath() + "/AppData";
+      platformFolder = app.persistentDataPath();
+      BASEPATH = platformFolder + "/AppData";
       break;
     case RuntimePlatform::Other:
-      BASEPATH = app.dataPath();
+      platformFolder = app.dataPath();
+      BASEPATH = platformFolder;
       break;
   }
-  // A relative or empty folder would put the files wherever the process happens to run.
-  const bool usable = !BASEPATH.empty() && BASEPATH.front() == '/';
+  // Without a folder from the platform the file names alone would put the files at the root of
+  // the disk. A relative folder is used as given: it is where the user asked for the files.
+  const bool usable = !platformFolder.empty();
   if (!usable) {
-    log_->Error("ApplicationData: the data folder \"" + BASEPATH +
-                "\" is not an absolute path; progress is kept in memory only");
+    log_->Error("ApplicationData: no data folder given; progress is kept in memory only");
   } else if (app.platform() != RuntimePlatform::Android && !files_->FolderExists(BASEPATH)) {
     if (FileResult created = files_->CreateFolder(BASEPATH); !created) {
       log_->Error("ApplicationData: " + created.error + "; progress is kept in memory only");
@@ -267,7 +277,7 @@ int ApplicationData::GetLessonPracticeCnt(int lessonid) { return Lesson(lessonid
 
 int ApplicationData::IncLessonPracticeCnt(int lessonid) {
   LessonState& lesson = Lesson(lessonid);
-  ++lesson.practiceCnt;
+  lesson.practiceCnt = Incremented(lesson.practiceCnt);
   if (lesson.practiceCnt == 5) lesson.practiceFinished = true;
   Save(LESSON_LIST_FILE, _lessonList);
   return lesson.practiceCnt;
@@ -324,7 +334,7 @@ void ApplicationData::SetSorobanParam(int posi, int scale, Color coler) {
 
 void ApplicationData::IncExecCnt() {
   _userRateData.ratereq = false;
-  ++_userRateData.execcount;
+  _userRateData.execcount = Incremented(_userRateData.execcount);
   if (_userRateData.execcount >= USERRATE_EXE_CNT) {
     _userRateData.ratereq = true;
     _userRateData.execcount = 0;

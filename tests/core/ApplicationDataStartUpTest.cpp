@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,21 +196,56 @@ TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {
   EXPECT_EQ(store.GetRankingList(1).size(), 1u);
 }
 
-TEST_F(StoreTest, ADataFolderThatIsNotAnAbsolutePathIsNeverUsed) {
-  for (const std::string folder : {"", "relative/data"}) {
-    app_.dataFolder = folder;
+// With no folder from the platform the file names alone would land at the root of the disk
+// ("/AppData" on an iPhone); nothing is written and the application runs on memory.
+TEST_F(StoreTest, WithoutADataFolderNothingIsWritten) {
+  struct Case {
+    RuntimePlatform platform;
+    std::string notWritten;  // the folder the files would have gone to
+  };
+  const std::vector<Case> cases = {{RuntimePlatform::Other, ""},
+                                   {RuntimePlatform::IPhone, "/AppData"}};
+  for (const Case& c : cases) {
+    app_.runtimePlatform = c.platform;
+    app_.dataFolder = app_.persistentDataFolder = "";
+    // Should the store use the root after all, the writes fail here instead of landing there.
+    files_.FailFolderCreation();
+    for (const char* file : kAllFiles) files_.FailRenamesOnto(c.notWritten + file);
     log_.Clear();
     Store& store = Start();
-    EXPECT_TRUE(log_.Contains("not an absolute path")) << folder;
+    EXPECT_TRUE(log_.Contains("no data folder")) << c.notWritten;
     store.IncLessonPracticeCnt(0);
     store.AddRanking(0, "Rin", 1500);
     EXPECT_EQ(store.GetLessonPracticeCnt(0), 1);
     EXPECT_EQ(store.GetRankingByTime(0, 1400), 1);
     for (const char* file : kAllFiles) {
-      EXPECT_EQ(files_.replaceCount(folder + file), 0) << folder << file;
+      EXPECT_EQ(files_.replaceCount(c.notWritten + file), 0) << c.notWritten << file;
     }
-    EXPECT_FALSE(std::filesystem::exists("relative"));
   }
+}
+
+// A folder given on the command line may be relative to where the application runs.
+TEST_F(StoreTest, ARelativeDataFolderIsUsedAsGiven) {
+  app_.dataFolder = std::filesystem::relative(root_ + "/data").string();
+  ASSERT_NE(app_.dataFolder.front(), '/');
+  Start().IncLessonPracticeCnt(0);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+  EXPECT_EQ(Start().GetLessonPracticeCnt(0), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(root_ + "/data" + Store::LESSON_LIST_FILE));
+}
+
+// A damaged file may hold the largest count; counting on from it must not overflow.
+TEST_F(StoreTest, CountsReadAtTheLargestNumberStayThere) {
+  const int32_t largest = std::numeric_limits<int32_t>::max();
+  WriteData(Store::LESSON_LIST_FILE, LessonListOf({{true, largest}}));
+  WriteData(Store::USERRATE_FILE, kDeclaration + "<UserRate" + kNamespaces + ">\n  <execcount>" +
+                                      std::to_string(largest) + "</execcount>\n</UserRate>\n");
+  Store& store = Start();
+  EXPECT_EQ(store.IncLessonPracticeCnt(0), largest);
+  EXPECT_FALSE(store.GetLessonPracticeFinished(0));
+  store.IncExecCnt();
+  EXPECT_TRUE(store.GetRateReqFlg());
+  EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>0</execcount>"), std::string::npos);
 }
 
 }  // namespace

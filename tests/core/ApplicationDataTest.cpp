@@ -68,15 +68,17 @@ TEST_F(StoreTest, ProgressAppearanceAndReviewStateSurviveARestart) {
             std::string::npos);
 }
 
-TEST_F(StoreTest, ProgressAndAppearanceAreReadAfreshButTheReviewRecordIsNot) {
+TEST_F(StoreTest, ProgressAppearanceAndRankingsAreReadAfreshButTheReviewRecordIsNot) {
   Store& store = Start();
   Store other;  // a second store on the same folder, as another run would write it
   other.Load(Services{&app_, &files_, &log_, nullptr, nullptr});
   other.SetTestFinished(3);
   other.SetSorobanParam(4, 8, Color{});
   other.SetRated();
+  other.AddRanking(2, "Yui", 1500);
   EXPECT_TRUE(store.GetLessonEnabled(4));
   EXPECT_EQ(store.GetSorobanScale(), 8);
+  EXPECT_EQ(store.GetRankingByTime(2, 1600), 2);
   EXPECT_FALSE(store.GetRated());
 }
 

@@ -19,7 +19,10 @@ namespace {
 
 // Board geometry in the board's own units (scale 1 is reference units). The board's origin is
 // the centre of the bar, so a settings screen that scales the board scales it about the bar.
-constexpr int kColumns = 7;
+// Five columns: the longest answer has four digits. Seven would not leave the 100 units on each
+// side that the settings' horizontal offset needs, and at its right end the units column would
+// leave the screen.
+constexpr int kColumns = 5;
 constexpr float kColumnPitch = 92.0f;
 constexpr float kBeadWidth = 84.0f;
 constexpr float kBeadHeight = 40.0f;

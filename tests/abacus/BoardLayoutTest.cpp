@@ -6,6 +6,7 @@
 #include "abacus/SorobanParts.h"
 #include "abacus/sorobanDama1.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/DrawList.h"
 #include "platform/Material.h"
 #include "platform/Scene.h"
@@ -70,6 +71,19 @@ TEST_F(AbacusTest, EveryColumnIsLaidOutTheWayItsBeadsExpect) {
     EXPECT_FLOAT_EQ(counted.center.y - counted.size.y * 0.5f,
                     barBox.center.y + barBox.size.y * 0.5f);
   }
+}
+
+// The settings move the board up to 100 units sideways; every column must stay reachable, and
+// the board with its read-out stays in the lower half, under the windows.
+TEST_F(AbacusTest, TheBoardStaysOnTheLowerScreenAtEverySidewaysOffset) {
+  const Rect frame = host.Object("Soroban/Frame").GetComponent<ShapeRenderer>()->WorldBox();
+  constexpr float kSettingsOffset = 100.0f;
+  EXPECT_GE(frame.center.x - frame.size.x * 0.5f - kSettingsOffset, 0.0f);
+  EXPECT_LE(frame.center.x + frame.size.x * 0.5f + kSettingsOffset, Camera::kReferenceWidth);
+  EXPECT_GE(frame.center.y - frame.size.y * 0.5f, 0.0f);
+  const Rect readout = host.Object("SorobanValue").GetComponent<ShapeRenderer>()->WorldBox();
+  EXPECT_GT(readout.center.y, frame.center.y + frame.size.y * 0.5f);
+  EXPECT_LE(readout.center.y + readout.size.y * 0.5f, Camera::kReferenceHeight * 0.5f);
 }
 
 TEST_F(AbacusTest, TheBoardIsDrawnInItsMaterialColour) {

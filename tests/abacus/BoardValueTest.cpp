@@ -41,7 +41,7 @@ const std::vector<BoardFlags> kBoards = {
     // Dragging never leaves a lone bead counted; the column reads past the highest one.
     {"one-bead 2 alone", {{false, false, true, false, false}}, 3},
     {"one-bead 3 alone with the five", {{false, false, false, true, true}}, 9},
-    {"every column full", std::vector<ColumnFlags>(7, kNine), 9999999},
+    {"every column full", std::vector<ColumnFlags>(5, kNine), 99999},
 };
 
 void SetFlags(Soroban& board, const std::vector<ColumnFlags>& columns) {
@@ -53,7 +53,7 @@ void SetFlags(Soroban& board, const std::vector<ColumnFlags>& columns) {
 }
 
 TEST_F(AbacusTest, TheBoardReadsItsColumnsAsDecimalDigitsUnitsFirst) {
-  ASSERT_EQ(abacus.ColumnCount(), 7);
+  ASSERT_EQ(abacus.ColumnCount(), 5);
   for (const BoardFlags& row : kBoards) {
     SCOPED_TRACE(row.what);
     SetFlags(abacus.board(), row.columns);

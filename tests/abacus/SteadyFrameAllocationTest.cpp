@@ -8,8 +8,8 @@ namespace zorvella {
 namespace {
 
 TEST_F(AbacusTest, FramesOfADragAllocateNothingOnceWarm) {
-  abacus.Press(0, abacus.OneBeadPoint(4, 3));
-  abacus.Press(1, abacus.FiveBeadPoint(5));
+  abacus.Press(0, abacus.OneBeadPoint(3, 3));
+  abacus.Press(1, abacus.FiveBeadPoint(4));
   // Up and down inside the beads' ranges, so every frame moves four one-beads and the five-bead
   // and rewrites the read-out.
   const float swing[] = {6.0f, 6.0f, -6.0f, -6.0f};
@@ -28,7 +28,7 @@ TEST_F(AbacusTest, FramesOfADragAllocateNothingOnceWarm) {
   stepAllocations = 0;
   for (int i = 0; i < 40; ++i) frame(i);
   EXPECT_EQ(stepAllocations, 0);
-  EXPECT_TRUE(abacus.OneBead(4, 3).IsSelected());
+  EXPECT_TRUE(abacus.OneBead(3, 3).IsSelected());
 }
 
 }  // namespace

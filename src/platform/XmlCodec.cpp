@@ -42,6 +42,52 @@ bool ParseNumber(std::string_view text, Number& value) {
   return true;
 }
 
+// The parser and the tree it builds recurse once per level of nesting, so a damaged file of a
+// few thousand nested tags would exhaust the stack. Records nest a handful of levels; anything
+// far deeper is refused before it is parsed.
+constexpr int kMaxNesting = 64;
+
+// Where the tag that opens at `at` ends, past quoted attribute values, or npos.
+size_t EndOfTag(std::string_view text, size_t at) {
+  char quote = 0;
+  for (size_t i = at + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Whether elements nest deeper than `limit` anywhere in `text`. Markup this count cannot follow
+// is left for the parser to reject.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  size_t at = text.find('<');
+  while (at != std::string_view::npos) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) {
+      at = text.find("-->", at);
+    } else if (rest.starts_with("<![CDATA[")) {
+      at = text.find("]]>", at);
+    } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+      at = text.find('>', at);
+    } else if (rest.starts_with("</")) {
+      --depth;
+      at = text.find('>', at);
+    } else {
+      at = EndOfTag(text, at);
+      if (at != std::string_view::npos && text[at - 1] != '/' && ++depth > limit) return true;
+    }
+    if (at != std::string_view::npos) at = text.find('<', at);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string XmlSafeText(std::string_view text) {
@@ -160,6 +206,9 @@ std::string WriteDocument(const pt::ptree& root, const std::string& rootName) {
 }
 
 pt::ptree ReadDocument(const std::string& text, const std::string& rootName) {
+  if (NestsDeeperThan(text, kMaxNesting)) {
+    throw XmlError("elements nest deeper than " + std::to_string(kMaxNesting) + " levels");
+  }
   pt::ptree document;
   std::istringstream in(text);
   try {

@@ -39,6 +39,12 @@ std::string LessonListOf(const std::vector<std::pair<bool, int>>& enabledAndCoun
   return text + "</ArrayOfLessonState>\n";
 }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 TEST_F(StoreTest, FirstStartWritesTheFourDefaultFiles) {
   Start();
   for (const char* file : kAllFiles) {
@@ -100,6 +106,10 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
       {Store::LESSON_LIST_FILE, kDeclaration + "<Setting" + kNamespaces + "/>\n"},
       {Store::SETTING_FILE, kDeclaration + "<Setting><scale>big</scale></Setting>\n"},
       {Store::RANKING_FILE, "\x01 binary \xFF"},
+      // Nested deeply enough to exhaust the stack of a recursive parser.
+      {Store::RANKING_FILE, kDeclaration + "<ArrayOfTimeAttackRank>" +
+                                Repeated("<TimeAttackRank>", 20000) +
+                                Repeated("</TimeAttackRank>", 20000) + "</ArrayOfTimeAttackRank>"},
       {Store::USERRATE_FILE, ""},
       {Store::USERRATE_FILE, kDeclaration + "<UserRate><execcount>1e3</execcount></UserRate>"},
   };

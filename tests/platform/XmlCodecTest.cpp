@@ -63,6 +63,15 @@ std::string Document(const std::string& body, const char* root = "Sample") {
          body + "</" + root + ">\n";
 }
 
+// `levels` elements nested in one another, around `inner`.
+std::string Nested(int levels, const std::string& inner = "") {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<n>";
+  text += inner;
+  for (int i = 0; i < levels; ++i) text += "</n>";
+  return text;
+}
+
 TEST(XmlCodecTest, WritesFieldsInOrderIndentedUnderTheNamespacedRoot) {
   Sample sample{true, -42, 0.5f, "a<b & \"c\"", {1.0f, 0.0f, 0.25f, 1.0f}, {{"x", 7}}};
   EXPECT_EQ(ToXml(sample), Document("  <flag>true</flag>\n"
@@ -191,6 +200,10 @@ TEST(XmlCodecTest, ReaderFindsFieldsByNameAndKeepsDefaultsForMissingOnes) {
   EXPECT_EQ(reordered.text, "");
   EXPECT_EQ(reordered.color, (Color{0.0f, 0.5f, 0.0f, 1.0f}));
   EXPECT_EQ(reordered.entries, (std::vector<Entry>{{"", 3}}));
+
+  // Nesting is counted by elements only: comments, sections, empty and quoted tags add nothing.
+  const std::string markup = "<!-- <a><b> --><![CDATA[<c><d>]]><e/><f g=\"<h>\"></f>";
+  EXPECT_EQ(FromXml<Sample>(Document(Nested(60, markup) + "<count>4</count>\n")).count, 4);
 }
 
 TEST(XmlCodecTest, UnreadableDocumentsThrow) {
@@ -207,6 +220,8 @@ TEST(XmlCodecTest, UnreadableDocumentsThrow) {
       Document("  <ratio>1e50</ratio>\n"),
       Document("  <color><r>inf</r></color>\n"),
       Document("") + "<Sample/>",
+      // Deep enough to exhaust the stack of a recursive parser.
+      Document(Nested(100000)),
   };
   for (const std::string& text : texts) {
     EXPECT_THROW(FromXml<Sample>(text), XmlError) << text;

@@ -8,7 +8,7 @@ namespace zorvella {
 class BoxCollider;
 
 // The touch-list questions both bead behaviours ask. Every index they return lies inside the
-// current touch list; callers check that the list is not empty first.
+// current touch list (IndexOfFinger: or is -1); callers check that the list is not empty first.
 class BeadTouch {
  public:
   // The first touch, in list order, whose camera ray hits `collider` (when there is one) before

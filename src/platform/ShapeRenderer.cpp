@@ -1,6 +1,7 @@
 #include "platform/ShapeRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/DrawList.h"
 #include "platform/Transform.h"
@@ -38,7 +39,8 @@ Rect ShapeRenderer::WorldBox() const {
 }
 
 void ShapeRenderer::Draw(DrawContext& context) const {
-  const Color base = BaseColor().WithAlpha(BaseColor().a * context.alpha);
+  const Color tint = BaseColor();
+  const Color base = tint.WithAlpha(tint.a * context.alpha);
   if (base.a <= 0.0f) return;
   const Rect box = WorldBox();
   switch (shape) {

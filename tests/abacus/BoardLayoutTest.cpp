@@ -20,8 +20,8 @@ struct Span {
   float high;
 };
 
-Span ColliderSpanAt(const SceneObject& bead, float localHeight) {
-  Transform& transform = const_cast<SceneObject&>(bead).transform();
+Span ColliderSpanAt(SceneObject& bead, float localHeight) {
+  Transform& transform = bead.transform();
   const Vector3 kept = transform.localPosition();
   transform.SetLocalPosition({kept.x, localHeight, kept.z});
   Vector3 min, max;
@@ -59,9 +59,9 @@ TEST_F(AbacusTest, EveryColumnIsLaidOutTheWayItsBeadsExpect) {
         }
       }
     }
-    const SceneObject& five = *column.GoenDama;
+    SceneObject& five = *column.GoenDama;
     const Rect counted = [&] {
-      Transform& transform = const_cast<SceneObject&>(five).transform();
+      Transform& transform = five.transform();
       const Vector3 kept = transform.localPosition();
       transform.SetLocalPosition({kept.x, SorobanDama5::MIN_LOCAL_Y, kept.z});
       const Rect box = five.GetComponent<ShapeRenderer>()->WorldBox();

@@ -42,7 +42,8 @@ class Component {
 
   // When the object is created (after the scene builder set every field).
   virtual void Awake() {}
-  // Once, before the first Update of the frame in which the object is first active.
+  // Once, when the object is first active: before its first Update and before any pointer
+  // event reaches it.
   virtual void Start() {}
   // Every frame step while the object is active in the hierarchy.
   virtual void Update(float /*dt*/) {}

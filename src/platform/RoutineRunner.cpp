@@ -17,13 +17,13 @@ void RoutineRunner::Start(Routine routine, Component* owner) {
   Running running{std::move(routine), owner};
   Resume(running);
   if (running.routine.done()) return;
-  (resuming_ ? started_ : running_).push_back(std::move(running));
+  (holdNew_ ? started_ : running_).push_back(std::move(running));
 }
 
 void RoutineRunner::ResumeAll() {
-  resuming_ = true;
+  holdNew_ = true;  // also for routines started by the ones resumed here
   for (Running& running : running_) Resume(running);
-  resuming_ = false;
+  holdNew_ = false;
   std::erase_if(running_, [](const Running& running) { return running.routine.done(); });
   for (Running& running : started_) running_.push_back(std::move(running));
   started_.clear();

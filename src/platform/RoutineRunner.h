@@ -18,8 +18,11 @@ class RoutineRunner {
 
   // Runs the body up to its first co_await now, then keeps it for the frame steps.
   void Start(Routine routine, Component* owner);
-  // Resumes every routine once, in the order they were started; ones started meanwhile wait
-  // for the next step.
+  // Called as a frame step begins: routines started from now until ResumeAll have already run
+  // their first stretch in this frame, so they wait for the next step's ResumeAll.
+  void BeginFrame() { holdNew_ = true; }
+  // Resumes every routine once, in the order they were started; ones started in this frame
+  // wait for the next step.
   void ResumeAll();
   // Ends, without resuming, every routine owned by a component in the subtree of `object`.
   void Forget(const SceneObject& object);
@@ -35,8 +38,8 @@ class RoutineRunner {
 
   Scene& scene_;
   std::vector<Running> running_;
-  std::vector<Running> started_;  // started while ResumeAll walks running_
-  bool resuming_ = false;
+  std::vector<Running> started_;  // started during this frame, before or during ResumeAll
+  bool holdNew_ = false;
 };
 
 }  // namespace zorvella

@@ -50,7 +50,10 @@ Scene::Scene(const Services& services)
   destroyBatch_.reserve(16);
 }
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+  // A scope still naming this scene must not leave the facades reading a freed one.
+  if (activeScene == this) activeScene = nullptr;
+}
 
 Scene* Scene::Active() { return activeScene; }
 
@@ -107,9 +110,10 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   camera_.SetScreenSize(input.screenSize);
   frameText_ = input.text;
 
+  routines_->BeginFrame();
   touches_->Update(input.pointers);
-  router_->Route(*touches_);
   StartBelow(*root_);
+  router_->Route(*touches_);
   UpdateBelow(*root_, dt);
   routines_->ResumeAll();
   RemoveDestroyed();

@@ -25,16 +25,18 @@ class RoutineRunner;
 //
 // The host owns the main loop and calls Frame once per frame; the engine never loops itself.
 // Frame order:
-//   1. the frame's pointer samples update the touch list and are routed: UI first, topmost
-//      touch target taking the touch; unhandled touches go to collider picking;
+//   1. the frame's pointer samples update the touch list;
 //   2. Start on every component whose object is active for the first time (Awake first for a
-//      component added after the scene's Awake other than by Instantiate);
-//   3. Update on every active, started component, depth-first in scene order; an object
-//      switched on during this step starts and updates from the next frame, one switched off
-//      by an earlier Update is skipped;
-//   4. routines are resumed;
-//   5. objects destroyed during the frame are removed;
-//   6. the draw list is produced and returned.
+//      component added after the scene's Awake other than by Instantiate), so no component
+//      gets a touch before it has started;
+//   3. the touches are routed: UI first, topmost touch target taking the touch; unhandled
+//      touches go to collider picking;
+//   4. Update on every active, started component, depth-first in scene order; an object
+//      switched on by a pointer handler or an Update starts and updates from the next frame,
+//      one switched off by an earlier Update is skipped;
+//   5. routines are resumed; one started during this frame waits for the next;
+//   6. objects destroyed during the frame are removed;
+//   7. the draw list is produced and returned.
 // An exception escaping a callback is logged with the object's path and the frame goes on.
 // Awake runs on every component, active or not (a hidden window still needs its Awake).
 // Tearing the scene down (a restart) frees everything without calling OnDestroy.
@@ -70,7 +72,7 @@ class Scene {
   void Destroy(SceneObject& object);
 
   // Runs `routine` up to its first co_await now, then resumes it once per frame step (after the
-  // Updates) until it finishes.
+  // Updates), from the next frame step on, until it finishes.
   void StartRoutine(Routine routine);
   // The same for a routine of `owner`: it ends, unresumed, when the owner's object is destroyed,
   // and what it throws is logged with the owner's path.

@@ -45,6 +45,14 @@ TEST(HeadlessHostTest, ARestartRebuildsTheSceneOnTheSameDataFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder)) << "the temporary folder goes with the host";
 }
 
+TEST(HeadlessHostTest, AScopeThatOutlivesARestartNamesNoFreedScene) {
+  HeadlessHost host(BuildCounter);
+  Scene::ActiveScope scope(host.scene());
+  host.Restart();
+  EXPECT_EQ(Scene::Active(), nullptr);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST(HeadlessHostTest, AGivenDataFolderIsUsedAndKept) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zorvella-kept-" + std::to_string(::getpid()));

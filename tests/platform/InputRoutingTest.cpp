@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,19 @@ TEST_F(InputRoutingTest, AFingerThatLandsBesideTheBoardAndSlidesOntoABeadEntersI
 TEST_F(InputRoutingTest, UserInterfaceOverAColliderTakesTheTouchFirst) {
   TapAt(kBeadCentre + Vector2{50, 0});
   EXPECT_EQ(Pointer(), (Journal{"Cover:Down", "Cover:Up", "Cover:Click"}));
+}
+
+TEST_F(InputRoutingTest, NothingGetsATouchBeforeItHasStarted) {
+  // Fingers already down in the very first frame.
+  host_.TouchDown(0, kButtonCentre);
+  host_.TouchDown(1, kBeadCentre - Vector2{30, 0});
+  host_.Step();
+  const auto at = [&](const char* entry) {
+    return std::find(journal_.begin(), journal_.end(), entry) - journal_.begin();
+  };
+  ASSERT_EQ(Only(journal_, ":Down"), (Journal{"Button:Down", "Bead:Down"}));
+  EXPECT_LT(at("Button:Start"), at("Button:Down"));
+  EXPECT_LT(at("Bead:Start"), at("Bead:Enter"));
 }
 
 TEST_F(InputRoutingTest, TwoFingersAreRoutedIndependently) {

@@ -134,6 +134,17 @@ TEST_F(RoutineTest, ResumesAfterTheUpdatesOfItsFrame) {
   EXPECT_EQ(counter, 2);
 }
 
+TEST_F(RoutineTest, ARoutineStartedDuringAFrameIsFirstResumedByTheNext) {
+  int counter = 0;
+  owner_->onUpdate = [&](Probe& probe, float) {
+    if (counter == 0) host_.scene().StartRoutine(probe, CountFrames(counter, 5));
+  };
+  host_.Step();
+  EXPECT_EQ(counter, 1) << "only the stretch up to its first co_await ran in that frame";
+  host_.Step();
+  EXPECT_EQ(counter, 2);
+}
+
 TEST_F(RoutineTest, ARoutineEndsWithItsOwnersObject) {
   int counter = 0;
   host_.scene().StartRoutine(*owner_, CountFrames(counter, 5));

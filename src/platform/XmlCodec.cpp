@@ -217,8 +217,10 @@ pt::ptree ReadDocument(const std::string& text, const std::string& rootName) {
     throw XmlError("not well-formed XML: " + e.message() + " at line " + std::to_string(e.line()));
   }
   if (document.size() != 1 || document.front().first != rootName) {
-    const std::string found = document.empty() ? "none" : "<" + document.front().first + ">";
-    throw XmlError("expected a root element <" + rootName + ">, found " + found);
+    const std::string found = document.empty()      ? "none"
+                              : document.size() > 1 ? std::to_string(document.size()) + " of them"
+                                                    : "<" + document.front().first + ">";
+    throw XmlError("expected one root element <" + rootName + ">, found " + found);
   }
   return document.front().second;
 }

@@ -25,8 +25,9 @@ namespace zorvella {
 //
 // Reading finds fields by name, so the order of elements does not matter; an element that is
 // missing leaves its field as it was (the record's default), unknown elements are ignored. Text
-// that is not well-formed XML, a root of another name or a value that does not parse as its
-// field's type is an error: the document as a whole is unreadable.
+// that is not well-formed XML, a root of another name, elements nested far deeper than any record
+// (more than 64 levels) or a value that does not parse as its field's type is an error: the
+// document as a whole is unreadable.
 //
 // A record type opts in by specialising XmlRecord:
 //   template <> struct XmlRecord<Setting> {

@@ -93,6 +93,7 @@ void InputRouter::Began(Finger& finger, const PointerEventData& data) {
   finger = Finger{data.fingerId};
   if (Widget* widget = HitTest(scene_.root(), data.position)) {
     finger.captured = widget;
+    finger.onUi = true;
     Send(widget->gameObject(), "OnPointerDown", data,
          [](Component& c, const PointerEventData& d) { c.OnPointerDown(d); });
     return;
@@ -108,9 +109,11 @@ void InputRouter::Began(Finger& finger, const PointerEventData& data) {
 }
 
 void InputRouter::Moved(Finger& finger, const PointerEventData& data) {
-  if (finger.captured != nullptr) {
-    Send(finger.captured->gameObject(), "OnPointerDrag", data,
-         [](Component& c, const PointerEventData& d) { c.OnPointerDrag(d); });
+  if (finger.onUi) {
+    if (finger.captured != nullptr) {
+      Send(finger.captured->gameObject(), "OnPointerDrag", data,
+           [](Component& c, const PointerEventData& d) { c.OnPointerDrag(d); });
+    }
     return;
   }
   BoxCollider* under = Pick(data.screenPosition);

@@ -22,8 +22,9 @@ struct Touch;
 //               active touch target under the finger whose groups all block input captures the
 //               touch and gets down. Without one, a camera ray picks the nearest collider, which
 //               gets enter and down.
-//   Moved       captured: the element gets drag. Otherwise a ray: a collider other than the one
-//               the finger was over gets enter (a finger sliding onto a bead).
+//   Moved       captured: the element gets drag (a touch that began on an element destroyed
+//               since goes nowhere). Otherwise a ray: a collider other than the one the finger
+//               was over gets enter (a finger sliding onto a bead).
 //   Stationary  nothing.
 //   Ended       captured: up, then click when the finger lifts over that same element (it is
 //               still the topmost touch target there) and it and its groups are interactable.
@@ -49,6 +50,7 @@ class InputRouter {
   struct Finger {
     int fingerId = 0;
     Widget* captured = nullptr;
+    bool onUi = false;  // began on a UI element: it never picks colliders, even once that is gone
     SceneObject* pressed = nullptr;  // the collider object a picked touch went down on
     BoxCollider* over = nullptr;     // the collider under the finger at its last move
   };

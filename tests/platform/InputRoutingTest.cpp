@@ -193,6 +193,8 @@ TEST_F(InputRoutingTest, ADestroyedCapturingElementIsForgotten) {
   host_.Step();
   host_.scene().Destroy(host_.Object("Window/Panel/Button"));
   host_.Step();
+  host_.TouchMove(0, kBeadCentre - Vector2{30, 0});  // still the gone element's touch: no grab
+  host_.Step();
   host_.TouchMove(0, kOutside);
   host_.Step();
   host_.TouchUp(0, kOutside);

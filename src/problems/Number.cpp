@@ -40,13 +40,13 @@ void Number::GenerateNumber(int mindigit, int maxdigit) {
 }
 
 void Number::SetValue(int32_t val, int maxdigit) {
-  const int magnitude = std::abs(val);
-  if (val == 0 || maxdigit > MAX_DIGITS || getDigit(magnitude) > maxdigit) {
+  // getDigit widens before taking the magnitude, so the most negative value is refused too.
+  if (val == 0 || maxdigit > MAX_DIGITS || getDigit(val) > maxdigit) {
     throw std::invalid_argument("Number: a row is a non-zero value of at most maxdigit digits");
   }
   value = val;
   isSign = val < 0;
-  valDigitNum = setDigit(magnitude, valDigit);
+  valDigitNum = setDigit(std::abs(val), valDigit);
   digitOperations.assign(static_cast<size_t>(maxdigit) + 1, NOSHIFT);
 }
 

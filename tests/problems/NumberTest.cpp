@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +147,7 @@ TEST(NumberGenerate, RejectsUnusableDigitRanges) {
   EXPECT_THROW(row.GenerateNumber(1, 10), std::invalid_argument);
   EXPECT_THROW(row.SetValue(0, 1), std::invalid_argument);
   EXPECT_THROW(row.SetValue(123, 2), std::invalid_argument);
+  EXPECT_THROW(row.SetValue(std::numeric_limits<int32_t>::min(), 9), std::invalid_argument);
 }
 
 TEST(NumberDigitTests, JudgeOneColumn) {

@@ -1,5 +1,6 @@
 #include "problems/GenerationRule.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace zorvella::LessonProblem {
@@ -52,6 +53,14 @@ std::vector<Number> GenerationRule::Generate(GenerationStats* stats) const {
   }
   if (rows > 1 && maxval && *maxval <= 0) {
     throw std::invalid_argument("GenerationRule: running totals are never below 0");
+  }
+  // Otherwise a total past the 32-bit range would end a draw only now and then, by chance.
+  if (maxdigit >= 1 && maxdigit <= Number::MAX_DIGITS) {
+    int64_t widestRow = 1;
+    for (int i = 0; i < maxdigit; ++i) widestRow *= 10;
+    if (rows * (widestRow - 1) > std::numeric_limits<int32_t>::max()) {
+      throw std::invalid_argument("GenerationRule: these rows can total more than 32 bits hold");
+    }
   }
   std::vector<Number> problem(static_cast<size_t>(rows));
   for (;;) {

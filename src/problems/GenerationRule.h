@@ -55,9 +55,9 @@ struct GenerationRule {
   bool Admits(const std::vector<Number>& rows) const;
 
   // Draws problems until one is admitted; there is no attempt limit. Throws
-  // std::invalid_argument when the sizes are unusable (rows < 1, digits outside 1..9) or plainly
-  // unable to meet the rule (one row where rows after the first must count something, or a
-  // limit on the totals of 0 or less).
+  // std::invalid_argument when the sizes are unusable (rows < 1, digits outside 1..9, rows whose
+  // total can pass the 32-bit range) or plainly unable to meet the rule (one row where rows
+  // after the first must count something, or a limit on the totals of 0 or less).
   std::vector<Number> Generate(GenerationStats* stats = nullptr) const;
 
   // Places the given values as rows of one problem, as the loop places drawn ones; none when a

@@ -280,6 +280,10 @@ TEST(CreateProblemParameterised, RejectsSizesThatCanNeverFit) {
   EXPECT_THROW(CreateProblem::CreateLv2__(3, 2, 4), std::invalid_argument);
   EXPECT_THROW(CreateProblem::CreateLv5(1, 2, 1), std::invalid_argument);
   EXPECT_THROW(CreateProblem::CreateLesson5_2(1, 2, 3, 0), std::invalid_argument);
+  // Three nine-digit rows can total more than a 32-bit value holds; two cannot.
+  EXPECT_THROW(CreateProblem::CreateTimeAtack(9), std::invalid_argument);
+  EXPECT_THROW(CreateProblem::CreateLv5(1, 9, 3), std::invalid_argument);
+  EXPECT_EQ(CreateProblem::CreateLesson7(9, 9, 2, 2'000'000'000).size(), 2u);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ class TextLabel : public Widget {
   void SetText(std::string_view text) { text_.assign(text); }
   // Writes the decimal digits of `value`, "-" first when negative.
   void SetNumber(long long value);
-  void AppendText(std::string_view text) { text_.append(text); }
 
   void Draw(DrawContext& context) const override;
 

@@ -85,9 +85,11 @@ uint64_t DesktopApp::FramePeriod(SDL_Window* window) {
 }
 
 int DesktopApp::Run() {
-  // Touches reach the engine as touches; the mouse events SDL derives from them are dropped
-  // by the translator, and no touches are made up from the mouse.
+  // Touches reach the engine as touches and the mouse as finger 0, each once: SDL makes no
+  // mouse events from touches nor touches from the mouse, and the translator drops any
+  // synthesised event that a platform sends all the same.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // Long compositions (a Japanese name is typed as several kana) arrive whole, not cut short.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");

@@ -1,7 +1,5 @@
 #include "problems/PanelText.h"
 
-#include "abacus/Soroban.h"
-#include "platform/FadeGroup.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextLabel.h"
@@ -25,13 +23,6 @@ void PanelText::ShowProblem(SceneObject* problemText, SceneObject* answerText,
                             std::string_view rows) {
   if (TextLabel* label = LabelOf(problemText)) label->SetText(rows);
   if (TextLabel* label = LabelOf(answerText)) label->SetNumber(0);
-}
-
-void PanelText::FollowBoard(const FadeGroup* panelGroup, TextLabel* answerLabel,
-                            const Soroban* board) {
-  if (!answerLabel || !board) return;
-  if (panelGroup && !panelGroup->interactable) return;
-  answerLabel->SetNumber(board->GetValue());
 }
 
 void PanelText::ReportMissing(const Component& panel, bool present, std::string_view what) {

@@ -9,12 +9,10 @@
 namespace zorvella {
 
 class Component;
-class FadeGroup;
 class SceneObject;
-class Soroban;
 class TextLabel;
 
-// The labels of a problem panel: the rows of a problem and the board's value as the answer.
+// The texts of a problem panel: its labels, the rows of a problem, and what it reports missing.
 class PanelText {
  public:
   // The text label on `object`; null when the object or its label is missing.
@@ -24,12 +22,6 @@ class PanelText {
   static std::string RowsText(const std::vector<LessonProblem::Number>& rows);
   // Puts a new problem on the panel: the rows on problemText, "0" on answerText.
   static void ShowProblem(SceneObject* problemText, SceneObject* answerText, std::string_view rows);
-
-  // Copies the board's value to the answer label while the panel's own group is interactable
-  // (a panel without a group always follows the board). Allocates nothing once the label has
-  // grown to the value's width.
-  static void FollowBoard(const FadeGroup* panelGroup, TextLabel* answerLabel,
-                          const Soroban* board);
 
   // Logs a warning naming `what` on the panel when `present` is false.
   static void ReportMissing(const Component& panel, bool present, std::string_view what);

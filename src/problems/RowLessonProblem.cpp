@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "abacus/Soroban.h"
-#include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 #include "problems/CreateProblem.h"
 #include "problems/HintTexts.h"
@@ -50,14 +49,10 @@ void RowLessonProblem::Start() {
   setLocality();
   Soroban = scene().Find("Soroban");
   board_ = Soroban ? Soroban->GetComponent<zorvella::Soroban>() : nullptr;
-  group_ = GetComponent<FadeGroup>();
-  answerLabel_ = PanelText::LabelOf(AnswerText);
-  PanelText::ReportMissing(*this, board_ != nullptr, "the board \"Soroban\"");
-  PanelText::ReportMissing(*this, PanelText::LabelOf(ProblemText) != nullptr, "ProblemText");
-  PanelText::ReportMissing(*this, answerLabel_ != nullptr, "AnswerText");
+  readOut_.Bind(*this, board_, ProblemText, AnswerText);
 }
 
-void RowLessonProblem::Update(float) { PanelText::FollowBoard(group_, answerLabel_, board_); }
+void RowLessonProblem::Update(float) { readOut_.Follow(board_); }
 
 std::string RowLessonProblem::Create() {
   const Rows rows = lesson_.generate();

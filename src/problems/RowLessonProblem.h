@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "problems/AnswerReadOut.h"
 #include "problems/Number.h"
 #include "problems/ProblemPanel.h"
 
 namespace zorvella {
 
-class FadeGroup;
 class Soroban;
-class TextLabel;
 
 // What sets one lesson of rows apart: the generator its problems come from and its hints.
 struct RowLesson {
@@ -47,10 +46,8 @@ class RowLessonProblem : public ProblemPanel {
   const RowLesson& lesson_;
   SceneObject* Soroban = nullptr;  // the board, found by name when the panel starts
   int32_t _hintindex = 0;
-  // Looked up once when the panel starts, for the per-frame read-out.
-  const zorvella::Soroban* board_ = nullptr;
-  const FadeGroup* group_ = nullptr;
-  TextLabel* answerLabel_ = nullptr;
+  const zorvella::Soroban* board_ = nullptr;  // the board's behaviour, looked up once
+  AnswerReadOut readOut_;
 };
 
 // One type per lesson, so a panel's lesson can be asked for by type.

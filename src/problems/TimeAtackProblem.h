@@ -3,12 +3,11 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "problems/AnswerReadOut.h"
 
 namespace zorvella {
 
-class FadeGroup;
 class Soroban;
-class TextLabel;
 
 // The problem of one step of a time-attack run: five rows of a fixed number of digits, shown
 // one per line, with the board's value shown as the current answer while the panel is
@@ -31,8 +30,7 @@ class TimeAtackProblem : public Component {
  private:
   SceneObject* _soroban = nullptr;
   const Soroban* _sorobanScr = nullptr;
-  const FadeGroup* group_ = nullptr;
-  TextLabel* answerLabel_ = nullptr;
+  AnswerReadOut readOut_;
 };
 
 }  // namespace zorvella

@@ -6,6 +6,7 @@ namespace zorvella {
 
 class Material;
 class SceneObject;
+class TitleWindow;
 
 // The shared objects that window builders wire their behaviours to, built first.
 struct SceneContext {
@@ -14,6 +15,10 @@ struct SceneContext {
   SceneObject* soroban = nullptr;  // "Soroban", the board
   SceneObject* admob = nullptr;    // "Admob", the advert component
   std::shared_ptr<Material> boardMaterial;
+  // The title window, built first; the windows that lead back to the title call its
+  // EnableWindow.
+  TitleWindow* title = nullptr;
+  SceneObject* titleWindow = nullptr;
 };
 
 }  // namespace zorvella

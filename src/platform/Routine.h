@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/compat/Coroutine.h"
 
 namespace zorvella {
 
@@ -27,13 +28,13 @@ class Routine {
     std::exception_ptr exception;
 
     Routine get_return_object() {
-      return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+      return Routine{compat::coroutine_handle<promise_type>::from_promise(*this)};
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    compat::suspend_always initial_suspend() noexcept { return {}; }
+    compat::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
-    std::suspend_always await_transform(NextFrame) noexcept { return {}; }
+    compat::suspend_always await_transform(NextFrame) noexcept { return {}; }
   };
 
   Routine() = default;
@@ -61,13 +62,13 @@ class Routine {
   }
 
  private:
-  explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  explicit Routine(compat::coroutine_handle<promise_type> handle) : handle_(handle) {}
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};
   }
 
-  std::coroutine_handle<promise_type> handle_;
+  compat::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace zorvella

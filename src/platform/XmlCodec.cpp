@@ -1,11 +1,11 @@
 #include "platform/XmlCodec.h"
 
 #include <boost/property_tree/xml_parser.hpp>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "platform/Utf8.h"
+#include "platform/compat/CharConv.h"
 
 namespace zorvella {
 namespace {
@@ -36,7 +36,7 @@ template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   Number parsed{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  const auto [end, error] = compat::from_chars(text.data(), text.data() + text.size(), parsed);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return false;
   value = parsed;
   return true;
@@ -120,7 +120,7 @@ void XmlOut::Put(std::string_view name, float value) {
     text = value > 0 ? "INF" : "-INF";
   } else {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = compat::to_chars(buffer, buffer + sizeof buffer, value);
     text.assign(buffer, result.ptr);
   }
   node_->add(pt::ptree::path_type(std::string(name), '\0'), text);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "platform/XmlCodec.h"
+#include "platform/compat/Bit.h"
 
 namespace zorvella {
 namespace {
@@ -173,14 +173,14 @@ TEST(XmlCodecTest, FloatsReadBackAsTheSameSinglePrecisionValue) {
                                -std::numeric_limits<float>::infinity()};
   std::mt19937 bits(1234);
   while (values.size() < 5000) {
-    const float value = std::bit_cast<float>(static_cast<uint32_t>(bits()));
+    const float value = compat::bit_cast<float>(static_cast<uint32_t>(bits()));
     if (std::isfinite(value)) values.push_back(value);
   }
   for (const float value : values) {
     Sample sample;
     sample.ratio = value;
     const float back = FromXml<Sample>(ToXml(sample)).ratio;
-    ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(value)) << value;
+    ASSERT_EQ(compat::bit_cast<uint32_t>(back), compat::bit_cast<uint32_t>(value)) << value;
   }
   Sample nan;
   nan.ratio = std::numeric_limits<float>::quiet_NaN();

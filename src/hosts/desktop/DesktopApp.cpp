@@ -9,10 +9,10 @@
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopRuntime.h"
 #include "hosts/desktop/FontLocator.h"
-#include "hosts/desktop/FrameSnapshot.h"
 #include "hosts/desktop/FrameStats.h"
 #include "hosts/desktop/InputTranslator.h"
 #include "hosts/desktop/SdlRenderer.h"
+#include "platform/FrameSnapshot.h"
 
 namespace zorvella {
 

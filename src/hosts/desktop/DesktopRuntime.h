@@ -4,11 +4,11 @@
 
 #include "hosts/desktop/BoardValueLog.h"
 #include "hosts/desktop/CommandLine.h"
-#include "hosts/desktop/DesktopAdService.h"
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
-#include "hosts/desktop/DesktopReviewService.h"
 #include "platform/DiskFileSystem.h"
+#include "platform/OffStoreAdService.h"
+#include "platform/OffStoreReviewService.h"
 #include "platform/Scene.h"
 
 namespace zorvella {
@@ -30,8 +30,8 @@ class DesktopRuntime {
   DesktopLog log_;
   DiskFileSystem files_;
   DesktopAppServices app_;
-  DesktopReviewService review_{log_};
-  DesktopAdService ads_{log_};
+  OffStoreReviewService review_{log_, "on the desktop"};
+  OffStoreAdService ads_{log_, "on the desktop"};
   Scene scene_;
   Scene::ActiveScope activeScene_;
   std::optional<BoardValueLog> boardLog_;

@@ -10,8 +10,8 @@
 
 #include "hosts/desktop/FontLocator.h"
 #include "hosts/desktop/PixelMapping.h"
-#include "hosts/desktop/TextLayout.h"
 #include "platform/DrawList.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 

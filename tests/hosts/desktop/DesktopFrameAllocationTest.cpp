@@ -14,10 +14,10 @@
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
 #include "hosts/desktop/DesktopRuntime.h"
-#include "hosts/desktop/FrameSnapshot.h"
 #include "hosts/desktop/InputTranslator.h"
 #include "hosts/desktop/SdlRenderer.h"
 #include "hosts/headless/AllocationCounter.h"
+#include "platform/FrameSnapshot.h"
 
 namespace zorvella {
 namespace {

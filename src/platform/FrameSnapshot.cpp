@@ -1,4 +1,4 @@
-#include "hosts/desktop/FrameSnapshot.h"
+#include "platform/FrameSnapshot.h"
 
 #include <algorithm>
 

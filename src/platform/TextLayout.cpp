@@ -1,4 +1,4 @@
-#include "hosts/desktop/TextLayout.h"
+#include "platform/TextLayout.h"
 
 #include "platform/Utf8.h"
 

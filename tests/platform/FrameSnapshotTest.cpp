@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hosts/desktop/FrameSnapshot.h"
+#include "platform/FrameSnapshot.h"
 
 namespace zorvella {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/TextLayout.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 namespace {

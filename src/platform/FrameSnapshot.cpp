@@ -6,8 +6,11 @@ namespace zorvella {
 
 bool FrameSnapshot::Matches(const DrawList& list) const {
   // DrawCommand's equality compares text views by their characters.
-  return valid_ && std::ranges::equal(commands_, list.commands()) &&
-         std::ranges::equal(vertices_, list.vertices());
+  const auto& commands = list.commands();
+  const auto& vertices = list.vertices();
+  return valid_ &&
+         std::equal(commands_.begin(), commands_.end(), commands.begin(), commands.end()) &&
+         std::equal(vertices_.begin(), vertices_.end(), vertices.begin(), vertices.end());
 }
 
 void FrameSnapshot::Take(const DrawList& list) {

@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""Build steps of the browser page that CMake runs: the Japanese font subset, the home-screen
+icons, the web app manifest and the service worker's file list. Runs with Debian's python3
+(fontTools and Pillow from python3-fonttools and python3-pil)."""
+
+import argparse
+import hashlib
+import json
+import pathlib
+import sys
+
+# Texts the scene, the content and typed names need besides what the sources hold: ASCII,
+# both kana, Japanese punctuation and the full-width and half-width forms.
+BASE_RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x2010, 0x2027), (0x3000, 0x30FF),
+               (0x31F0, 0x31FF), (0xFF01, 0xFF9F)]
+SCANNED_SUFFIXES = {".cpp", ".h", ".txt", ".md", ".xml", ".html", ".json", ".js", ".in"}
+FAMILY = "Noto Sans CJK JP"
+# The board and its read-out: the square of the 720 x 1280 screenshot that becomes the icon.
+ICON_CROP = (80, 720, 640, 1280)
+
+
+def scanned_characters(folders):
+    found = set()
+    for folder in folders:
+        for path in sorted(pathlib.Path(folder).rglob("*")):
+            if path.is_file() and path.suffix in SCANNED_SUFFIXES:
+                text = path.read_text(encoding="utf-8", errors="ignore")
+                found.update(ord(c) for c in text if ord(c) > 0x7F)
+    return found
+
+
+def face_index(collection):
+    from fontTools.ttLib import TTCollection
+    for index, face in enumerate(TTCollection(collection).fonts):
+        if face["name"].getDebugName(1) == FAMILY:
+            return index
+    sys.exit(f"web_assets: no face named {FAMILY} in {collection}")
+
+
+def build_font(args):
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+    unicodes = scanned_characters(args.scan)
+    for first, last in BASE_RANGES:
+        unicodes.update(range(first, last + 1))
+    font = TTFont(args.source, fontNumber=face_index(args.source), lazy=False)
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern", "palt", "vert", "liga"]
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    options.hinting = False
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=sorted(unicodes))
+    subsetter.subset(font)
+    font.flavor = "woff2"
+    font.save(args.out)
+
+
+def build_icons(args):
+    from PIL import Image
+    shot = Image.open(args.screenshot).convert("RGB")
+    if shot.size != (720, 1280):
+        shot = shot.resize((720, 1280), Image.LANCZOS)
+    square = shot.crop(ICON_CROP)
+    for size in args.sizes:
+        square.resize((size, size), Image.LANCZOS).save(pathlib.Path(args.out) / f"icon-{size}.png")
+
+
+def build_manifest(args):
+    icons = [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png",
+              "purpose": "any"} for size in args.sizes]
+    template = pathlib.Path(args.template).read_text(encoding="utf-8")
+    text = template.replace("@ICONS@", ", ".join(json.dumps(icon) for icon in icons))
+    pathlib.Path(args.out).write_text(text, encoding="utf-8")
+
+
+def build_service_worker(args):
+    page = pathlib.Path(args.page)
+    out = pathlib.Path(args.out)
+    files = sorted(p for p in page.rglob("*") if p.is_file() and p.resolve() != out.resolve())
+    digest = hashlib.sha256()
+    for path in files:
+        digest.update(path.relative_to(page).as_posix().encode())
+        digest.update(path.read_bytes())
+    names = ["./"] + [path.relative_to(page).as_posix() for path in files]
+    template = pathlib.Path(args.template).read_text(encoding="utf-8")
+    text = template.replace("@VERSION@", digest.hexdigest()[:16])
+    text = text.replace("@FILES@", ", ".join(json.dumps(name) for name in names))
+    out.write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    steps = parser.add_subparsers(dest="step", required=True)
+    font = steps.add_parser("font")
+    font.add_argument("--source", required=True)
+    font.add_argument("--out", required=True)
+    font.add_argument("--scan", nargs="+", default=[])
+    font.set_defaults(run=build_font)
+    icons = steps.add_parser("icons")
+    icons.add_argument("--screenshot", required=True)
+    icons.add_argument("--out", required=True)
+    icons.add_argument("--sizes", type=int, nargs="+", default=[192, 512])
+    icons.set_defaults(run=build_icons)
+    manifest = steps.add_parser("manifest")
+    manifest.add_argument("--template", required=True)
+    manifest.add_argument("--out", required=True)
+    manifest.add_argument("--sizes", type=int, nargs="+", default=[192, 512])
+    manifest.set_defaults(run=build_manifest)
+    worker = steps.add_parser("service-worker")
+    worker.add_argument("--page", required=True)
+    worker.add_argument("--template", required=True)
+    worker.add_argument("--out", required=True)
+    worker.set_defaults(run=build_service_worker)
+    args = parser.parse_args()
+    args.run(args)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hosts/web/CanvasMapping.h"
+#include "hosts/web/CanvasText.h"
+#include "platform/DrawList.h"
+
+namespace zorvella {
+
+// Translates a draw list into Canvas 2D calls on the page's canvas: the letterbox bars, the
+// reference area's background, then every command in order, with the canvas's own
+// anti-aliasing. Shapes are drawn in reference units through one transform; texts in pixels.
+class CanvasRenderer {
+ public:
+  void Draw(const DrawList& list, const CanvasMapping& map);
+  CanvasText& texts() { return texts_; }
+
+ private:
+  CanvasText texts_;
+};
+
+}  // namespace zorvella

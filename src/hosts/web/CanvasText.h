@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/TextLayout.h"
+
+namespace zorvella {
+
+struct CanvasMapping;
+
+// Lays text commands out with the engine's shared line breaking, measuring characters with the
+// canvas's own font metrics, and draws each line with fillText. Advances are measured once per
+// character at a reference size and scaled, so a steady frame asks the browser for nothing but
+// the drawing.
+class CanvasText {
+ public:
+  void Draw(const DrawCommand& command, const CanvasMapping& map);
+  // Forgets the measured advances: a web font finished loading and widths changed.
+  void ForgetMeasures() { advances_.clear(); }
+
+ private:
+  float Advance(char32_t c);
+  float LineWidth(std::string_view line, float pixelSize);
+
+  std::unordered_map<char32_t, float> advances_;  // at kMeasureSize pixels
+  std::vector<TextLine> lines_;
+};
+
+}  // namespace zorvella

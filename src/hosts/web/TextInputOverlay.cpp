@@ -1,0 +1,57 @@
+#include "hosts/web/TextInputOverlay.h"
+
+#include <emscripten/emscripten.h>
+
+#include "platform/SceneObject.h"
+#include "platform/TextInput.h"
+
+namespace zorvella {
+namespace {
+
+EM_JS(void, ShowInput,
+      (float left, float top, float width, float height, float fontPixels, int limit,
+       const char* text),
+      {
+        Module.zvPage.showInput(left, top, width, height, fontPixels, limit, UTF8ToString(text));
+      });
+EM_JS(void, HideInput, (), { Module.zvPage.hideInput(); });
+
+TextInput* FocusedInput(const SceneObject& object) {
+  if (!object.activeSelf()) return nullptr;
+  if (auto* input = object.GetComponent<TextInput>(); input != nullptr && input->focused()) {
+    return input;
+  }
+  for (int i = 0; i < object.childCount(); ++i) {
+    if (TextInput* found = FocusedInput(*object.child(i))) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TextInputOverlay::Sync(const SceneObject& root, const CanvasMapping& map) {
+  TextInput* focused = FocusedInput(root);
+  if (focused == nullptr) {
+    if (shown_ != nullptr) HideInput();
+    shown_ = nullptr;
+    return;
+  }
+  const Rect box = focused->WorldRect();
+  const Vector2 topLeft = map({box.center.x - box.size.x * 0.5f, box.center.y + box.size.y * 0.5f});
+  // Shown again every frame it stays focused: the page moves it only when the box moved.
+  ShowInput(topLeft.x, topLeft.y, box.size.x * map.scale, box.size.y * map.scale,
+            focused->fontSize * map.scale, focused->characterLimit, focused->text().c_str());
+  shown_ = focused;
+}
+
+const char* TextInputOverlay::Changed(const char* text) {
+  if (shown_ == nullptr) return "";
+  shown_->SetText(text);
+  return shown_->text().c_str();
+}
+
+void TextInputOverlay::Ended() {
+  if (shown_ != nullptr) shown_->EndEdit();
+}
+
+}  // namespace zorvella

@@ -1,0 +1,81 @@
+#include "hosts/web/WebApp.h"
+
+#include <emscripten/emscripten.h>
+
+#include "scene/ApplicationScene.h"
+
+namespace zorvella {
+namespace {
+
+// Frames keep coming this long after the last visible change, so that anything the scene
+// finishes over a few quiet frames (a snap, a fade's last step) still lands.
+constexpr double kIdleAfterMilliseconds = 2000.0;
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+EM_JS(void, ShowNothingIsSavedNotice, (int japanese), { Module.zvPage.showNotice(japanese); });
+
+Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
+                      AdService& ads) {
+  return {&app, &files, &log, &review, &ads};
+}
+
+// The data folder, created when missing. When the browser stores nothing, the failure is
+// logged and the application goes on in memory.
+void PrepareDataFolder(FileSystem& files, Log& log) {
+  const std::string folder = WebAppServices::kDataFolder;
+  if (files.FolderExists(folder)) return;
+  if (const FileResult created = files.CreateFolder(folder); !created) {
+    log.Error("cannot create the data folder: " + created.error + "; progress is not kept");
+  }
+}
+
+}  // namespace
+
+WebApp::WebApp(SystemLanguage language)
+    : app_(language),
+      scene_(MakeServices(files_, app_, log_, review_, ads_)),
+      activeScene_(scene_) {
+  PrepareDataFolder(files_, log_);
+  BuildApplicationScene(scene_);
+  scene_.Awake();
+  TellIfNothingIsSaved();
+}
+
+void WebApp::Resize(int width, int height) {
+  screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+  snapshot_.Invalidate();
+}
+
+void WebApp::Invalidate(bool fontsChanged) {
+  if (fontsChanged) renderer_.texts().ForgetMeasures();
+  snapshot_.Invalidate();
+}
+
+bool WebApp::Frame(double nowMilliseconds) {
+  const float dt = lastFrame_ < 0.0 ? kFirstFrameSeconds
+                                    : static_cast<float>((nowMilliseconds - lastFrame_) / 1000.0);
+  lastFrame_ = nowMilliseconds;
+  const bool hadInput = !input_.samples().empty();
+  FrameInput frame;
+  frame.screenSize = screenSize_;
+  frame.pointers = input_.samples();
+  const DrawList& list = scene_.Frame(frame, dt);
+  input_.Clear();
+  const CanvasMapping map = CanvasMapping::FromCamera(scene_.camera());
+  if (!snapshot_.Matches(list)) {
+    renderer_.Draw(list, map);
+    snapshot_.Take(list);
+    lastChange_ = nowMilliseconds;
+  }
+  overlay_.Sync(scene_.root(), map);
+  TellIfNothingIsSaved();
+  return hadInput || input_.anyDown() || nowMilliseconds - lastChange_ < kIdleAfterMilliseconds;
+}
+
+void WebApp::TellIfNothingIsSaved() {
+  if (toldNothingIsSaved_ || !files_.writeFailed()) return;
+  toldNothingIsSaved_ = true;
+  ShowNothingIsSavedNotice(app_.systemLanguage() == SystemLanguage::Japanese ? 1 : 0);
+}
+
+}  // namespace zorvella

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hosts/web/CanvasRenderer.h"
+#include "hosts/web/LocalStorageFileSystem.h"
+#include "hosts/web/TextInputOverlay.h"
+#include "hosts/web/WebAppServices.h"
+#include "hosts/web/WebInput.h"
+#include "hosts/web/WebLog.h"
+#include "platform/FrameSnapshot.h"
+#include "platform/OffStoreAdService.h"
+#include "platform/OffStoreReviewService.h"
+#include "platform/Scene.h"
+
+namespace zorvella {
+
+// The application in a page: the browser's services, the real scene built and awoken on them,
+// and the frame step that the page's animation-frame loop calls. A frame is drawn only when its
+// draw list differs from the last one drawn, and the page is told to stop asking for frames
+// once nothing has changed for a while and no finger is down; input, a resize or the page
+// becoming visible again starts the loop anew.
+class WebApp {
+ public:
+  explicit WebApp(SystemLanguage language);
+
+  // Steps one frame at the page's clock; returns whether the page should ask for another.
+  bool Frame(double nowMilliseconds);
+  // The canvas's backing store, in pixels.
+  void Resize(int width, int height);
+  // The next frame is drawn even if it looks the same (the canvas was cleared, fonts loaded).
+  void Invalidate(bool fontsChanged);
+
+  WebInput& input() { return input_; }
+  TextInputOverlay& textInput() { return overlay_; }
+  Scene& scene() { return scene_; }
+
+ private:
+  void TellIfNothingIsSaved();
+
+  WebLog log_;
+  LocalStorageFileSystem files_;
+  WebAppServices app_;
+  OffStoreReviewService review_{log_, "in the browser"};
+  OffStoreAdService ads_{log_, "in the browser"};
+  Scene scene_;
+  Scene::ActiveScope activeScene_;
+  WebInput input_;
+  CanvasRenderer renderer_;
+  FrameSnapshot snapshot_;
+  TextInputOverlay overlay_;
+  Vector2 screenSize_{Camera::kReferenceWidth, Camera::kReferenceHeight};
+  double lastFrame_ = -1.0;
+  double lastChange_ = 0.0;
+  bool toldNothingIsSaved_ = false;
+};
+
+}  // namespace zorvella

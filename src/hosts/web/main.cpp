@@ -1,0 +1,73 @@
+// The entry points that the page's script calls (see web/page.js). The application is created
+// by zorvella_start once the page knows its language; every other call before that is ignored.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "hosts/web/WebApp.h"
+#include "platform/LocaleLanguage.h"
+
+namespace {
+
+std::unique_ptr<zorvella::WebApp> app;
+
+enum PointerEvent { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
+
+}  // namespace
+
+extern "C" {
+
+// `languageTag` is a BCP 47 tag such as "ja-JP"; its language part decides, as a locale's does.
+EMSCRIPTEN_KEEPALIVE void zorvella_start(const char* languageTag) {
+  if (app) return;
+  app = std::make_unique<zorvella::WebApp>(
+      zorvella::SystemLanguageFromLocale(languageTag, nullptr, nullptr));
+}
+
+EMSCRIPTEN_KEEPALIVE int zorvella_frame(double nowMilliseconds) {
+  return app && app->Frame(nowMilliseconds) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zorvella_resize(int width, int height) {
+  if (app) app->Resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void zorvella_invalidate(int fontsChanged) {
+  if (app) app->Invalidate(fontsChanged != 0);
+}
+
+// x and y are canvas pixels, origin bottom-left, y up.
+EMSCRIPTEN_KEEPALIVE void zorvella_pointer(int event, int pointerId, float x, float y) {
+  if (!app) return;
+  zorvella::WebInput& input = app->input();
+  switch (event) {
+    case kDown:
+      input.Down(pointerId, {x, y});
+      break;
+    case kMove:
+      input.Move(pointerId, {x, y});
+      break;
+    case kUp:
+      input.Up(pointerId, {x, y});
+      break;
+    case kCancel:
+      input.Cancel(pointerId);
+      break;
+    default:
+      break;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void zorvella_cancel_all() {
+  if (app) app->input().CancelAll();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zorvella_text_changed(const char* text) {
+  return app ? app->textInput().Changed(text) : "";
+}
+
+EMSCRIPTEN_KEEPALIVE void zorvella_text_ended() {
+  if (app) app->textInput().Ended();
+}
+
+}  // extern "C"

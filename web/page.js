@@ -1,0 +1,227 @@
+// The page around the application: sizes the canvas to the screen, turns pointer events into
+// the engine's fingers, runs the animation-frame loop only while something moves, lays the
+// name field over the scene's text input, and registers the service worker for offline use.
+"use strict";
+(function () {
+  const canvas = document.getElementById("zorvella");
+  const field = document.getElementById("name");
+  const notice = document.getElementById("notice");
+  const kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kPointerCancel = 3;
+
+  let app = null;
+  let framePending = false;
+  let animationFrames = 0;
+  const down = new Set();
+  let resolveReady;
+  const ready = new Promise((resolve) => (resolveReady = resolve));
+
+  function languageTag() {
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked === "ja" || asked === "en") return asked;
+    return navigator.language || "";
+  }
+
+  function frame(now) {
+    framePending = false;
+    animationFrames++;
+    if (document.hidden) return;
+    if (app._zorvella_frame(now)) wake();
+  }
+
+  function wake() {
+    if (framePending || !app || document.hidden) return;
+    framePending = true;
+    requestAnimationFrame(frame);
+  }
+
+  // The backing store is the CSS size times the device pixel ratio, so lines stay sharp.
+  function resize() {
+    if (!app) return;
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round(box.height * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    app._zorvella_resize(width, height);
+    wake();
+  }
+
+  // Canvas pixels, origin bottom-left, y up, as the engine reads touches.
+  function send(action, event) {
+    const box = canvas.getBoundingClientRect();
+    const x = ((event.clientX - box.left) * canvas.width) / box.width;
+    const y = canvas.height - ((event.clientY - box.top) * canvas.height) / box.height;
+    app._zorvella_pointer(action, event.pointerId, x, y);
+  }
+
+  function onPointerDown(event) {
+    if (!app || (event.pointerType === "mouse" && event.button !== 0)) return;
+    event.preventDefault();
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch (e) {
+      // A pointer that is already gone cannot be captured; its up or cancel follows.
+    }
+    down.add(event.pointerId);
+    send(kPointerDown, event);
+    wake();
+  }
+
+  function onPointerMove(event) {
+    if (!app || !down.has(event.pointerId)) return;
+    event.preventDefault();
+    send(kPointerMove, event);
+    wake();
+  }
+
+  function onPointerEnd(action, event) {
+    if (!app || !down.has(event.pointerId)) return;
+    down.delete(event.pointerId);
+    send(action, event);
+    // Stepped at once, inside the gesture: a tap that focuses the name field may then open the
+    // phone's keyboard, which browsers allow only while handling the user's own input.
+    if (app._zorvella_frame(performance.now())) wake();
+  }
+
+  function dropTouches() {
+    if (!app) return;
+    down.clear();
+    app._zorvella_cancel_all();
+    app._zorvella_frame(performance.now());
+  }
+
+  function onVisibility() {
+    if (document.hidden) {
+      dropTouches();
+    } else {
+      app._zorvella_invalidate(0);
+      wake();
+    }
+  }
+
+  // The name field: shown over the scene's focused text input, its text handed to it as typed.
+  let fieldShown = false;
+  let fieldEnding = false;
+  const fieldPlace = { left: -1, top: -1, width: -1, height: -1, font: -1 };
+
+  function showInput(left, top, width, height, fontPixels, limit, text) {
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    const place = {
+      left: box.left + left * scale, top: box.top + top * scale,
+      width: width * scale, height: height * scale, font: fontPixels * scale,
+    };
+    if (Object.keys(place).some((key) => Math.abs(place[key] - fieldPlace[key]) > 0.5)) {
+      Object.assign(fieldPlace, place);
+      field.style.left = place.left + "px";
+      field.style.top = place.top + "px";
+      field.style.width = place.width + "px";
+      field.style.height = place.height + "px";
+      field.style.fontSize = place.font + "px";
+    }
+    if (fieldShown) return;
+    fieldShown = true;
+    // maxlength counts UTF-16 units, as the text input's limit does.
+    if (limit > 0) field.maxLength = limit;
+    else field.removeAttribute("maxlength");
+    field.value = text;
+    field.style.display = "block";
+    field.focus();
+  }
+
+  function hideInput() {
+    if (!fieldShown) return;
+    fieldShown = false;
+    fieldEnding = true;
+    field.style.display = "none";
+    field.blur();
+    fieldEnding = false;
+  }
+
+  function fieldChanged() {
+    if (!fieldShown) return;
+    const kept = app.ccall("zorvella_text_changed", "string", ["string"], [field.value]);
+    if (kept !== field.value) field.value = kept;
+    wake();
+  }
+
+  function fieldEnded() {
+    if (!fieldShown || fieldEnding) return;
+    fieldChanged();
+    app._zorvella_text_ended();
+    hideInput();
+    wake();
+  }
+
+  field.addEventListener("input", (event) => {
+    if (!event.isComposing) fieldChanged();
+  });
+  field.addEventListener("compositionend", fieldChanged);
+  field.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && !event.isComposing) {
+      event.preventDefault();
+      fieldEnded();
+    }
+  });
+  field.addEventListener("blur", fieldEnded);
+
+  function showNotice(japanese) {
+    notice.textContent = japanese
+      ? "このブラウザには保存できません。ページを閉じると、進み具合は残りません。"
+      : "This browser does not let Zorvella save: your progress will not be kept when the page closes.";
+    notice.hidden = false;
+    const dismiss = () => (notice.hidden = true);
+    notice.addEventListener("pointerdown", dismiss, { once: true });
+    setTimeout(dismiss, 10000);
+  }
+
+  const page = { showInput, hideInput, showNotice };
+
+  window.zorvella = {
+    ready,
+    // What the last drawn frame showed, line by line, and how many frames have been drawn and
+    // animation frames run: for page scripts and tests.
+    texts: () => (app ? app.zvCanvas.drawnTexts.slice() : []),
+    drawnFrames: () => (app ? app.zvCanvas.frames : 0),
+    animationFrames: () => animationFrames,
+  };
+
+  createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {
+    app = module;
+    app.ccall("zorvella_start", null, ["string"], [languageTag()]);
+    resize();
+    new ResizeObserver(resize).observe(canvas);
+    window.addEventListener("resize", resize);
+    window.addEventListener("orientationchange", resize);
+    canvas.addEventListener("pointerdown", onPointerDown);
+    canvas.addEventListener("pointermove", onPointerMove);
+    canvas.addEventListener("pointerup", (event) => onPointerEnd(kPointerUp, event));
+    canvas.addEventListener("pointercancel", (event) => onPointerEnd(kPointerCancel, event));
+    canvas.addEventListener("lostpointercapture", (event) => onPointerEnd(kPointerCancel, event));
+    document.addEventListener("visibilitychange", onVisibility);
+    window.addEventListener("pagehide", dropTouches);
+    for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"]) {
+      document.addEventListener(type, (event) => event.preventDefault());
+    }
+    document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
+    if (document.fonts) {
+      document.fonts.load('32px "Zorvella JP"').then(() => {
+        app._zorvella_invalidate(1);
+        wake();
+      });
+    }
+    // The first frame is stepped now: the board is there before the next animation frame.
+    app._zorvella_frame(performance.now());
+    wake();
+    resolveReady();
+  });
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("zorvella: offline use unavailable: " + e));
+    });
+  }
+})();

@@ -7,6 +7,7 @@
 namespace zorvella {
 namespace {
 
+// clang-format off
 // The page's drawing functions live in canvas.js (Module.zvCanvas); these are the C entry
 // points to them. Colours are passed as four floats, the final alpha included.
 EM_JS(void, CanvasBegin, (float scale, float offsetX, float offsetY),
@@ -27,6 +28,7 @@ EM_JS(void, CanvasLine,
 // vertex colours are final, shading and opacity included.
 EM_JS(void, CanvasPolygon, (const float* vertices, int count),
       { Module.zvCanvas.polygon(HEAPF32, vertices >> 2, count); });
+// clang-format on
 
 static_assert(sizeof(DrawVertex) == 6 * sizeof(float), "canvas.js reads vertices as 6 floats");
 

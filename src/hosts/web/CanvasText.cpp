@@ -18,6 +18,7 @@ constexpr float kLineHeight = 1.448f;
 constexpr float kMaxPixelSize = 512.0f;
 constexpr float kMaxBoxPixels = 1.0e6f;
 
+// clang-format off
 EM_JS(float, MeasureCharacter, (int codePoint, float pixelSize),
       { return Module.zvCanvas.measure(codePoint, pixelSize); });
 
@@ -25,6 +26,7 @@ EM_JS(void, FillTextLine,
       (const char* text, int length, float x, float y, float pixelSize, float r, float g, float b,
        float a),
       { Module.zvCanvas.text(UTF8ToString(text, length), x, y, pixelSize, r, g, b, a); });
+// clang-format on
 
 float AlignedX(HorizontalAlign align, float left, float room) {
   switch (align) {

@@ -8,12 +8,13 @@
 namespace zorvella {
 namespace {
 
+// clang-format off
 // Each call returns a string the caller frees, or null. The storage object is looked up on
 // every call: reading window.localStorage itself throws where the browser disables it.
 EM_JS(char*, StorageGet, (const char* key), {
   try {
     const value = window.localStorage.getItem(UTF8ToString(key));
-    if (value == = null) return 0;
+    if (value === null) return 0;
     const size = lengthBytesUTF8(value) + 1;
     const copy = _malloc(size);
     stringToUTF8(value, copy, size);
@@ -49,6 +50,7 @@ EM_JS(char*, StorageRemove, (const char* key), {
     return copy;
   }
 });
+// clang-format on
 
 struct FreeChars {
   void operator()(char* text) const { std::free(text); }

@@ -8,6 +8,7 @@
 namespace zorvella {
 namespace {
 
+// clang-format off
 EM_JS(void, ShowInput,
       (float left, float top, float width, float height, float fontPixels, int limit,
        const char* text),
@@ -15,6 +16,7 @@ EM_JS(void, ShowInput,
         Module.zvPage.showInput(left, top, width, height, fontPixels, limit, UTF8ToString(text));
       });
 EM_JS(void, HideInput, (), { Module.zvPage.hideInput(); });
+// clang-format on
 
 TextInput* FocusedInput(const SceneObject& object) {
   if (!object.activeSelf()) return nullptr;

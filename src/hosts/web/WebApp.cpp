@@ -12,7 +12,9 @@ namespace {
 constexpr double kIdleAfterMilliseconds = 2000.0;
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
+// clang-format off
 EM_JS(void, ShowNothingIsSavedNotice, (int japanese), { Module.zvPage.showNotice(japanese); });
+// clang-format on
 
 Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
                       AdService& ads) {

@@ -5,9 +5,11 @@
 namespace zorvella {
 namespace {
 
+// clang-format off
 // "noopener": the opened page gets no handle back to this one.
 EM_JS(void, OpenInNewTab, (const char* url, int length),
       { window.open(UTF8ToString(url, length), "_blank", "noopener"); });
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 namespace zorvella {
 namespace {
 
+// clang-format off
 EM_JS(void, ConsoleWrite, (int level, const char* message, int length), {
   const text = "zorvella: " + UTF8ToString(message, length);
   if (level == 2)
@@ -14,6 +15,7 @@ EM_JS(void, ConsoleWrite, (int level, const char* message, int length), {
   else
     console.info(text);
 });
+// clang-format on
 
 int LevelNumber(LogLevel level) {
   switch (level) {

@@ -8,10 +8,13 @@ ZORVELLA_PACKAGES=(
   xvfb xdotool
 )
 
+# zorvella_install_deps [PACKAGE...]: the packages named, or by default ZORVELLA_PACKAGES.
 zorvella_install_deps() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ZORVELLA_PACKAGES[@]}")
   local missing=()
   local pkg
-  for pkg in "${ZORVELLA_PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -20,4 +23,20 @@ zorvella_install_deps() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What the browser build adds: Debian's Emscripten, Chromium for the page's tests, fontTools
+# (with brotli, for woff2) and Pillow for the font and the icons, and node's playwright-core.
+ZORVELLA_WEB_PACKAGES=(emscripten chromium python3-fonttools python3-brotli python3-pil nodejs)
+
+zorvella_install_web_deps() {
+  zorvella_install_deps "${ZORVELLA_WEB_PACKAGES[@]}"
+  # npm comes with some builds of nodejs and as its own package with Debian's.
+  if ! command -v npm >/dev/null; then
+    zorvella_install_deps npm
+  fi
+  if [ ! -d tests/web/node_modules/playwright-core ]; then
+    echo "Installing playwright-core (without its browser downloads) in tests/web"
+    (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
 }

@@ -1,0 +1,233 @@
+// The page in Debian's Chromium as a phone: loading, fingers and the mouse on the beads, saved
+// data across reloads, offline start, the language, storage failures and the idle loop.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { Touches, drawnTexts, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
+
+// The board of the reference screen (720 x 1280, origin top-left): column centres from the
+// left, and the rest position of the upper one-bead of each column.
+const kColumnX = [175, 267, 360, 452, 544];
+const kUnits = 4;
+const kOneBeadY = 1075;
+const kCount = 30; // far enough up that the bead counts
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function board(page) {
+  const texts = await drawnTexts(page);
+  return texts.find((text) => /^\d+$/.test(text));
+}
+
+// Drags the upper one-bead of each listed column up with its own finger, all at once.
+async function dragUp(page, columns, { lift = true } = {}) {
+  const touches = new Touches(page);
+  const starts = [];
+  for (const column of columns) starts.push(await toPage(page, kColumnX[column], kOneBeadY));
+  for (let i = 0; i < columns.length; i++) await touches.down(i + 1, starts[i]);
+  const scale = (await toPage(page, 720, 0)).x - (await toPage(page, 0, 0)).x;
+  for (let step = 1; step <= 10; step++) {
+    for (let i = 0; i < columns.length; i++) {
+      await touches.move(i + 1, { x: starts[i].x, y: starts[i].y - (step * kCount * scale) / 720 / 10 });
+    }
+  }
+  await settle(page);
+  if (lift) {
+    for (let i = 0; i < columns.length; i++) await touches.up(i + 1);
+    await settle(page, 20);
+  }
+  return touches;
+}
+
+describe("the page on a phone", () => {
+  test("loads with no console errors, sized to the screen, and shows the board", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    try {
+      assert.equal(await board(page), "0");
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById("zorvella");
+        return { width: canvas.width, height: canvas.height, scrolls: document.scrollingElement.scrollHeight > innerHeight };
+      });
+      assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, scrolls: false });
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a finger drags a bead, and two fingers move beads on two columns at once", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    try {
+      await dragUp(page, [kUnits]);
+      assert.equal(await board(page), "1");
+      await dragUp(page, [1, 3]);
+      assert.equal(await board(page), "1011");
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("the mouse drags a bead as a finger does", async () => {
+    const { context, page } = await openPhone(browser, server.url, { context: { isMobile: false, hasTouch: false } });
+    try {
+      const start = await toPage(page, kColumnX[3], kOneBeadY);
+      const end = await toPage(page, kColumnX[3], kOneBeadY - kCount);
+      await page.mouse.move(start.x, start.y);
+      await page.mouse.down();
+      await page.mouse.move(end.x, end.y, { steps: 10 });
+      await page.mouse.up();
+      await settle(page, 20);
+      assert.equal(await board(page), "10");
+    } finally {
+      await context.close();
+    }
+  });
+
+  for (const [name, end] of [
+    ["a cancelled touch", (page, touches) => touches.cancel()],
+    [
+      "a page hidden mid-drag",
+      (page) => page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { value: true, configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+        delete document.hidden;
+        document.dispatchEvent(new Event("visibilitychange"));
+      }),
+    ],
+  ]) {
+    test(`${name} leaves no finger behind`, async () => {
+      const { context, page, errors } = await openPhone(browser, server.url);
+      try {
+        const touches = await dragUp(page, [kUnits], { lift: false });
+        await end(page, touches);
+        await settle(page, 20);
+        // The engine no longer follows that finger: a new drag on another column works alone.
+        await dragUp(page, [2]);
+        const value = await board(page);
+        assert.match(value, /^10[01]$/);
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test("resizing and rotating keep the beads under the finger", async () => {
+    const { context, page } = await openPhone(browser, server.url);
+    try {
+      const expected = ["1", "1001", "1011"];
+      const sizes = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 500, height: 500 }];
+      const columns = [kUnits, 1, 3];
+      for (let i = 0; i < sizes.length; i++) {
+        await page.setViewportSize(sizes[i]);
+        await settle(page, 4);
+        const backing = await page.evaluate(() => [document.getElementById("zorvella").width, document.getElementById("zorvella").height]);
+        assert.deepEqual(backing, [sizes[i].width * 3, sizes[i].height * 3]);
+        await dragUp(page, [columns[i]]);
+        assert.equal(await board(page), expected[i], `at ${sizes[i].width} x ${sizes[i].height}`);
+      }
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("the saved files are kept across a reload and read back, not reset", async () => {
+    const { context, page, errors, logs } = await openPhone(browser, server.url);
+    try {
+      const key = "zorvella:file:/zorvella/SettingData.xml";
+      const saved = await page.evaluate((key) => localStorage.getItem(key), key);
+      assert.match(saved, /<sorobanColor>/);
+      // A blue frame, as the settings window would store it.
+      const blue = saved.replace(/<sorobanColor>[\s\S]*<\/sorobanColor>/,
+        "<sorobanColor><r>0</r><g>0</g><b>1</b><a>1</a></sorobanColor>");
+      await page.evaluate(([key, blue]) => localStorage.setItem(key, blue), [key, blue]);
+      logs.length = 0;
+      await load(page, server.url);
+      await settle(page, 4);
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), key), blue);
+      const files = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("zorvella:file:")).sort());
+      assert.deepEqual(files, ["LessonList", "RankingData", "SettingData", "UserRateData"].map((name) => `zorvella:file:/zorvella/${name}.xml`));
+      assert.deepEqual(logs.filter((line) => /^(warning|error)/.test(line)), []);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("starts offline after the first visit", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    try {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await context.setOffline(true);
+      await load(page, server.url + "?lang=en");
+      assert.equal(await board(page), "0");
+      await dragUp(page, [kUnits]);
+      assert.equal(await board(page), "1");
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Storage that fails: the application goes on in memory and says once, in the page's
+  // language, that progress will not be kept.
+  const quotaFull = () => {
+    Storage.prototype.setItem = function () {
+      throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    };
+  };
+  const storageBlocked = () => {
+    Object.defineProperty(window, "localStorage", {
+      get() {
+        throw new DOMException("Access is denied for this document.", "SecurityError");
+      },
+    });
+  };
+  for (const [name, locale, query, initScript, words] of [
+    ["a full quota, in Japanese", "ja-JP", "", quotaFull, /保存できません/],
+    ["a full quota, in English", "en-US", "", quotaFull, /will not be kept/],
+    ["blocked storage, ?lang=en over a Japanese browser", "ja-JP", "?lang=en", storageBlocked, /will not be kept/],
+    ["blocked storage, ?lang=ja over an English browser", "en-GB", "?lang=ja", storageBlocked, /保存できません/],
+  ]) {
+    test(`${name}: the user is told, and the board works`, async () => {
+      const { context, page, errors } = await openPhone(browser, server.url + query, { locale, initScript });
+      try {
+        const notice = page.locator("#notice");
+        await notice.waitFor({ state: "visible" });
+        assert.match(await notice.textContent(), words);
+        assert.ok(errors.some((line) => /progress is not kept|cannot write/.test(line)), errors.join("\n"));
+        await notice.tap();
+        await dragUp(page, [kUnits]);
+        assert.equal(await board(page), "1");
+        assert.equal(await notice.isVisible(), false);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test("an idle page asks for no animation frames", async () => {
+    const { context, page } = await openPhone(browser, server.url);
+    try {
+      await page.waitForTimeout(2600);
+      const before = await page.evaluate(() => window.zorvella.animationFrames());
+      await page.waitForTimeout(1000);
+      assert.equal(await page.evaluate(() => window.zorvella.animationFrames()), before);
+      // A touch starts the loop again.
+      await dragUp(page, [kUnits]);
+      assert.equal(await board(page), "1");
+    } finally {
+      await context.close();
+    }
+  });
+});

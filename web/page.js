@@ -11,6 +11,9 @@
   let app = null;
   let framePending = false;
   let animationFrames = 0;
+  let usableAt = 0;
+  // How long the last steps took (stepping, comparing and drawing), in milliseconds.
+  const stepTimes = [];
   const down = new Set();
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
@@ -21,11 +24,19 @@
     return navigator.language || "";
   }
 
+  function step(now) {
+    const start = performance.now();
+    const more = app._zorvella_frame(now);
+    if (stepTimes.length === 256) stepTimes.shift();
+    stepTimes.push(performance.now() - start);
+    return more;
+  }
+
   function frame(now) {
     framePending = false;
     animationFrames++;
     if (document.hidden) return;
-    if (app._zorvella_frame(now)) wake();
+    if (step(now)) wake();
   }
 
   function wake() {
@@ -83,14 +94,14 @@
     send(action, event);
     // Stepped at once, inside the gesture: a tap that focuses the name field may then open the
     // phone's keyboard, which browsers allow only while handling the user's own input.
-    if (app._zorvella_frame(performance.now())) wake();
+    if (step(performance.now())) wake();
   }
 
   function dropTouches() {
     if (!app) return;
     down.clear();
     app._zorvella_cancel_all();
-    app._zorvella_frame(performance.now());
+    step(performance.now());
   }
 
   function onVisibility() {
@@ -182,11 +193,14 @@
 
   window.zorvella = {
     ready,
-    // What the last drawn frame showed, line by line, and how many frames have been drawn and
-    // animation frames run: for page scripts and tests.
+    // What the last drawn frame showed, line by line, how many frames have been drawn and
+    // animation frames run, when the board first took input and how long the last steps
+    // took: for page scripts, tests and measurements.
     texts: () => (app ? app.zvCanvas.drawnTexts.slice() : []),
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     animationFrames: () => animationFrames,
+    usableAt: () => usableAt,
+    stepTimes: () => stepTimes.slice(),
   };
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {
@@ -214,7 +228,8 @@
       });
     }
     // The first frame is stepped now: the board is there before the next animation frame.
-    app._zorvella_frame(performance.now());
+    step(performance.now());
+    usableAt = performance.now();
     wake();
     resolveReady();
   });

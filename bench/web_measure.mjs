@@ -1,0 +1,122 @@
+// Measures the browser page in Debian's Chromium as a phone (390 x 844, three device pixels per
+// CSS pixel, touch), each figure the median of several runs in fresh browser contexts:
+//   node bench/web_measure.mjs [runs]      (after scripts/web has built the page)
+// - navigation to a usable board: the first frame drawn and the pointer listeners attached;
+// - bytes of the first load, raw and gzip (the local server sends no compression, so the gzip
+//   figure is the files compressed here, as a server would send them);
+// - the renderer's memory after the load: JavaScript heap and the wasm memory;
+// - main-thread time of a 30-move bead drag, and the step time of its frames;
+// - main-thread time and animation-frame callbacks over 5 s of idling.
+import { gzipSync } from "node:zlib";
+import fs from "node:fs";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const support = await import(path.resolve(here, "../tests/web/support.mjs"));
+const { Touches, launchBrowser, openPhone, pageFolder, settle, startServer, toPage } = support;
+const runs = Number(process.argv[2] || 5);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function taskMilliseconds(cdp) {
+  const { metrics } = await cdp.send("Performance.getMetrics");
+  return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+}
+
+async function measureOnce(browser, url) {
+  const { context, page } = await openPhone(browser, null);
+  try {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    await cdp.send("Network.enable");
+    let rawBytes = 0;
+    cdp.on("Network.loadingFinished", (event) => (rawBytes += event.encodedDataLength));
+    await page.goto(url);
+    await page.waitForFunction(() => window.zorvella && window.zorvella.usableAt() > 0);
+    const usable = await page.evaluate(() => window.zorvella.usableAt());
+    await page.waitForLoadState("networkidle");
+    await settle(page, 4);
+    const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
+    const { metrics } = await cdp.send("Performance.getMetrics");
+    const jsHeap = metrics.find((metric) => metric.name === "JSHeapUsedSize").value;
+
+    // A drag of 30 moves on the units column, up and back down.
+    const touches = new Touches(page);
+    const start = await toPage(page, 544, 1075);
+    const unit = (await toPage(page, 720, 0)).x - (await toPage(page, 0, 0)).x;
+    await page.evaluate(() => window.zorvella.stepTimes().length);
+    const before = await taskMilliseconds(cdp);
+    const stepsBefore = (await page.evaluate(() => window.zorvella.stepTimes())).length;
+    await touches.down(1, start);
+    for (let i = 1; i <= 30; i++) {
+      const offset = (i <= 15 ? i : 30 - i) * 2 * (unit / 720);
+      await touches.move(1, { x: start.x, y: start.y - offset });
+    }
+    await touches.up(1);
+    await settle(page, 2);
+    const drag = (await taskMilliseconds(cdp)) - before;
+    const steps = await page.evaluate(() => window.zorvella.stepTimes());
+    const dragSteps = steps.slice(Math.min(stepsBefore, steps.length - 1));
+
+    // Idle: once the loop has stopped, five quiet seconds.
+    await page.waitForTimeout(2500);
+    const idleFramesBefore = await page.evaluate(() => window.zorvella.animationFrames());
+    const idleBefore = await taskMilliseconds(cdp);
+    await page.waitForTimeout(5000);
+    const idle = (await taskMilliseconds(cdp)) - idleBefore;
+    const idleFrames = (await page.evaluate(() => window.zorvella.animationFrames())) - idleFramesBefore;
+    return {
+      usable, rawBytes, jsHeap: jsHeap || memory.heap, drag, stepMedian: median(dragSteps),
+      stepMax: Math.max(...dragSteps), idle, idleFrames,
+    };
+  } finally {
+    await context.close();
+  }
+}
+
+function fileSizes() {
+  const sizes = {};
+  for (const name of fs.readdirSync(pageFolder)) {
+    const bytes = fs.readFileSync(path.join(pageFolder, name));
+    sizes[name] = { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+  }
+  return sizes;
+}
+
+const server = await startServer();
+const browser = await launchBrowser();
+try {
+  const results = [];
+  for (let i = 0; i < runs; i++) results.push(await measureOnce(browser, server.url));
+  const sizes = fileSizes();
+  const code = ["zorvella.js", "zorvella.wasm"];
+  const sum = (names, kind) => names.reduce((total, name) => total + sizes[name][kind], 0);
+  const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
+  const ms = (value) => value.toFixed(2) + " ms";
+  const of = (key) => median(results.map((result) => result[key]));
+  const wasmMemory = await (async () => {
+    const { context, page } = await openPhone(browser, server.url);
+    const bytes = await page.evaluate(() => WebAssembly.Memory ? performance.memory?.totalJSHeapSize ?? 0 : 0);
+    await context.close();
+    return bytes;
+  })();
+  console.log(`runs: ${runs} (medians)`);
+  console.log(`navigation to usable board: ${ms(of("usable"))}`);
+  console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
+  console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
+  console.log(`whole page: ${kb(sum(Object.keys(sizes), "raw"))} raw, ${kb(sum(Object.keys(sizes), "gzip"))} gzip`);
+  for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
+  console.log(`JS heap after load: ${kb(of("jsHeap"))} (total JS heap ${kb(wasmMemory)})`);
+  console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}`);
+  console.log(`frame step during the drag: median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}`);
+  console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);
+} finally {
+  await browser.close();
+  server.stop();
+}

@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace zorvella {
-namespace {
-
-// A disabled button's face is drawn at half opacity; its words a little stronger stay legible.
-constexpr float kDimmedAlpha = 0.55f;
-
-}  // namespace
 
 void TextLabel::SetNumber(long long value) {
   char digits[24];
@@ -21,8 +15,7 @@ void TextLabel::Draw(DrawContext& context) const {
   if (text_.empty()) return;
   DrawCommand& command = context.list.Add(DrawKind::Text);
   command.box = WorldRect();
-  const bool dimmed = dimmedWith != nullptr && !dimmedWith->InteractableInHierarchy();
-  command.color = color.WithAlpha(color.a * context.alpha * (dimmed ? kDimmedAlpha : 1.0f));
+  command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
   command.text = text_;
   command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
   command.align = align;

@@ -17,9 +17,6 @@ class TextLabel : public Widget {
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
-  // The button this label belongs to (its caption, or a line drawn on it): while the button
-  // cannot be pressed the label is drawn faded with it.
-  const Widget* dimmedWith = nullptr;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_.assign(text); }

@@ -39,7 +39,7 @@ void AddLessonHeader(SceneObject& parent, int lesson) {
   TextLabel& title = AddLabel(header, "TitleText", "レッスン" + number,
                               Box(kMargin, 1214.0f, 660.0f, 46.0f), 32.0f,
                               HorizontalAlign::Center, kMutedInk);
-  TextLabel& topic = AddLabel(header, "SubTitleText", kLessonTopics[lesson].japanese,
+  TextLabel& topic = AddLabel(header, "SubTitleText", kLessonTopics[lesson].JapaneseOnOneLine(),
                               Box(kMargin, 1150.0f, 660.0f, 64.0f), kHeadingFont + 4.0f,
                               HorizontalAlign::Center, kInk);
   auto& panel = header.AddComponent<LessonTitlePanel>();

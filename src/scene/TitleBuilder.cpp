@@ -36,7 +36,8 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   const float bottom = box.center.y - box.size.y * 0.5f;
 
   AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), ImageShape::Circle,
-           kAccent);
+           kAccent)
+      .dimmedWith = &button;
   TextLabel& number = AddLabel(object, "Number", std::to_string(lesson + 1),
                                Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
                                HorizontalAlign::Center, kOnAccent);
@@ -44,7 +45,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,
-                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 104.0f, 80.0f), 27.0f,
+                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 104.0f, 80.0f), 26.0f,
                              HorizontalAlign::Left);
   name.dimmedWith = &button;
   auto& panel = object.AddComponent<LessonTitlePanel>();

@@ -75,12 +75,10 @@ TEST_P(LanguageFlowTest, EveryScreenOfALessonSpeaksOnlyTheLanguageInUse) {
 
   path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/LessonButton");
   const std::string pages = path_.PagesPath(0);
-  for (int page = 0; page < 20 && !host_.IsShown(pages + "/FinButton"); ++page) {
+  for (int page = 0; page < 20 && host_.IsShown(pages); ++page) {
     ExpectOnlyOwnLanguage("an explanation page");
-    path_.Press(pages + "/NextButton");
+    path_.Press(pages + (host_.IsShown(pages + "/FinButton") ? "/FinButton" : "/NextButton"));
   }
-  ExpectOnlyOwnLanguage("the last explanation page");
-  path_.Press(pages + "/FinButton");
 
   const std::string practice = LessonPathDriver::PracticePath(0);
   path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");

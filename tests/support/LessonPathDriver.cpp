@@ -1,4 +1,4 @@
-#include "support/LessonPathDriver.h"
+#include "LessonPathDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ std::string LessonPathDriver::PagesPath(int lesson) {
 void LessonPathDriver::ReadExplanation(int lesson) {
   Press(LessonPath(lesson) + "/Menu/LessonButton");
   const std::string pages = PagesPath(lesson);
-  for (int page = 0; page < 20 && !host_.IsShown(pages + "/FinButton"); ++page) {
-    Press(pages + "/NextButton");
+  // A one-page explanation finishes on its first Next.
+  for (int page = 0; page < 20 && host_.IsShown(pages); ++page) {
+    Press(pages + (host_.IsShown(pages + "/FinButton") ? "/FinButton" : "/NextButton"));
   }
-  Press(pages + "/FinButton");
 }
 
 ProblemPanel& LessonPathDriver::CurrentProblem(const std::string& window) {

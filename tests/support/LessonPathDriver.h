@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/BoardDriver.h"
+#include "BoardDriver.h"
 
 namespace zorvella {
 

@@ -1,13 +1,12 @@
 #include "core/SceneTexts.h"
 
 #include "core/LocalityController.h"
-#include "core/RequireComponent.h"
+#include "core/SceneRefs.h"
 #include "platform/LabelButton.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
 
 namespace zorvella {
-
 bool TextsAreJapanese(const Scene& scene) {
   const LocalityController* locality = LocalityController::Find(scene);
   return locality != nullptr && locality->IsJapanese;

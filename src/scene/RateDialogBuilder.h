@@ -1,8 +1,9 @@
 #pragma once
 
+#include "services/RateDialogWindow.h"
+
 namespace zorvella {
 
-class RateDialogWindow;
 class SceneObject;
 struct SceneContext;
 

@@ -2,7 +2,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
-#include "core/RequireComponent.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "core/WindowLink.h"
 #include "services/RateManager.h"
@@ -11,10 +11,10 @@ namespace zorvella {
 
 void RateDialogWindow::Start() {
   setLocality();
-  fade.HideAtOnce(ThisWindow);
+  fade_.HideAtOnce(ThisWindow);
 }
 
-void RateDialogWindow::Update(float dt) { fade.Step(ThisWindow, dt); }
+void RateDialogWindow::Update(float dt) { fade_.Step(ThisWindow, dt); }
 
 void RateDialogWindow::setLocality() {
   const bool japanese = TextsAreJapanese(scene());
@@ -27,7 +27,7 @@ void RateDialogWindow::setLocality() {
   if (!japanese) SetButtonCaption(RateButton, "Close");
 }
 
-void RateDialogWindow::EnableWindow() { fade.FadeIn(); }
+void RateDialogWindow::EnableWindow() { fade_.FadeIn(); }
 
 void RateDialogWindow::OnClickRateStart() {
   // Recorded before the store is asked, whatever the review's outcome.
@@ -43,9 +43,9 @@ void RateDialogWindow::OnClickBack() { DisableWindow(); }
 void RateDialogWindow::DisableWindow() {
   // A review that ends after the back button has closed the dialog must not fade it, or bring
   // the title, back a second time: the user may have moved on to a lesson by then.
-  if (!fade.isWindowEnabled) return;
+  if (!fade_.isWindowEnabled) return;
   RequireComponent<WindowLink>(TitleWindow, "RateDialogWindow.TitleWindow").EnableWindow();
-  fade.FadeOut(ThisWindow);
+  fade_.FadeOut(ThisWindow);
 }
 
 }  // namespace zorvella

@@ -22,7 +22,6 @@ class RateDialogWindow : public Component {
   SceneObject* RateManager = nullptr;
   // Carries the ApplicationData.
   SceneObject* AppData = nullptr;
-  TimedFade fade;
   // Labels with FadeGroups: one of each pair shows, by language.
   SceneObject* TitleText = nullptr;
   SceneObject* TitleTextE = nullptr;
@@ -39,10 +38,14 @@ class RateDialogWindow : public Component {
   void OnClickRateStart();
   void OnClickBack();
 
+  const TimedFade& fade() const { return fade_; }
+
  private:
   void setLocality();
   // Brings the title back and fades the dialog out; the viewed callback of the review.
   void DisableWindow();
+
+  TimedFade fade_;
 };
 
 }  // namespace zorvella

@@ -73,7 +73,7 @@ class RateDialogTest : public ::testing::Test {
   FadeGroup& group(const char* path = "RateDialog") {
     return *host_->Object(path).GetComponent<FadeGroup>();
   }
-  bool Closing() { return !dialog().fade.isWindowEnabled && !group().blocksInput; }
+  bool Closing() { return !dialog().fade().isWindowEnabled && !group().blocksInput; }
   int LinesLogged(const std::string& message) {
     int count = 0;
     for (const LogEntry& entry : host_->log()) count += entry.message == message;
@@ -144,7 +144,7 @@ TEST_F(RateDialogTest, ItFadesOverThreeTenthsOfASecondAndBlocksTouchesOnlyOnceFu
   EXPECT_EQ(title().tapsBeneath, 2) << "touches pass the moment the fade-out begins";
   host().Step(1, 0.3f);
   EXPECT_EQ(group().alpha, 0.0f);
-  EXPECT_FALSE(dialog().fade.isChanging);
+  EXPECT_FALSE(dialog().fade().isChanging);
 }
 
 TEST_F(RateDialogTest, OffThePhoneStoresBothButtonsCloseAtOnceAndOnlyRateRecordsTheReview) {
@@ -178,7 +178,7 @@ TEST_F(RateDialogTest, OnAndroidTheDialogClosesOnceTheReviewEndsWhateverItsOutco
     EXPECT_TRUE(store().GetRated()) << which;
     EXPECT_EQ(host().review().requestCount(), 1) << which;
     host().Step(10);
-    EXPECT_TRUE(dialog().fade.isWindowEnabled) << "open while the store answers " << which;
+    EXPECT_TRUE(dialog().fade().isWindowEnabled) << "open while the store answers " << which;
     EXPECT_TRUE(group().blocksInput) << which;
 
     if (outcome == Outcome::RequestFails) {
@@ -188,7 +188,7 @@ TEST_F(RateDialogTest, OnAndroidTheDialogClosesOnceTheReviewEndsWhateverItsOutco
       host().Step(3);
       ASSERT_EQ(host().review().launchCount(), 1) << which;
       EXPECT_EQ(host().review().launchedWith()[0].token, "flow-7") << which;
-      EXPECT_TRUE(dialog().fade.isWindowEnabled) << "open while the review shows " << which;
+      EXPECT_TRUE(dialog().fade().isWindowEnabled) << "open while the review shows " << which;
       outcome == Outcome::LaunchFails ? host().review().FailLaunch("cancelled")
                                       : host().review().SucceedLaunch();
     }
@@ -233,7 +233,7 @@ TEST_F(RateDialogTest, AReviewThatEndsAfterTheBackButtonClosedTheDialogLeavesEve
   host().Step();
   EXPECT_EQ(title().enableCount, 1) << "the title (or the lesson shown since) stays as it is";
   EXPECT_EQ(group().alpha, 0.0f) << "the closed dialog does not flash back";
-  EXPECT_FALSE(dialog().fade.isChanging);
+  EXPECT_FALSE(dialog().fade().isChanging);
 }
 
 TEST_F(RateDialogTest, OnTheIPhoneTheRateButtonOnlyRecordsTheReviewAndTheDialogStaysOpen) {

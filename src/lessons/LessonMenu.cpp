@@ -2,8 +2,8 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
-#include "core/SceneTexts.h"
 #include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 

@@ -12,7 +12,8 @@ void LessonWindow::Awake() {
   RequireComponent<LessonMenu>(MenuWindow, "LessonWindow.MenuWindow").SetLessonIndex(LessonIDIndex);
   for (SceneObject* pages : {ExplainWindow, ExplainWindowE, ExplainWindowJ}) {
     if (pages != nullptr) {
-      RequireComponent<LessonPages>(pages, "LessonWindow explanation").SetLessonIndex(LessonIDIndex);
+      RequireComponent<LessonPages>(pages, "LessonWindow explanation")
+          .SetLessonIndex(LessonIDIndex);
     }
   }
 }

@@ -8,9 +8,8 @@
 
 namespace zorvella {
 
-std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonIndex,
-                                                bool japanese, Rect area,
-                                                std::shared_ptr<Material>) {
+std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonIndex, bool japanese,
+                                                Rect area, std::shared_ptr<Material>) {
   const LessonTopic& topic = kLessonTopics[lessonIndex];
   SceneObject& page = ui::AddObject(window, "Page0", area);
   ui::AddGroup(page);

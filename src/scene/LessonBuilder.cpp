@@ -36,9 +36,9 @@ TextLabel& AddLocalLabel(SceneObject& parent, std::string name, const char* japa
 void AddLessonHeader(SceneObject& parent, int lesson) {
   const std::string number = std::to_string(lesson + 1);
   SceneObject& header = AddObject(parent, "Header", Box(kMargin, 1150.0f, 660.0f, 110.0f));
-  TextLabel& title = AddLabel(header, "TitleText", "レッスン" + number,
-                              Box(kMargin, 1214.0f, 660.0f, 46.0f), 32.0f,
-                              HorizontalAlign::Center, kMutedInk);
+  TextLabel& title =
+      AddLabel(header, "TitleText", "レッスン" + number, Box(kMargin, 1214.0f, 660.0f, 46.0f),
+               32.0f, HorizontalAlign::Center, kMutedInk);
   TextLabel& topic = AddLabel(header, "SubTitleText", kLessonTopics[lesson].JapaneseOnOneLine(),
                               Box(kMargin, 1150.0f, 660.0f, 64.0f), kHeadingFont + 4.0f,
                               HorizontalAlign::Center, kInk);
@@ -56,12 +56,12 @@ void BuildProgress(SceneObject& menuWindow, LessonMenu& menu) {
       AddImage(menuWindow, "Progress", card, ImageShape::RoundedRectangle, kProgressCard);
   stripImage.cornerRadius = 24.0f;
   SceneObject& strip = stripImage.gameObject();
-  AddLocalLabel(strip, "ExplainLabel", "説明", "Lesson", Box(50.0f, 1060.0f, 140.0f, 44.0f),
-                26.0f, HorizontalAlign::Center, kProgressText);
-  AddLocalLabel(strip, "PracticeLabel", "練習", "Practice", Box(200.0f, 1060.0f, 320.0f, 44.0f),
-                26.0f, HorizontalAlign::Center, kProgressText);
-  AddLocalLabel(strip, "TestLabel", "テスト", "Exam", Box(530.0f, 1060.0f, 140.0f, 44.0f),
-                26.0f, HorizontalAlign::Center, kProgressText);
+  AddLocalLabel(strip, "ExplainLabel", "説明", "Lesson", Box(50.0f, 1060.0f, 140.0f, 44.0f), 26.0f,
+                HorizontalAlign::Center, kProgressText);
+  AddLocalLabel(strip, "PracticeLabel", "練習の全問正解", "Perfect practices",
+                Box(200.0f, 1060.0f, 320.0f, 44.0f), 26.0f, HorizontalAlign::Center, kProgressText);
+  AddLocalLabel(strip, "TestLabel", "テスト", "Exam", Box(530.0f, 1060.0f, 140.0f, 44.0f), 26.0f,
+                HorizontalAlign::Center, kProgressText);
 
   Image& explain = AddImage(strip, "ExplainCheckImage", Box(88.0f, 976.0f, 64.0f, 64.0f),
                             ImageShape::Check, LessonMenu::kMarkOff);
@@ -94,8 +94,8 @@ LessonMenu& BuildMenu(SceneObject& window, const SceneContext& context, int less
                                    Box(kLeft, 824.0f, kWidth, kButtonHeight));
   built.practiceButton =
       &AddButton(menuWindow, "PracticeButton", "練習", Box(kLeft, 716.0f, kWidth, kButtonHeight));
-  built.testButton = &AddButton(menuWindow, "TestButton", "進級テスト",
-                                Box(kLeft, 608.0f, kWidth, kButtonHeight));
+  built.testButton =
+      &AddButton(menuWindow, "TestButton", "進級テスト", Box(kLeft, 608.0f, kWidth, kButtonHeight));
   built.backButton = &AddButton(menuWindow, "BackButton", "もどる",
                                 Box(kLeft, 490.0f, kWidth, kButtonHeight), ButtonStyle::Secondary);
   menu.LessonButton = &explain.gameObject();
@@ -116,23 +116,23 @@ constexpr PageTexts kJapanesePages{"もどる", "つぎへ", "おわる", "ブ�
 constexpr PageTexts kEnglishPages{"Back", "Next", "Finish", "Open in browser"};
 
 // One language's explanation pages, with their own buttons in that language.
-LessonPages& BuildPages(SceneObject& window, const SceneContext& context, int lesson,
-                        bool japanese, LessonMenu& menu) {
+LessonPages& BuildPages(SceneObject& window, const SceneContext& context, int lesson, bool japanese,
+                        LessonMenu& menu) {
   SceneObject& pagesWindow = AddWindow(window, japanese ? "ExplainJ" : "ExplainE");
   auto& pages = pagesWindow.AddComponent<LessonPages>();
   pages.ThisWindow = &pagesWindow;
   pages.MenueWindow = &menu.gameObject();
   pages.AppData = context.appData;
-  pages.Pages = BuildExplanationPages(pagesWindow, lesson, japanese, kPagesArea,
-                                      context.boardMaterial);
+  pages.Pages =
+      BuildExplanationPages(pagesWindow, lesson, japanese, kPagesArea, context.boardMaterial);
 
   const PageTexts& texts = japanese ? kJapanesePages : kEnglishPages;
-  LabelButton& back = AddButton(pagesWindow, "BackButton", texts.back,
-                                Box(kMargin, 490.0f, 190.0f, kButtonHeight),
-                                ButtonStyle::Secondary);
-  LabelButton& web = AddButton(pagesWindow, "WebButton", texts.web,
-                               Box(kMargin + 205.0f, 490.0f, 250.0f, kButtonHeight),
-                               ButtonStyle::Secondary);
+  LabelButton& back =
+      AddButton(pagesWindow, "BackButton", texts.back, Box(kMargin, 490.0f, 190.0f, kButtonHeight),
+                ButtonStyle::Secondary);
+  LabelButton& web =
+      AddButton(pagesWindow, "WebButton", texts.web,
+                Box(kMargin + 205.0f, 490.0f, 250.0f, kButtonHeight), ButtonStyle::Secondary);
   web.label().fontSize = 28.0f;
   const Rect forward = Box(kMargin + 470.0f, 490.0f, 190.0f, kButtonHeight);
   LabelButton& next = AddButton(pagesWindow, "NextButton", texts.next, forward);

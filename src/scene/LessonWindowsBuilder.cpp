@@ -3,12 +3,12 @@
 #include <string>
 
 #include "lessons/HintShow.h"
-#include "platform/FadeGroup.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
 #include "lessons/PracticeResult.h"
 #include "lessons/TestLesson.h"
 #include "lessons/TestResult.h"
+#include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
@@ -49,8 +49,8 @@ SceneObject& AddOpeningPanel(SceneObject& window, const char* name, const std::s
                              const std::string& english) {
   SceneObject& panel = AddCard(window, name, kSheet);
   AddGroup(panel);
-  TextLabel& text = AddLabel(panel, "Text", japanese, Box(70.0f, 700.0f, 580.0f, 360.0f),
-                             kBodyFont + 2.0f);
+  TextLabel& text =
+      AddLabel(panel, "Text", japanese, Box(70.0f, 700.0f, 580.0f, 360.0f), kBodyFont + 2.0f);
   auto& local = panel.AddComponent<LessonTitlePanel>();
   local.TitleText = &text.gameObject();
   local.TitleText_E = english;
@@ -69,15 +69,15 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
-  card.title = &AddLabel(*card.window, "TitleText", "結果", Box(70.0f, 1080.0f, 580.0f, 60.0f),
-                         kHeadingFont)
-                    .gameObject();
+  card.title =
+      &AddLabel(*card.window, "TitleText", "結果", Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
+           .gameObject();
   const float height = slots > 5 ? 300.0f : 150.0f;
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
-  card.notice = &AddLabel(*card.window, "NoticeText", "",
-                          Box(60.0f, 620.0f, 600.0f, 420.0f - height), kBodyFont + 4.0f,
-                          HorizontalAlign::Center, kAccentDark)
-                     .gameObject();
+  card.notice =
+      &AddLabel(*card.window, "NoticeText", "", Box(60.0f, 620.0f, 600.0f, 420.0f - height),
+                kBodyFont + 4.0f, HorizontalAlign::Center, kAccentDark)
+           .gameObject();
   return card;
 }
 
@@ -119,9 +119,10 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
 
   LabelButton& start = AddButton(window, "StartButton", "はじめる", kWideRightButton);
   LabelButton& answer = AddButton(window, "AnswerButton", "こたえる", kWideRightButton);
-  LabelButton& hint = AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
-  LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton,
-                                      ButtonStyle::Secondary);
+  LabelButton& hint =
+      AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
+  LabelButton& retryWrong =
+      AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
   LabelButton& retryNew = AddButton(window, "RetryNewButton", "新しい問題", kRightButton);
   LabelButton& finish =
       AddButton(window, "FinishButton", "おわる", kLeftButton, ButtonStyle::Secondary);
@@ -192,25 +193,39 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
   switch (lesson) {
-    case 0: return BuildPracticeOf<PracticeLesson1>(parent, context, lesson, hintBubble);
-    case 1: return BuildPracticeOf<PracticeLesson2>(parent, context, lesson, hintBubble);
-    case 2: return BuildPracticeOf<PracticeLesson3>(parent, context, lesson, hintBubble);
-    case 3: return BuildPracticeOf<PracticeLesson4>(parent, context, lesson, hintBubble);
-    case 4: return BuildPracticeOf<PracticeLesson5>(parent, context, lesson, hintBubble);
-    case 5: return BuildPracticeOf<PracticeLesson6>(parent, context, lesson, hintBubble);
-    default: return BuildPracticeOf<PracticeLesson7>(parent, context, lesson, hintBubble);
+    case 0:
+      return BuildPracticeOf<PracticeLesson1>(parent, context, lesson, hintBubble);
+    case 1:
+      return BuildPracticeOf<PracticeLesson2>(parent, context, lesson, hintBubble);
+    case 2:
+      return BuildPracticeOf<PracticeLesson3>(parent, context, lesson, hintBubble);
+    case 3:
+      return BuildPracticeOf<PracticeLesson4>(parent, context, lesson, hintBubble);
+    case 4:
+      return BuildPracticeOf<PracticeLesson5>(parent, context, lesson, hintBubble);
+    case 5:
+      return BuildPracticeOf<PracticeLesson6>(parent, context, lesson, hintBubble);
+    default:
+      return BuildPracticeOf<PracticeLesson7>(parent, context, lesson, hintBubble);
   }
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {
   switch (lesson) {
-    case 0: return BuildTestOf<TestLesson1>(parent, context, lesson);
-    case 1: return BuildTestOf<TestLesson2>(parent, context, lesson);
-    case 2: return BuildTestOf<TestLesson3>(parent, context, lesson);
-    case 3: return BuildTestOf<TestLesson4>(parent, context, lesson);
-    case 4: return BuildTestOf<TestLesson5>(parent, context, lesson);
-    case 5: return BuildTestOf<TestLesson6>(parent, context, lesson);
-    default: return BuildTestOf<TestLesson7>(parent, context, lesson);
+    case 0:
+      return BuildTestOf<TestLesson1>(parent, context, lesson);
+    case 1:
+      return BuildTestOf<TestLesson2>(parent, context, lesson);
+    case 2:
+      return BuildTestOf<TestLesson3>(parent, context, lesson);
+    case 3:
+      return BuildTestOf<TestLesson4>(parent, context, lesson);
+    case 4:
+      return BuildTestOf<TestLesson5>(parent, context, lesson);
+    case 5:
+      return BuildTestOf<TestLesson6>(parent, context, lesson);
+    default:
+      return BuildTestOf<TestLesson7>(parent, context, lesson);
   }
 }
 

@@ -40,9 +40,10 @@ ResultSlots BuildResultSlots(SceneObject& parent, int count, const Rect& area) {
     const float rowTop = top - pitchY * static_cast<float>(i / kPerRow);
     const std::string number = std::to_string(i + 1);
 
-    TextLabel& caption = AddLabel(parent, "Caption" + number, number,
-                                  Rect{{x, rowTop - kCaptionHeight * 0.5f}, {pitchX, kCaptionHeight}},
-                                  26.0f, HorizontalAlign::Center, kMutedInk);
+    TextLabel& caption =
+        AddLabel(parent, "Caption" + number, number,
+                 Rect{{x, rowTop - kCaptionHeight * 0.5f}, {pitchX, kCaptionHeight}}, 26.0f,
+                 HorizontalAlign::Center, kMutedInk);
     built.captions.push_back(&caption.gameObject());
 
     const Rect box{{x, rowTop - kCaptionHeight - 8.0f - kMarkSize * 0.5f}, {kMarkSize, kMarkSize}};

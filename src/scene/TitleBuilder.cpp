@@ -67,14 +67,14 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   title.TitleText = &AddLabel(window, "TitleText", "Zorvella", Box(kMargin, 1170.0f, 660.0f, 90.0f),
                               kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
                          .gameObject();
-  title.SubTitleText = &AddLabel(window, "SubTitleText", "たし算とひき算の\nそろばん入門",
-                                 Box(kMargin, 1070.0f, 660.0f, 96.0f), 32.0f,
-                                 HorizontalAlign::Center, kMutedInk)
-                            .gameObject();
+  title.SubTitleText =
+      &AddLabel(window, "SubTitleText", "たし算とひき算の\nそろばん入門",
+                Box(kMargin, 1070.0f, 660.0f, 96.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
+           .gameObject();
 
-  TextLabel& lessons = AddLabel(window, "LessonsHeading", "レッスン",
-                                Box(kMargin, 1024.0f, 660.0f, 44.0f), 30.0f,
-                                HorizontalAlign::Left, kInk);
+  TextLabel& lessons =
+      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1024.0f, 660.0f, 44.0f), 30.0f,
+               HorizontalAlign::Left, kInk);
   auto& heading = lessons.gameObject().AddComponent<LessonTitlePanel>();
   heading.TitleText = &lessons.gameObject();
   heading.TitleText_E = "Lessons";
@@ -86,13 +86,13 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
 
   // The grid's eighth place holds the time attack; the last row the settings and the exit.
   built.timeAttackButton = &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7));
-  built.settingsButton = &AddButton(window, "SettingButton", "設定",
-                                    Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
-                                    ButtonStyle::Secondary);
-  LabelButton& exit = AddButton(window, "FinishAppButton", "アプリを終了",
-                                Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth,
-                                    kButtonHeight),
-                                ButtonStyle::Secondary);
+  built.settingsButton =
+      &AddButton(window, "SettingButton", "設定", Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
+                 ButtonStyle::Secondary);
+  LabelButton& exit =
+      AddButton(window, "FinishAppButton", "アプリを終了",
+                Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
+                ButtonStyle::Secondary);
   title.TimeAttackText = &built.timeAttackButton->gameObject();
   title.SettingText = &built.settingsButton->gameObject();
   title.FinishAppText = &exit.gameObject();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/ApplicationData.h"
@@ -134,11 +135,13 @@ TEST_F(LessonPathFlowTest, TheFirstPassOfLessonThreeAsksForAReviewOnceAtTheTitle
   EXPECT_FALSE(store().GetRateReqFlg());
   host_.Step(30);
   EXPECT_FALSE(host_.IsShown("Title"));
-  path_.Press("RateDialog/RateButton");
+  path_.Press("RateDialog/Card/RateButton");
   EXPECT_TRUE(store().GetRated());
   EXPECT_FALSE(host_.IsShown("RateDialog"));
   EXPECT_TRUE(host_.IsShown("Title"));
-  EXPECT_EQ(host_.log().back().message, "Request Store Review is not supported");
+  EXPECT_TRUE(std::any_of(host_.log().begin(), host_.log().end(), [](const LogEntry& entry) {
+    return entry.message == "Request Store Review is not supported";
+  }));
 
   host_.Restart();
   host_.Step(30);

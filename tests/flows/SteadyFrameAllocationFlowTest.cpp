@@ -14,8 +14,8 @@ namespace {
 
 // Allocations made by `frames` frame steps, after as many warm-up frames; `beforeStep` queues
 // the frame's input and is not counted.
-long long StepAllocations(HeadlessHost& host, int frames,
-                          const std::function<void(int)>& beforeStep = [](int) {}) {
+long long StepAllocations(
+    HeadlessHost& host, int frames, const std::function<void(int)>& beforeStep = [](int) {}) {
   long long counted = 0;
   for (int i = 0; i < 2 * frames; ++i) {
     beforeStep(i);
@@ -47,7 +47,9 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNo
   // Up and down inside the bead's range, so every frame moves beads and rewrites the answer.
   const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
   EXPECT_EQ(StepAllocations(host, 40,
-                            [&](int i) { host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]}); }),
+                            [&](int i) {
+                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+                            }),
             0);
 }
 

@@ -100,7 +100,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   practice.PracticeTitleWindow = &AddOpeningPanel(
       window, "PracticeTitleWindow",
       "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
-      "わからないときは「ヒント」をおしてね。",
+      "わからないときは\n「ヒント」をおしてね。",
       "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
       "Stuck? Press Hint.");
   for (int i = 0; i < kPracticeProblems; ++i) {
@@ -234,16 +234,18 @@ SceneObject& BuildHintBubble(SceneObject& parent) {
   FadeGroup& group = AddGroup(bubble);
   group.alpha = 0.0f;
   group.blocksInput = false;
-  const Rect box = Box(60.0f, 640.0f, 600.0f, 440.0f);
+  // Over the lower part of the sheet and the hidden answer buttons: the problem's first rows
+  // and the whole board stay in view while the learner follows the hint.
+  const Rect box = Box(40.0f, 478.0f, 640.0f, 300.0f);
   SceneObject& card = AddCard(bubble, "Card", box, kHintPaper);
   // The whole bubble is the touch target of the tap that closes it.
   Button& tap = card.AddComponent<Button>();
   tap.size = box.size;
   tap.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
-  TextLabel& text = AddLabel(card, "HintText", "", Box(90.0f, 680.0f, 540.0f, 340.0f),
-                             kBodyFont + 2.0f, HorizontalAlign::Left, kInk);
+  TextLabel& text = AddLabel(card, "HintText", "", Box(66.0f, 494.0f, 560.0f, 260.0f), 30.0f,
+                             HorizontalAlign::Left, kInk);
   text.verticalAlign = VerticalAlign::Top;
-  AddLabel(card, "Close", "×", Box(600.0f, 1030.0f, 50.0f, 44.0f), 40.0f, HorizontalAlign::Center,
+  AddLabel(card, "Close", "×", Box(626.0f, 726.0f, 44.0f, 44.0f), 40.0f, HorizontalAlign::Center,
            kMutedInk);
   auto& hint = bubble.AddComponent<HintShow>();
   hint.HintImage = &bubble;

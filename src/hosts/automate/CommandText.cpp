@@ -1,7 +1,8 @@
 #include "hosts/automate/CommandText.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/compat/CharConv.h"
 
 namespace zorvella {
 namespace {
@@ -73,7 +74,7 @@ bool CommandText::Numbers(size_t count, std::vector<double>& numbers) const {
     size_t end = 0;
     while (end < left.size() && !IsBlank(left[end])) ++end;
     double value = 0;
-    const auto [last, error] = std::from_chars(left.data(), left.data() + end, value);
+    const auto [last, error] = compat::from_chars(left.data(), left.data() + end, value);
     if (error != std::errc() || last != left.data() + end || !std::isfinite(value)) return false;
     numbers.push_back(value);
     left = Trim(left.substr(end));

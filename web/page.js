@@ -200,6 +200,14 @@
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     animationFrames: () => animationFrames,
     usableAt: () => usableAt,
+    // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
+    // the same line of JSON as the desktop's --automate gives.
+    automate(line) {
+      if (!app) return '{"error":"the application has not started"}';
+      const answer = app.ccall("zorvella_automate", "string", ["string"], [String(line)]);
+      wake();
+      return answer;
+    },
     stepTimes: () => stepTimes.slice(),
   };
 

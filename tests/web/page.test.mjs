@@ -2,7 +2,7 @@
 // data across reloads, offline start, the language, storage failures and the idle loop.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { Touches, drawnTexts, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
+import { Touches, automate, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
 
 // The board of the reference screen (720 x 1280, origin top-left): column centres from the
 // left, and the rest position of the upper one-bead of each column.
@@ -23,8 +23,7 @@ after(async () => {
 });
 
 async function board(page) {
-  const texts = await drawnTexts(page);
-  return texts.find((text) => /^\d+$/.test(text));
+  return String((await automate(page, "screen")).board);
 }
 
 // Drags the upper one-bead of each listed column up with its own finger, all at once.

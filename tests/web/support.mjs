@@ -118,3 +118,11 @@ export function settle(page, frames = 6) {
 export async function drawnTexts(page) {
   return page.evaluate(() => window.zorvella.texts());
 }
+
+// One automation command through window.zorvella.automate, its JSON answer parsed; an error
+// answer throws.
+export async function automate(page, line) {
+  const answer = JSON.parse(await page.evaluate((line) => window.zorvella.automate(line), line));
+  if (answer.error) throw new Error(`${line}: ${answer.error}`);
+  return answer;
+}

@@ -33,14 +33,26 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 
 }  // namespace
 
-WebApp::WebApp(SystemLanguage language)
-    : app_(language),
-      scene_(MakeServices(files_, app_, log_, review_, ads_)),
-      activeScene_(scene_) {
+WebApp::WebApp(SystemLanguage language) : app_(language) {
   PrepareDataFolder(files_, log_);
-  BuildApplicationScene(scene_);
-  scene_.Awake();
+  Build();
+}
+
+void WebApp::Build() {
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  activeScene_.emplace(*scene_);
+  BuildApplicationScene(*scene_);
+  scene_->Awake();
+  snapshot_.Invalidate();
   TellIfNothingIsSaved();
+}
+
+void WebApp::Restart() {
+  input_.CancelAll();
+  input_.Clear();
+  activeScene_.reset();
+  scene_.reset();
+  Build();
 }
 
 void WebApp::Resize(int width, int height) {
@@ -59,19 +71,30 @@ bool WebApp::Frame(double nowMilliseconds) {
   lastFrame_ = nowMilliseconds;
   const bool hadInput = !input_.samples().empty();
   FrameInput frame;
-  frame.screenSize = screenSize_;
   frame.pointers = input_.samples();
-  const DrawList& list = scene_.Frame(frame, dt);
+  Present(frame, dt, nowMilliseconds);
   input_.Clear();
-  const CanvasMapping map = CanvasMapping::FromCamera(scene_.camera());
-  if (!snapshot_.Matches(list)) {
+  return hadInput || input_.anyDown() || nowMilliseconds - lastChange_ < kIdleAfterMilliseconds;
+}
+
+void WebApp::Step(const FrameInput& input, float dt) {
+  // Stamped with the page's clock, so the loop goes on for a while after a scripted change.
+  Present(input, dt, emscripten_get_now());
+}
+
+bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
+  input.screenSize = screenSize_;
+  const DrawList& list = scene_->Frame(input, dt);
+  const CanvasMapping map = CanvasMapping::FromCamera(scene_->camera());
+  const bool changed = !snapshot_.Matches(list);
+  if (changed) {
     renderer_.Draw(list, map);
     snapshot_.Take(list);
     lastChange_ = nowMilliseconds;
   }
-  overlay_.Sync(scene_.root(), map);
+  overlay_.Sync(scene_->root(), map);
   TellIfNothingIsSaved();
-  return hadInput || input_.anyDown() || nowMilliseconds - lastChange_ < kIdleAfterMilliseconds;
+  return changed;
 }
 
 void WebApp::TellIfNothingIsSaved() {

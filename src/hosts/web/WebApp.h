@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "hosts/web/CanvasRenderer.h"
 #include "hosts/web/LocalStorageFileSystem.h"
 #include "hosts/web/TextInputOverlay.h"
@@ -22,8 +25,13 @@ class WebApp {
  public:
   explicit WebApp(SystemLanguage language);
 
-  // Steps one frame at the page's clock; returns whether the page should ask for another.
+  // Steps one frame at the page's clock with the pointers gathered since the last; returns
+  // whether the page should ask for another.
   bool Frame(double nowMilliseconds);
+  // Steps one frame of `dt` seconds with the given input (the automation's), drawn as any.
+  void Step(const FrameInput& input, float dt);
+  // Starts the application again on the same storage.
+  void Restart();
   // The canvas's backing store, in pixels.
   void Resize(int width, int height);
   // The next frame is drawn even if it looks the same (the canvas was cleared, fonts loaded).
@@ -31,9 +39,13 @@ class WebApp {
 
   WebInput& input() { return input_; }
   TextInputOverlay& textInput() { return overlay_; }
-  Scene& scene() { return scene_; }
+  Scene& scene() { return *scene_; }
+  bool quitRequested() const { return app_.quitRequested(); }
 
  private:
+  void Build();
+  // Steps and draws a frame if it changed; whether it changed.
+  bool Present(FrameInput input, float dt, double nowMilliseconds);
   void TellIfNothingIsSaved();
 
   WebLog log_;
@@ -41,8 +53,8 @@ class WebApp {
   WebAppServices app_;
   OffStoreReviewService review_{log_, "in the browser"};
   OffStoreAdService ads_{log_, "in the browser"};
-  Scene scene_;
-  Scene::ActiveScope activeScene_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<Scene::ActiveScope> activeScene_;
   WebInput input_;
   CanvasRenderer renderer_;
   FrameSnapshot snapshot_;

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "hosts/web/WebApp.h"
+#include "hosts/web/WebAutomationHost.h"
 #include "platform/LocaleLanguage.h"
 
 namespace {
 
 std::unique_ptr<zorvella::WebApp> app;
+std::unique_ptr<zorvella::WebAutomationHost> automation;
 
 enum PointerEvent { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
 
@@ -22,6 +24,7 @@ EMSCRIPTEN_KEEPALIVE void zorvella_start(const char* languageTag) {
   if (app) return;
   app = std::make_unique<zorvella::WebApp>(
       zorvella::SystemLanguageFromLocale(languageTag, nullptr, nullptr));
+  automation = std::make_unique<zorvella::WebAutomationHost>(*app);
 }
 
 EMSCRIPTEN_KEEPALIVE int zorvella_frame(double nowMilliseconds) {
@@ -68,6 +71,12 @@ EMSCRIPTEN_KEEPALIVE const char* zorvella_text_changed(const char* text) {
 
 EMSCRIPTEN_KEEPALIVE void zorvella_text_ended() {
   if (app) app->textInput().Ended();
+}
+
+// One automation command line; the answer is one line of JSON.
+EMSCRIPTEN_KEEPALIVE const char* zorvella_automate(const char* line) {
+  if (!automation) return "{\"error\":\"the application has not started\"}";
+  return automation->Execute(line).c_str();
 }
 
 }  // extern "C"

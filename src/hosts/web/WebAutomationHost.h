@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hosts/automate/Automation.h"
+#include "hosts/automate/AutomationHost.h"
+
+namespace zorvella {
+
+class WebApp;
+
+// The page's application as the automation driver sees it, so that page scripts can drive it
+// with the same commands and answers as the desktop's --automate. Its fingers and text are
+// queued and delivered by the frames it steps, beside the page's own input; the browser saves
+// no files, so it takes no shots.
+class WebAutomationHost : public AutomationHost {
+ public:
+  explicit WebAutomationHost(WebApp& app) : app_(app), automation_(*this) {}
+
+  // One command line in, one JSON answer out; valid until the next call.
+  const std::string& Execute(std::string_view line);
+
+  Scene& scene() override;
+  void QueuePointer(int finger, PointerAction action, Vector2 position) override;
+  void QueueText(std::string_view text) override;
+  void Step(int frames) override;
+  void Restart() override;
+  std::string SaveScreenshot(const std::string& path) override;
+  bool quitRequested() const override;
+
+ private:
+  WebApp& app_;
+  Automation automation_;
+  std::string answer_;
+  std::vector<PointerSample> pointers_;
+  std::vector<std::string> text_;
+  std::vector<TextSample> textSamples_;
+};
+
+}  // namespace zorvella

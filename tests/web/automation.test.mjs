@@ -1,0 +1,99 @@
+// The application played through window.zorvella.automate, as page scripts drive it: a
+// practice series of lesson 1, its progress after a reload, and both languages.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { automate, launchBrowser, load, openPhone, startServer } from "./support.mjs";
+
+const kWords = {
+  ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる" },
+  en: { read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", answer: "Answer" },
+};
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function shows(page, text) {
+  return (await automate(page, "screen")).texts.some((t) => t.text === text);
+}
+
+async function tap(page, text, settle = 0.4) {
+  await automate(page, "tap " + JSON.stringify(text));
+  await automate(page, `wait ${settle}`);
+}
+
+// The problem on screen: a number to set, or rows to add up.
+async function problemAnswer(page) {
+  for (const t of (await automate(page, "screen")).texts) {
+    const lines = t.text.split("\n").filter((line) => line);
+    if (t.kind === "label" && lines.length && lines.every((line) => /^-?\d+$/.test(line)) && t.box.h >= 200) {
+      return lines.reduce((sum, line) => sum + Number(line), 0);
+    }
+  }
+  throw new Error("no problem on screen");
+}
+
+async function playPracticeSeries(page, words) {
+  await tap(page, "1");
+  await tap(page, words.read);
+  while (!(await shows(page, words.finish)) && (await shows(page, words.next))) await tap(page, words.next);
+  if (await shows(page, words.finish)) await tap(page, words.finish);
+  await tap(page, words.practice);
+  await tap(page, words.start);
+  for (let i = 0; i < 5; i++) {
+    const value = await problemAnswer(page);
+    assert.equal((await automate(page, `board ${value}`)).board, value);
+    await tap(page, words.answer, 0.1);
+  }
+  await automate(page, "wait 6");
+}
+
+function practiceCount(xml) {
+  return Number(/<LessonState>[\s\S]*?<practiceCnt>(\d+)<\/practiceCnt>/.exec(xml)[1]);
+}
+
+describe("the page driven by automation commands", () => {
+  for (const [language, locale] of [["ja", "ja-JP"], ["en", "en-US"]]) {
+    test(`a practice series in ${language === "ja" ? "Japanese" : "English"}, kept across a reload`, async () => {
+      const { context, page, errors } = await openPhone(browser, server.url, { locale });
+      try {
+        const words = kWords[language];
+        const title = (await automate(page, "screen")).texts.map((t) => t.text);
+        assert.ok(title.includes("1"), title.join(" | "));
+        if (words.title) assert.ok(title.includes(words.title), title.join(" | "));
+        else assert.ok(!title.some((text) => /[\u3040-\u30ff]/.test(text)), title.join(" | "));
+        await playPracticeSeries(page, words);
+        const key = "zorvella:file:/zorvella/LessonList.xml";
+        const count = practiceCount(await page.evaluate((key) => localStorage.getItem(key), key));
+        assert.ok(count >= 1, `practice count ${count}`);
+
+        await load(page, server.url);
+        assert.equal(practiceCount(await page.evaluate((key) => localStorage.getItem(key), key)), count);
+        await tap(page, "1");
+        const practice = (await automate(page, "screen")).texts.find((t) => t.text === words.practice);
+        assert.equal(practice.pressable, true, "the practice stays open after the reload");
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  test("a bad command is answered with an error and the session goes on", async () => {
+    const { context, page } = await openPhone(browser, server.url);
+    try {
+      const answer = JSON.parse(await page.evaluate(() => window.zorvella.automate("fly 3")));
+      assert.ok(answer.error);
+      assert.equal((await automate(page, "board 7")).board, 7);
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -1,11 +1,15 @@
 // Measures the browser page in Debian's Chromium as a phone (390 x 844, three device pixels per
 // CSS pixel, touch), each figure the median of several runs in fresh browser contexts:
-//   node bench/web_measure.mjs [runs]      (after scripts/web has built the page)
+//   node bench/web_measure.mjs [runs] [--gpu]   (after scripts/web has built the page)
+// --gpu runs Chromium with SwiftShader's GPU, so the canvas is accelerated as on a phone;
+// without it the canvas is drawn in software on the main thread.
 // - navigation to a usable board: the first frame drawn and the pointer listeners attached;
 // - bytes of the first load, raw and gzip (the local server sends no compression, so the gzip
 //   figure is the files compressed here, as a server would send them);
 // - the renderer's memory after the load: JavaScript heap and the wasm memory;
-// - main-thread time of a 30-move bead drag, and the step time of its frames;
+// - main-thread time of a 30-move bead drag, and the step time of its frames; the same touches
+//   on the letterbox (where nothing is redrawn) give the cost of delivering them, so the
+//   difference is the page's own share;
 // - main-thread time and animation-frame callbacks over 5 s of idling.
 import { gzipSync } from "node:zlib";
 import fs from "node:fs";
@@ -16,7 +20,8 @@ import { fileURLToPath } from "node:url";
 const here = path.dirname(fileURLToPath(import.meta.url));
 const support = await import(path.resolve(here, "../tests/web/support.mjs"));
 const { Touches, launchBrowser, openPhone, pageFolder, settle, startServer, toPage } = support;
-const runs = Number(process.argv[2] || 5);
+const runs = Number(process.argv.find((arg) => /^\d+$/.test(arg)) || 5);
+const gpu = process.argv.includes("--gpu");
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -42,27 +47,31 @@ async function measureOnce(browser, url) {
     const usable = await page.evaluate(() => window.zorvella.usableAt());
     await page.waitForLoadState("networkidle");
     await settle(page, 4);
-    const memory = await page.evaluate(() => ({ heap: performance.memory ? performance.memory.usedJSHeapSize : 0 }));
+    const memory = { heap: 0 };
     const { metrics } = await cdp.send("Performance.getMetrics");
     const jsHeap = metrics.find((metric) => metric.name === "JSHeapUsedSize").value;
 
-    // A drag of 30 moves on the units column, up and back down.
-    const touches = new Touches(page);
-    const start = await toPage(page, 544, 1075);
+    // A drag of 30 moves, up and back down: on the units column's bead, and on the letterbox.
     const unit = (await toPage(page, 720, 0)).x - (await toPage(page, 0, 0)).x;
-    await page.evaluate(() => window.zorvella.stepTimes().length);
-    const before = await taskMilliseconds(cdp);
+    const dragAt = async (x, y) => {
+      const touches = new Touches(page);
+      const start = await toPage(page, x, y);
+      const before = await taskMilliseconds(cdp);
+      await touches.down(1, start);
+      for (let i = 1; i <= 30; i++) {
+        const offset = (i <= 15 ? i : 30 - i) * 2 * (unit / 720);
+        await touches.move(1, { x: start.x, y: start.y - offset });
+      }
+      await touches.up(1);
+      await settle(page, 2);
+      return (await taskMilliseconds(cdp)) - before;
+    };
+    await page.waitForTimeout(2500);
+    const delivery = await dragAt(360, 1290);
     const stepsBefore = (await page.evaluate(() => window.zorvella.stepTimes())).length;
-    await touches.down(1, start);
-    for (let i = 1; i <= 30; i++) {
-      const offset = (i <= 15 ? i : 30 - i) * 2 * (unit / 720);
-      await touches.move(1, { x: start.x, y: start.y - offset });
-    }
-    await touches.up(1);
-    await settle(page, 2);
-    const drag = (await taskMilliseconds(cdp)) - before;
+    const drag = await dragAt(544, 1075);
     const steps = await page.evaluate(() => window.zorvella.stepTimes());
-    const dragSteps = steps.slice(Math.min(stepsBefore, steps.length - 1));
+    const dragSteps = steps.slice(Math.max(0, stepsBefore - (256 - steps.length)));
 
     // Idle: once the loop has stopped, five quiet seconds.
     await page.waitForTimeout(2500);
@@ -72,7 +81,8 @@ async function measureOnce(browser, url) {
     const idle = (await taskMilliseconds(cdp)) - idleBefore;
     const idleFrames = (await page.evaluate(() => window.zorvella.animationFrames())) - idleFramesBefore;
     return {
-      usable, rawBytes, jsHeap: jsHeap || memory.heap, drag, stepMedian: median(dragSteps),
+      usable, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
+      stepMedian: median(dragSteps),
       stepMax: Math.max(...dragSteps), idle, idleFrames,
     };
   } finally {
@@ -90,7 +100,7 @@ function fileSizes() {
 }
 
 const server = await startServer();
-const browser = await launchBrowser();
+const browser = await launchBrowser(gpu ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"] : []);
 try {
   const results = [];
   for (let i = 0; i < runs; i++) results.push(await measureOnce(browser, server.url));
@@ -102,18 +112,20 @@ try {
   const of = (key) => median(results.map((result) => result[key]));
   const wasmMemory = await (async () => {
     const { context, page } = await openPhone(browser, server.url);
-    const bytes = await page.evaluate(() => WebAssembly.Memory ? performance.memory?.totalJSHeapSize ?? 0 : 0);
+    const cdp = await context.newCDPSession(page);
+    const { usedSize, totalSize } = await cdp.send("Runtime.getHeapUsage");
+    const wasm = await page.evaluate(() => window.zorvella.memoryBytes());
     await context.close();
-    return bytes;
+    return { usedSize, totalSize, wasm };
   })();
-  console.log(`runs: ${runs} (medians)`);
+  console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}`);
   console.log(`navigation to usable board: ${ms(of("usable"))}`);
   console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
   console.log(`whole page: ${kb(sum(Object.keys(sizes), "raw"))} raw, ${kb(sum(Object.keys(sizes), "gzip"))} gzip`);
   for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
-  console.log(`JS heap after load: ${kb(of("jsHeap"))} (total JS heap ${kb(wasmMemory)})`);
-  console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}`);
+  console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}`);
+  console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}; the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
   console.log(`frame step during the drag: median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}`);
   console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);
 } finally {

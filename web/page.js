@@ -209,6 +209,7 @@
       return answer;
     },
     stepTimes: () => stepTimes.slice(),
+    memoryBytes: () => (app ? app.HEAPU8.length : 0),
   };
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {

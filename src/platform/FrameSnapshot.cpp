@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/DrawBounds.h"
+
 namespace zorvella {
 
 bool FrameSnapshot::Matches(const DrawList& list) const {
@@ -11,6 +13,47 @@ bool FrameSnapshot::Matches(const DrawList& list) const {
   return valid_ &&
          std::equal(commands_.begin(), commands_.end(), commands.begin(), commands.end()) &&
          std::equal(vertices_.begin(), vertices_.end(), vertices.begin(), vertices.end());
+}
+
+bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area) const {
+  const auto& commands = list.commands();
+  if (!valid_ || commands.size() != commands_.size() ||
+      list.vertices().size() != vertices_.size()) {
+    return false;
+  }
+  bool any = false;
+  Vector2 low;
+  Vector2 high;
+  const auto include = [&](const Rect& bounds) {
+    const Vector2 half = bounds.size * 0.5f;
+    const Vector2 boundsLow = bounds.center - half;
+    const Vector2 boundsHigh = bounds.center + half;
+    low = any ? Vector2{std::min(low.x, boundsLow.x), std::min(low.y, boundsLow.y)} : boundsLow;
+    high = any ? Vector2{std::max(high.x, boundsHigh.x), std::max(high.y, boundsHigh.y)}
+               : boundsHigh;
+    any = true;
+  };
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& was = commands_[i];
+    const DrawCommand& is = commands[i];
+    if (static_cast<size_t>(was.firstVertex) + was.vertexCount > vertices_.size() ||
+        static_cast<size_t>(is.firstVertex) + is.vertexCount > list.vertices().size()) {
+      return false;  // a malformed outline: nothing to reason about
+    }
+    const bool sameOutline = was.kind != DrawKind::Polygon ||
+                             std::equal(vertices_.begin() + was.firstVertex,
+                                        vertices_.begin() + was.firstVertex + was.vertexCount,
+                                        list.vertices().begin() + is.firstVertex,
+                                        list.vertices().begin() + is.firstVertex + is.vertexCount);
+    if (was == is && sameOutline) continue;
+    if (was.kind != is.kind || was.kind == DrawKind::Text || was.vertexCount != is.vertexCount) {
+      return false;
+    }
+    include(DrawBounds(was, vertices_));
+    include(DrawBounds(is, list.vertices()));
+  }
+  area = {(low + high) * 0.5f, high - low};
+  return any;
 }
 
 void FrameSnapshot::Take(const DrawList& list) {

@@ -14,6 +14,11 @@ namespace zorvella {
 class FrameSnapshot {
  public:
   bool Matches(const DrawList& list) const;
+  // Where `list` differs from the snapshot: the union of the bounds of every command that
+  // changed, as it was and as it is. False when the whole frame must be drawn again: there is
+  // no snapshot, commands were added, removed or reordered into other kinds, a polygon's
+  // outline was resized, or a text changed (a text may paint beyond its box).
+  bool ChangedArea(const DrawList& list, Rect& area) const;
   void Take(const DrawList& list);
   // Makes the next Matches fail, e.g. after the window was resized or uncovered.
   void Invalidate() { valid_ = false; }

@@ -75,6 +75,30 @@ describe("the page on a phone", () => {
     }
   });
 
+  test("a frame drawn only where it changed equals the frame drawn whole", async () => {
+    const { context, page } = await openPhone(browser, server.url);
+    try {
+      const pixels = () => page.evaluate(() => {
+        const canvas = document.getElementById("zorvella");
+        return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
+      });
+      await dragUp(page, [kUnits, 2], { lift: false });
+      const partly = await pixels();
+      // Becoming visible again draws the next frame whole.
+      const drawn = await page.evaluate(() => window.zorvella.drawnFrames());
+      await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
+      await page.waitForFunction((drawn) => window.zorvella.drawnFrames() > drawn, drawn);
+      const whole = await pixels();
+      let differing = 0;
+      for (let i = 0; i < whole.length; i += 4) {
+        if (Math.abs(whole[i] - partly[i]) + Math.abs(whole[i + 1] - partly[i + 1]) + Math.abs(whole[i + 2] - partly[i + 2]) > 24) differing++;
+      }
+      assert.ok(differing < 50, `${differing} pixels differ`);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("the mouse drags a bead as a finger does", async () => {
     const { context, page } = await openPhone(browser, server.url, { context: { isMobile: false, hasTouch: false } });
     try {

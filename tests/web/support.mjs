@@ -33,8 +33,10 @@ export async function startServer() {
   return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
 }
 
-export async function launchBrowser() {
-  return chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox", "--disable-gpu"] });
+// `extra` arguments replace --disable-gpu, e.g. to give the canvas SwiftShader's GPU.
+export async function launchBrowser(extra = []) {
+  const args = ["--no-sandbox", ...(extra.length ? extra : ["--disable-gpu"])];
+  return chromium.launch({ executablePath: chromiumPath, args });
 }
 
 // A new phone context and page; `errors` collects console errors and uncaught exceptions.

@@ -4,14 +4,20 @@
 
 #include <cstdint>
 
+#include "platform/DrawBounds.h"
+
 namespace zorvella {
 namespace {
 
 // clang-format off
 // The page's drawing functions live in canvas.js (Module.zvCanvas); these are the C entry
 // points to them. Colours are passed as four floats, the final alpha included.
-EM_JS(void, CanvasBegin, (float scale, float offsetX, float offsetY),
-      { Module.zvCanvas.begin(scale, offsetX, offsetY); });
+// The last four arguments are the area to draw in reference units (left, bottom, right,
+// top), or all zero for the whole frame.
+EM_JS(void, CanvasBegin,
+      (float scale, float offsetX, float offsetY, float left, float bottom, float right,
+       float top),
+      { Module.zvCanvas.begin(scale, offsetX, offsetY, left, bottom, right, top); });
 EM_JS(void, CanvasEnd, (), { Module.zvCanvas.end(); });
 EM_JS(void, CanvasRect,
       (int kind, float cx, float cy, float w, float h, float radius, float r, float g, float b,
@@ -73,12 +79,22 @@ void DrawShape(const DrawCommand& command, const DrawList& list) {
 
 }  // namespace
 
-void CanvasRenderer::Draw(const DrawList& list, const CanvasMapping& map) {
-  CanvasBegin(map.scale, map.offset.x, map.offset.y);
+void CanvasRenderer::Draw(const DrawList& list, const CanvasMapping& map, const Rect* area) {
+  // Anti-aliased edges reach a little past a shape's bounds.
+  constexpr float kEdge = 2.0f;
+  Rect clip;
+  if (area != nullptr) {
+    clip = {area->center, area->size + Vector2{2.0f * kEdge, 2.0f * kEdge}};
+    const Vector2 half = clip.size * 0.5f;
+    CanvasBegin(map.scale, map.offset.x, map.offset.y, clip.center.x - half.x,
+                clip.center.y - half.y, clip.center.x + half.x, clip.center.y + half.y);
+  } else {
+    CanvasBegin(map.scale, map.offset.x, map.offset.y, 0.0f, 0.0f, 0.0f, 0.0f);
+  }
   for (const DrawCommand& command : list.commands()) {
     if (command.kind == DrawKind::Text) {
       texts_.Draw(command, map);
-    } else {
+    } else if (area == nullptr || Overlaps(DrawBounds(command, list.vertices()), clip)) {
       DrawShape(command, list);
     }
   }

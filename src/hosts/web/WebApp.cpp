@@ -88,7 +88,8 @@ bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
   const CanvasMapping map = CanvasMapping::FromCamera(scene_->camera());
   const bool changed = !snapshot_.Matches(list);
   if (changed) {
-    renderer_.Draw(list, map);
+    Rect area;
+    renderer_.Draw(list, map, snapshot_.ChangedArea(list, area) ? &area : nullptr);
     snapshot_.Take(list);
     lastChange_ = nowMilliseconds;
   }

@@ -39,19 +39,31 @@ Module.zvCanvas = (function (canvas) {
   return {
     drawnTexts: [],
     frames: 0,
-    begin(scale, offsetX, offsetY) {
+    // The whole frame, or only the area left..right, bottom..top of the reference space (in
+    // whole pixels, so that no seam is left at its edges) when right > left.
+    begin(scale, offsetX, offsetY, left, bottom, right, top) {
       const w = canvas.width;
       const h = canvas.height;
       g.setTransform(1, 0, 0, 1, 0, 0);
       g.globalAlpha = 1;
-      g.fillStyle = kLetterbox;
-      g.fillRect(0, 0, w, h);
-      const top = h - (offsetY + kReferenceHeight * scale);
+      let x0 = offsetX;
+      let y0 = h - (offsetY + kReferenceHeight * scale);
+      let x1 = offsetX + kReferenceWidth * scale;
+      let y1 = h - offsetY;
+      if (right > left) {
+        x0 = Math.max(x0, Math.floor(offsetX + left * scale));
+        x1 = Math.min(x1, Math.ceil(offsetX + right * scale));
+        y0 = Math.max(y0, Math.floor(h - (offsetY + top * scale)));
+        y1 = Math.min(y1, Math.ceil(h - (offsetY + bottom * scale)));
+      } else {
+        g.fillStyle = kLetterbox;
+        g.fillRect(0, 0, w, h);
+      }
       g.fillStyle = kBackground;
-      g.fillRect(offsetX, top, kReferenceWidth * scale, kReferenceHeight * scale);
+      g.fillRect(x0, y0, x1 - x0, y1 - y0);
       g.save();
       g.beginPath();
-      g.rect(offsetX, top, kReferenceWidth * scale, kReferenceHeight * scale);
+      g.rect(x0, y0, x1 - x0, y1 - y0);
       g.clip();
       reference = [scale, 0, 0, -scale, offsetX, h - offsetY];
       g.setTransform(reference[0], 0, 0, reference[3], reference[4], reference[5]);

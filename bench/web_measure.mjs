@@ -45,6 +45,7 @@ async function measureOnce(browser, url) {
     await page.goto(url);
     await page.waitForFunction(() => window.zorvella && window.zorvella.usableAt() > 0);
     const usable = await page.evaluate(() => window.zorvella.usableAt());
+    const times = await page.evaluate(() => window.zorvella.startTimes());
     await page.waitForLoadState("networkidle");
     await settle(page, 4);
     const memory = { heap: 0 };
@@ -81,7 +82,8 @@ async function measureOnce(browser, url) {
     const idle = (await taskMilliseconds(cdp)) - idleBefore;
     const idleFrames = (await page.evaluate(() => window.zorvella.animationFrames())) - idleFramesBefore;
     return {
-      usable, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
+      usable, moduleReady: times.module, sceneBuilt: times.scene - times.module,
+      firstFrame: times.frame - times.scene, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
       stepMedian: median(dragSteps),
       stepMax: Math.max(...dragSteps), idle, idleFrames,
     };
@@ -119,7 +121,7 @@ try {
     return { usedSize, totalSize, wasm };
   })();
   console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}`);
-  console.log(`navigation to usable board: ${ms(of("usable"))}`);
+  console.log(`navigation to usable board: ${ms(of("usable"))} (module compiled and ready at ${ms(of("moduleReady"))}, scene built in ${ms(of("sceneBuilt"))}, first frame in ${ms(of("firstFrame"))})`);
   console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
   console.log(`whole page: ${kb(sum(Object.keys(sizes), "raw"))} raw, ${kb(sum(Object.keys(sizes), "gzip"))} gzip`);

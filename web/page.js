@@ -12,6 +12,8 @@
   let framePending = false;
   let animationFrames = 0;
   let usableAt = 0;
+  // When the module was compiled and instantiated, the scene built, and the first frame drawn.
+  const startTimes = {};
   // How long the last steps took (stepping, comparing and drawing), in milliseconds.
   const stepTimes = [];
   const down = new Set();
@@ -200,6 +202,7 @@
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     animationFrames: () => animationFrames,
     usableAt: () => usableAt,
+    startTimes: () => ({ ...startTimes }),
     // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
     // the same line of JSON as the desktop's --automate gives.
     automate(line) {
@@ -214,7 +217,9 @@
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {
     app = module;
+    startTimes.module = performance.now();
     app.ccall("zorvella_start", null, ["string"], [languageTag()]);
+    startTimes.scene = performance.now();
     resize();
     new ResizeObserver(resize).observe(canvas);
     window.addEventListener("resize", resize);
@@ -239,6 +244,7 @@
     // The first frame is stepped now: the board is there before the next animation frame.
     step(performance.now());
     usableAt = performance.now();
+    startTimes.frame = usableAt;
     wake();
     resolveReady();
   });

@@ -29,8 +29,8 @@ bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area) const {
     const Vector2 boundsLow = bounds.center - half;
     const Vector2 boundsHigh = bounds.center + half;
     low = any ? Vector2{std::min(low.x, boundsLow.x), std::min(low.y, boundsLow.y)} : boundsLow;
-    high = any ? Vector2{std::max(high.x, boundsHigh.x), std::max(high.y, boundsHigh.y)}
-               : boundsHigh;
+    high =
+        any ? Vector2{std::max(high.x, boundsHigh.x), std::max(high.y, boundsHigh.y)} : boundsHigh;
     any = true;
   };
   for (size_t i = 0; i < commands.size(); ++i) {

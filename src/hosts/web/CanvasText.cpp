@@ -23,9 +23,9 @@ EM_JS(float, MeasureCharacter, (int codePoint, float pixelSize),
       { return Module.zvCanvas.measure(codePoint, pixelSize); });
 
 EM_JS(void, FillTextLine,
-      (const char* text, int length, float x, float y, float pixelSize, float r, float g, float b,
-       float a),
-      { Module.zvCanvas.text(UTF8ToString(text, length), x, y, pixelSize, r, g, b, a); });
+      (const char* text, int length, float x, float y, float width, float pixelSize, float r,
+       float g, float b, float a),
+      { Module.zvCanvas.text(UTF8ToString(text, length), x, y, width, pixelSize, r, g, b, a); });
 // clang-format on
 
 float AlignedX(HorizontalAlign align, float left, float room) {
@@ -84,10 +84,11 @@ void CanvasText::Draw(const DrawCommand& command, const CanvasMapping& map) {
   const Color& c = command.color;
   for (const TextLine& line : lines_) {
     const std::string_view content = command.text.substr(line.begin, line.end - line.begin);
-    const float x = AlignedX(command.align, topLeft.x, boxWidth - LineWidth(content, pixelSize));
+    const float width = LineWidth(content, pixelSize);
+    const float x = AlignedX(command.align, topLeft.x, boxWidth - width);
     if (!content.empty()) {
       FillTextLine(content.data(), static_cast<int>(content.size()), x, y + lineHeight * 0.5f,
-                   pixelSize, c.r, c.g, c.b, c.a);
+                   width, pixelSize, c.r, c.g, c.b, c.a);
     }
     y += lineHeight;
   }

@@ -11,7 +11,18 @@ Module.zvCanvas = (function (canvas) {
     '"Zorvella JP", "Noto Sans CJK JP", "Noto Sans JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", Meiryo, sans-serif';
   const g = canvas.getContext("2d", { alpha: false });
   let reference = [1, 0, 0, -1, 0, 0];
+  let clip = [0, 0, 0, 0];
+  // Setting a font parses it: it is set only when it changes.
+  let font = "";
   const colours = new Map();
+
+  function useFont(pixelSize) {
+    const wanted = pixelSize + "px " + kFontStack;
+    if (wanted !== font) {
+      g.font = wanted;
+      font = wanted;
+    }
+  }
 
   function colour(r, gr, b, a) {
     const key = ((r * 255) | 0) * 16777216 + ((gr * 255) | 0) * 65536 + ((b * 255) | 0) * 256 +
@@ -65,6 +76,8 @@ Module.zvCanvas = (function (canvas) {
       g.beginPath();
       g.rect(x0, y0, x1 - x0, y1 - y0);
       g.clip();
+      clip = [x0, y0, x1, y1];
+      font = "";
       reference = [scale, 0, 0, -scale, offsetX, h - offsetY];
       g.setTransform(reference[0], 0, 0, reference[3], reference[4], reference[5]);
       this.drawnTexts = [];
@@ -72,6 +85,7 @@ Module.zvCanvas = (function (canvas) {
     },
     end() {
       g.restore();
+      font = "";
     },
     // kind: 0 rectangle, 1 rounded rectangle, 2 ellipse.
     rect(kind, cx, cy, w, h, radius, r, gr, b, a) {
@@ -138,11 +152,14 @@ Module.zvCanvas = (function (canvas) {
       }
       g.fill();
     },
-    // One laid-out line, its left end at x and its middle at y, in canvas pixels.
-    text(line, x, y, pixelSize, r, gr, b, a) {
+    // One laid-out line, `width` wide, its left end at x and its middle at y, in canvas
+    // pixels. A line wholly outside the area being drawn is left as it is.
+    text(line, x, y, width, pixelSize, r, gr, b, a) {
       this.drawnTexts.push(line);
+      const half = pixelSize;
+      if (x - half > clip[2] || x + width + half < clip[0] || y - half > clip[3] || y + half < clip[1]) return;
       g.setTransform(1, 0, 0, 1, 0, 0);
-      g.font = pixelSize + "px " + kFontStack;
+      useFont(pixelSize);
       g.textAlign = "left";
       g.textBaseline = "middle";
       g.fillStyle = colour(r, gr, b, a);
@@ -150,7 +167,7 @@ Module.zvCanvas = (function (canvas) {
       g.setTransform(reference[0], 0, 0, reference[3], reference[4], reference[5]);
     },
     measure(codePoint, pixelSize) {
-      g.font = pixelSize + "px " + kFontStack;
+      useFont(pixelSize);
       return g.measureText(String.fromCodePoint(codePoint)).width;
     },
   };

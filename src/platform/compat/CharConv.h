@@ -55,8 +55,8 @@ std::from_chars_result RealFromChars(const char* first, const char* last, Real& 
   // std::from_chars takes no leading space or '+', and no hexadecimal in its general format:
   // strtod would, so such text is refused (or cut after the "0" of "0x") before it gets there.
   const char* digits = first != last && *first == '-' ? first + 1 : first;
-  if (digits == last || !(IsDigit(*digits) || *digits == '.' || *digits == 'i' ||
-                          *digits == 'I' || *digits == 'n' || *digits == 'N')) {
+  if (digits == last || !(IsDigit(*digits) || *digits == '.' || *digits == 'i' || *digits == 'I' ||
+                          *digits == 'n' || *digits == 'N')) {
     return {first, std::errc::invalid_argument};
   }
   std::string text(first, last);

@@ -60,5 +60,53 @@ TEST(FrameSnapshotTest, KeepsItsOwnCopyOfTheTexts) {
   EXPECT_TRUE(snapshot.Matches(list));
 }
 
+// The area a host redraws must cover where the bead was and where it is now, and every change
+// it cannot bound must ask for the whole frame.
+TEST(FrameSnapshotTest, ChangedAreaCoversAMovedShapeBeforeAndAfter) {
+  std::string label = "120";
+  DrawList list;
+  FrameSnapshot snapshot;
+  Rect area;
+  BuildFrame(list, label, 100.0f);
+  EXPECT_FALSE(snapshot.ChangedArea(list, area));  // nothing presented yet
+  snapshot.Take(list);
+
+  BuildFrame(list, label, 120.0f);
+  ASSERT_TRUE(snapshot.ChangedArea(list, area));
+  EXPECT_FLOAT_EQ(area.center.x, 5.0f);
+  EXPECT_FLOAT_EQ(area.size.x, 10.0f);
+  EXPECT_FLOAT_EQ(area.center.y - area.size.y * 0.5f, 100.0f);
+  EXPECT_FLOAT_EQ(area.center.y + area.size.y * 0.5f, 125.0f);
+}
+
+TEST(FrameSnapshotTest, ChangedAreaAsksForTheWholeFrameWhenItCannotBoundTheChange) {
+  std::string label = "120";
+  DrawList list;
+  FrameSnapshot snapshot;
+  Rect area;
+  BuildFrame(list, label, 100.0f);
+  snapshot.Take(list);
+
+  label.assign("121");  // a text may paint beyond its box
+  BuildFrame(list, label, 100.0f);
+  EXPECT_FALSE(snapshot.ChangedArea(list, area));
+
+  label.assign("120");
+  BuildFrame(list, label, 100.0f);
+  list.Add(DrawKind::Rect).box = {{50.0f, 50.0f}, {10.0f, 10.0f}};  // a command more
+  EXPECT_FALSE(snapshot.ChangedArea(list, area));
+
+  snapshot.Take(list);
+  BuildFrame(list, label, 100.0f);
+  list.Add(DrawKind::Ellipse).box = {{50.0f, 50.0f}, {10.0f, 10.0f}};  // another kind
+  EXPECT_FALSE(snapshot.ChangedArea(list, area));
+
+  BuildFrame(list, label, 100.0f);
+  list.Add(DrawKind::Rect).box = {{60.0f, 50.0f}, {10.0f, 10.0f}};  // the same kind, moved
+  ASSERT_TRUE(snapshot.ChangedArea(list, area));
+  EXPECT_FLOAT_EQ(area.center.x, 55.0f);
+  EXPECT_FLOAT_EQ(area.size.x, 20.0f);
+}
+
 }  // namespace
 }  // namespace zorvella

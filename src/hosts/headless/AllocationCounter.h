@@ -24,6 +24,12 @@ void* operator new(std::size_t size) {
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
+// The library's own no-throw allocations (std::stable_sort's buffer) meet the delete below, so
+// they must come from malloc too.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++zorvella::AllocationCount();
+  return std::malloc(size == 0 ? 1 : size);
+}
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 #pragma GCC diagnostic pop

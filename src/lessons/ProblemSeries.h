@@ -24,8 +24,9 @@ class ProblemSeries {
   // The lesson's problem on a panel, or null when the panel carries none of the lesson's class.
   using ProblemLookup = ProblemPanel* (*)(SceneObject* panel);
 
-  // How often one panel draws again for a text of its own before a repeat is accepted: a
-  // problem class with fewer different problems than the series has panels must not hang.
+  // How often one panel draws again for a text of its own before a repeat is accepted (and
+  // logged, once a series): a problem class with fewer different problems than the series has
+  // panels must not hang the start of a series.
   static constexpr int kMaxRedraws = 1000;
 
   enum class Step {

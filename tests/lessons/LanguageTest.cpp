@@ -55,10 +55,7 @@ TEST_P(LanguageTest, WindowsShowTheTitleAndCaptionsOfTheLanguageAndStartHidden) 
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageTest,
                          ::testing::Values(SystemLanguage::English, SystemLanguage::Japanese),
-                         [](const auto& info) {
-                           return info.param == SystemLanguage::Japanese ? std::string("Japanese")
-                                                                         : std::string("English");
-                         });
+                         LanguageName);
 
 }  // namespace
 }  // namespace zorvella

@@ -102,4 +102,8 @@ std::vector<std::string> LessonFlow::HeldUnits(FakeAdService::Kind kind) {
   return units;
 }
 
+std::string LanguageName(const ::testing::TestParamInfo<SystemLanguage>& info) {
+  return info.param == SystemLanguage::Japanese ? "Japanese" : "English";
+}
+
 }  // namespace zorvella

@@ -55,4 +55,7 @@ class LessonFlow : public ::testing::Test {
   BoardDriver board_{host_};
 };
 
+// The name of a test run in one language, for parameterised suites.
+std::string LanguageName(const ::testing::TestParamInfo<SystemLanguage>& info);
+
 }  // namespace zorvella

@@ -84,58 +84,73 @@ SceneObject* AddSlot(SceneObject& result, int index) {
   return &slot;
 }
 
-template <class Practice>
-void AddPractice(SceneObject& root, const std::string& name, const Shared& shared) {
+// What a practice and a test have alike: the window, its titles, its panels, its result
+// window with its title, note and slots, and the four series buttons, bound.
+template <class Window, class Result>
+std::pair<Window*, Result*> AddSeriesWindow(SceneObject& root, const std::string& name,
+                                            const Shared& shared, int panels,
+                                            const char* englishTitle) {
   SceneObject& window = ui::AddWindow(root, name);
-  auto& practice = window.AddComponent<Practice>();
-  practice.ThisWindow = &window;
-  practice.Soroban = shared.board;
-  practice.Admob = shared.admob;
-  practice.PracticeTitleWindow =
-      &AddShownLabel(window, "TitlePanel", "れんしゅう", Box(40, 900, 640, 200));
-  practice.TitleText = &AddShownLabel(window, "TitleText", "れんしゅう", Box(40, 1200, 640, 60));
-  practice.TitleTextE = &AddShownLabel(window, "TitleTextE", "Practice", Box(40, 1200, 640, 60));
-  for (int i = 0; i < LessonScene::kPracticePanels; ++i) {
-    practice.Problems.push_back(AddPanel<typename Practice::Problem>(window, i));
+  auto& w = window.AddComponent<Window>();
+  w.ThisWindow = &window;
+  w.Soroban = shared.board;
+  w.Admob = shared.admob;
+  w.TitleText = &AddShownLabel(window, "TitleText", "れんしゅう", Box(40, 1200, 640, 60));
+  w.TitleTextE = &AddShownLabel(window, "TitleTextE", englishTitle, Box(40, 1200, 640, 60));
+  for (int i = 0; i < panels; ++i) {
+    w.Problems.push_back(AddPanel<typename Window::Problem>(window, i));
   }
 
   SceneObject& resultWindow = ui::AddWindow(window, "Result");
-  auto& result = resultWindow.AddComponent<PracticeResult>();
-  practice.ResultWindow = &resultWindow;
+  auto& result = resultWindow.AddComponent<Result>();
+  w.ResultWindow = &resultWindow;
   result.AppData = shared.appData;
   result.TitleText =
       &ui::AddLabel(resultWindow, "Title", "けっか", Box(40, 1100, 640, 60)).gameObject();
   result.NoticeText =
       &ui::AddLabel(resultWindow, "Notice", "", Box(40, 620, 640, 100)).gameObject();
   for (int i = 0; i < LessonScene::kSlots; ++i) {
-    result.ResultTitleImage.push_back(
-        &ui::AddLabel(resultWindow, "Caption" + std::to_string(i), std::to_string(i + 1),
-                      Box(40.0f + 130.0f * static_cast<float>(i), 680, 120, 40))
-             .gameObject());
     result.ResultImage.push_back(AddSlot(resultWindow, i));
   }
 
-  practice.StartButton = AddBoundButton(window, "Start", "はじめる", Box(40, 1050, 300, 92),
-                                        [&practice] { practice.OnClickStartButton(); });
-  practice.FinishButton = AddBoundButton(window, "Finish", "おわる", Box(380, 1050, 300, 92),
-                                         [&practice] { practice.OnClickFinishButton(); });
-  practice.AnswerButton = AddBoundButton(window, "Answer", "こたえる", Box(40, 500, 300, 92),
-                                         [&practice] { practice.OnClickAnswerButton(); });
-  practice.HintButton = AddBoundButton(window, "Hint", "ヒント", Box(380, 500, 300, 92),
-                                       [&practice] { practice.OnClickHintButton(); });
-  practice.RetryWrongButton =
+  w.StartButton = AddBoundButton(window, "Start", "はじめる", Box(40, 1050, 300, 92),
+                                 [&w] { w.OnClickStartButton(); });
+  w.FinishButton = AddBoundButton(window, "Finish", "おわる", Box(380, 1050, 300, 92),
+                                  [&w] { w.OnClickFinishButton(); });
+  w.AnswerButton = AddBoundButton(window, "Answer", "こたえる", Box(40, 500, 300, 92),
+                                  [&w] { w.OnClickAnswerButton(); });
+  w.RetryNewButton = AddBoundButton(window, "RetryNew", "もういちど", Box(260, 950, 200, 92),
+                                    [&w] { w.OnClickStartButton(); });
+  result.RetryNewButton = w.RetryNewButton;
+  result.FinishButton = w.FinishButton;
+  return {&w, &result};
+}
+
+template <class Practice>
+void AddPractice(SceneObject& root, const std::string& name, const Shared& shared) {
+  auto [practice, result] = AddSeriesWindow<Practice, PracticeResult>(
+      root, name, shared, LessonScene::kPracticePanels, "Practice");
+  SceneObject& window = *practice->ThisWindow;
+  practice->PracticeTitleWindow =
+      &AddShownLabel(window, "TitlePanel", "れんしゅう", Box(40, 900, 640, 200));
+  for (int i = 0; i < LessonScene::kSlots; ++i) {
+    result->ResultTitleImage.push_back(
+        &ui::AddLabel(*practice->ResultWindow, "Caption" + std::to_string(i), std::to_string(i + 1),
+                      Box(40.0f + 130.0f * static_cast<float>(i), 680, 120, 40))
+             .gameObject());
+  }
+  practice->HintButton = AddBoundButton(window, "Hint", "ヒント", Box(380, 500, 300, 92),
+                                        [practice] { practice->OnClickHintButton(); });
+  practice->RetryWrongButton =
       AddBoundButton(window, "RetryWrong", "まちがい", Box(40, 950, 200, 92),
-                     [&practice] { practice.OnClickWrongProblemButton(); });
-  practice.RetryNewButton = AddBoundButton(window, "RetryNew", "もういちど", Box(260, 950, 200, 92),
-                                           [&practice] { practice.OnClickStartButton(); });
-  result.RetryWrongButton = practice.RetryWrongButton;
-  result.RetryNewButton = practice.RetryNewButton;
-  result.FinishButton = practice.FinishButton;
+                     [practice] { practice->OnClickWrongProblemButton(); });
+  result->RetryWrongButton = practice->RetryWrongButton;
 
   // The bubble on top of everything of the window, its whole face a touch target.
   SceneObject& bubble = ui::AddObject(window, "Bubble", Box(40, 620, 640, 300));
-  ui::AddGroup(bubble).alpha = 0.0f;
-  ui::AddGroup(bubble).blocksInput = false;
+  FadeGroup& group = ui::AddGroup(bubble);
+  group.alpha = 0.0f;
+  group.blocksInput = false;
   auto& hint = bubble.AddComponent<HintShow>();
   hint.HintImage = &bubble;
   hint.HintText = &ui::AddLabel(bubble, "Text", "", Box(40, 620, 640, 300)).gameObject();
@@ -143,46 +158,16 @@ void AddPractice(SceneObject& root, const std::string& name, const Shared& share
   tap.size = {640, 300};
   tap.color = ui::kCard;
   ui::OnClick(tap, [&hint] { hint.OnClick(); });
-  practice.HintImage = &bubble;
+  practice->HintImage = &bubble;
 }
 
 template <class Test>
 void AddTest(SceneObject& root, const std::string& name, const Shared& shared, bool lastLesson) {
-  SceneObject& window = ui::AddWindow(root, name);
-  auto& test = window.AddComponent<Test>();
-  test.ThisWindow = &window;
-  test.Soroban = shared.board;
-  test.Admob = shared.admob;
-  test.TestTitleWindow = &AddShownLabel(window, "TitlePanel", "テスト", Box(40, 900, 640, 200));
-  test.TitleText =
-      &AddShownLabel(window, "TitleText", "しょうきゅうしけん", Box(40, 1200, 640, 60));
-  test.TitleTextE = &AddShownLabel(window, "TitleTextE", "Promotion Exam.", Box(40, 1200, 640, 60));
-  for (int i = 0; i < LessonScene::kTestPanels; ++i) {
-    test.Problems.push_back(AddPanel<typename Test::Problem>(window, i));
-  }
-
-  SceneObject& resultWindow = ui::AddWindow(window, "Result");
-  auto& result = resultWindow.AddComponent<TestResult>();
-  test.ResultWindow = &resultWindow;
-  result.AppData = shared.appData;
-  result.isLastLesson = lastLesson;
-  result.TitleText =
-      &ui::AddLabel(resultWindow, "Title", "けっか", Box(40, 1100, 640, 60)).gameObject();
-  result.NoticeText =
-      &ui::AddLabel(resultWindow, "Notice", "", Box(40, 620, 640, 100)).gameObject();
-  for (int i = 0; i < LessonScene::kSlots; ++i)
-    result.ResultImage.push_back(AddSlot(resultWindow, i));
-
-  test.StartButton = AddBoundButton(window, "Start", "はじめる", Box(40, 1050, 300, 92),
-                                    [&test] { test.OnClickStartButton(); });
-  test.FinishButton = AddBoundButton(window, "Finish", "おわる", Box(380, 1050, 300, 92),
-                                     [&test] { test.OnClickFinishButton(); });
-  test.AnswerButton = AddBoundButton(window, "Answer", "こたえる", Box(40, 500, 300, 92),
-                                     [&test] { test.OnClickAnswerButton(); });
-  test.RetryNewButton = AddBoundButton(window, "RetryNew", "もういちど", Box(260, 950, 200, 92),
-                                       [&test] { test.OnClickStartButton(); });
-  result.RetryNewButton = test.RetryNewButton;
-  result.FinishButton = test.FinishButton;
+  auto [test, result] = AddSeriesWindow<Test, TestResult>(
+      root, name, shared, LessonScene::kTestPanels, "Promotion Exam.");
+  test->TestTitleWindow =
+      &AddShownLabel(*test->ThisWindow, "TitlePanel", "テスト", Box(40, 900, 640, 200));
+  result->isLastLesson = lastLesson;
 }
 
 }  // namespace

@@ -235,10 +235,7 @@ TEST_P(ResultNotesInLanguage, ATestStoresOnlyItsFirstPass) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ResultNotesInLanguage,
                          ::testing::Values(SystemLanguage::English, SystemLanguage::Japanese),
-                         [](const auto& info) {
-                           return info.param == SystemLanguage::Japanese ? std::string("Japanese")
-                                                                         : std::string("English");
-                         });
+                         LanguageName);
 
 }  // namespace
 }  // namespace zorvella

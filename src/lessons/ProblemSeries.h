@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/SceneObject.h"
+#include "problems/ProblemPanel.h"
+
 namespace zorvella {
 
 class Log;
-class ProblemPanel;
-class SceneObject;
 
 // The series of problems a practice or a test asks, one panel after the other: drawing a new
 // series, answering the problem on screen, and the frame step that moves to the next panel.
@@ -67,16 +68,6 @@ class ProblemSeries {
 };
 
 // The lookup of a lesson whose problems are of class P.
-template <class P>
-ProblemPanel* FindProblem(SceneObject* panel);
-
-}  // namespace zorvella
-
-#include "platform/SceneObject.h"
-#include "problems/ProblemPanel.h"
-
-namespace zorvella {
-
 template <class P>
 ProblemPanel* FindProblem(SceneObject* panel) {
   return panel == nullptr ? nullptr : panel->GetComponent<P>();

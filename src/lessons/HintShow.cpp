@@ -1,14 +1,14 @@
 #include "lessons/HintShow.h"
 
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BehaviourOf.h"
 #include "platform/FadeGroup.h"
 
 namespace zorvella {
 
 void HintShow::ShowHint(std::string_view text, float seconds) {
   isProcessing = true;
-  FadeGroup& bubble = BehaviourOf<FadeGroup>(HintImage, "HintImage");
+  FadeGroup& bubble = RequireComponent<FadeGroup>(HintImage, "HintImage");
   bubble.alpha = 0.0f;
   bubble.interactable = true;
   bubble.blocksInput = true;
@@ -23,7 +23,7 @@ void HintShow::Update(float dt) {
   if (!isProcessing) return;
   deltaTime += dt;
   const float e = deltaTime;
-  FadeGroup& bubble = BehaviourOf<FadeGroup>(HintImage, "HintImage");
+  FadeGroup& bubble = RequireComponent<FadeGroup>(HintImage, "HintImage");
   if (e <= appearingTime) {
     bubble.alpha = e / appearingTime;
   } else if (e <= showTime) {
@@ -35,7 +35,7 @@ void HintShow::Update(float dt) {
   }
 }
 
-void HintShow::InitImage() { BehaviourOf<FadeGroup>(HintImage, "HintImage").alpha = 0.0f; }
+void HintShow::InitImage() { RequireComponent<FadeGroup>(HintImage, "HintImage").alpha = 0.0f; }
 
 void HintShow::OnClick() {
   if (isProcessing) Close();
@@ -43,7 +43,7 @@ void HintShow::OnClick() {
 
 void HintShow::Close() {
   isProcessing = false;
-  FadeGroup& bubble = BehaviourOf<FadeGroup>(HintImage, "HintImage");
+  FadeGroup& bubble = RequireComponent<FadeGroup>(HintImage, "HintImage");
   bubble.alpha = 0.0f;
   bubble.interactable = false;
   bubble.blocksInput = false;

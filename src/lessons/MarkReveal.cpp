@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lessons/BehaviourOf.h"
+#include "core/SceneRefs.h"
 #include "lessons/ResultMaruBatsu.h"
 
 namespace zorvella {
@@ -14,7 +14,7 @@ ResultMaruBatsu& MarkOf(const std::vector<SceneObject*>& slots, int slot) {
     throw std::out_of_range("result slot " + std::to_string(slot) + " of " +
                             std::to_string(slots.size()));
   }
-  return BehaviourOf<ResultMaruBatsu>(slots[static_cast<size_t>(slot)], "ResultImage");
+  return RequireComponent<ResultMaruBatsu>(slots[static_cast<size_t>(slot)], "ResultImage");
 }
 
 void MarkReveal::Clear(const std::vector<SceneObject*>& slots) {

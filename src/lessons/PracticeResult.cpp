@@ -4,8 +4,8 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BehaviourOf.h"
 
 namespace zorvella {
 namespace {
@@ -48,7 +48,7 @@ void PracticeResult::SetEnableWindow() {
   const bool japanese = TextsAreJapanese(scene());
   const char* allCorrect = japanese ? "全問正解！\nよくがんばりました！" : "All correct answers!";
   const bool allRight = reveal_.AllRight();
-  auto& data = BehaviourOf<ApplicationData>(AppData, "AppData");
+  auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
   if (!allRight) {
     _noteString = japanese ? "間違えた問題を\nもう一度やってみよう！" : "Try wrong problem again!";
   } else if (isRetry || data.GetLessonPracticeFinished(_lessonID)) {

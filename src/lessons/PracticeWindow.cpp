@@ -2,8 +2,8 @@
 
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BehaviourOf.h"
 #include "lessons/HintShow.h"
 #include "lessons/PracticeResult.h"
 #include "lessons/SeriesTexts.h"
@@ -23,15 +23,15 @@ void PracticeWindow::Start() {
 }
 
 PracticeResult& PracticeWindow::Result() const {
-  return BehaviourOf<PracticeResult>(ResultWindow, "ResultWindow");
+  return RequireComponent<PracticeResult>(ResultWindow, "ResultWindow");
 }
 
 void PracticeWindow::ClearBoard() const {
-  BehaviourOf<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
+  RequireComponent<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
 }
 
 zorvella::Admob& PracticeWindow::Adverts() const {
-  return BehaviourOf<zorvella::Admob>(Admob, "Admob");
+  return RequireComponent<zorvella::Admob>(Admob, "Admob");
 }
 
 void PracticeWindow::EnableWindow() {
@@ -69,7 +69,7 @@ void PracticeWindow::OnClickStartButton() {
 
 void PracticeWindow::OnClickAnswerButton() {
   if (!series_.HasProblemOnScreen()) return;
-  series_.Answer(BehaviourOf<zorvella::Soroban>(Soroban, "Soroban").GetValue());
+  series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
   ClearBoard();
   if (!series_.IsLast()) return;
   PracticeResult& result = Result();
@@ -100,7 +100,7 @@ void PracticeWindow::OnClickFinishButton() {
 void PracticeWindow::OnClickHintButton() {
   if (!series_.HasProblemOnScreen()) return;
   const std::string hint = series_.Current().GetHint();
-  BehaviourOf<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
+  RequireComponent<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
   isHintShowing = true;
   Misc::SetObjectDisable(AnswerButton);
   Misc::SetObjectDisable(HintButton);
@@ -127,7 +127,7 @@ void PracticeWindow::Update(float /*dt*/) {
     case ProblemSeries::Step::None:
       break;
   }
-  if (isHintShowing && !BehaviourOf<HintShow>(HintImage, "HintImage").IsProcessing()) {
+  if (isHintShowing && !RequireComponent<HintShow>(HintImage, "HintImage").IsProcessing()) {
     isHintShowing = false;
     Misc::SetObjectEnable(AnswerButton);
     Misc::SetObjectEnable(HintButton);

@@ -1,7 +1,7 @@
 #include "lessons/ResultMaruBatsu.h"
 
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BehaviourOf.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
 
@@ -9,8 +9,8 @@ namespace zorvella {
 namespace {
 
 void SetMark(SceneObject* mark, float alpha, float fill) {
-  BehaviourOf<FadeGroup>(mark, "mark").alpha = alpha;
-  BehaviourOf<Image>(mark, "mark").fillAmount = fill;
+  RequireComponent<FadeGroup>(mark, "mark").alpha = alpha;
+  RequireComponent<Image>(mark, "mark").fillAmount = fill;
 }
 
 }  // namespace
@@ -55,9 +55,10 @@ void ResultMaruBatsu::Update(float dt) {
     fill = 1.0f;
     isProcessing = false;
   }
-  SceneObject* drawn =
-      BehaviourOf<FadeGroup>(CorrectImage(), "mark").alpha == 1.0f ? _correctImage : BatsuImage;
-  BehaviourOf<Image>(drawn, "mark").fillAmount = fill;
+  SceneObject* drawn = RequireComponent<FadeGroup>(CorrectImage(), "mark").alpha == 1.0f
+                           ? _correctImage
+                           : BatsuImage;
+  RequireComponent<Image>(drawn, "mark").fillAmount = fill;
 }
 
 }  // namespace zorvella

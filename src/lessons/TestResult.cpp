@@ -2,8 +2,8 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BehaviourOf.h"
 
 namespace zorvella {
 
@@ -16,7 +16,7 @@ void TestResult::SetEnableWindow() {
   SetLabelText(NoticeText, "");
 
   const bool japanese = TextsAreJapanese(scene());
-  auto& data = BehaviourOf<ApplicationData>(AppData, "AppData");
+  auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
   const bool passedBefore = data.GetTestFinished(_lessonID);
   const bool allRight = reveal_.AllRight();
   if (!allRight) {

@@ -2,7 +2,7 @@
 
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
-#include "lessons/BehaviourOf.h"
+#include "core/SceneRefs.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
@@ -18,15 +18,15 @@ void TestWindow::Start() {
 }
 
 TestResult& TestWindow::Result() const {
-  return BehaviourOf<TestResult>(ResultWindow, "ResultWindow");
+  return RequireComponent<TestResult>(ResultWindow, "ResultWindow");
 }
 
 zorvella::Admob& TestWindow::Adverts() const {
-  return BehaviourOf<zorvella::Admob>(Admob, "Admob");
+  return RequireComponent<zorvella::Admob>(Admob, "Admob");
 }
 
 void TestWindow::ClearBoard() const {
-  BehaviourOf<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
+  RequireComponent<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
 }
 
 void TestWindow::EnableWindow() {
@@ -60,7 +60,7 @@ void TestWindow::OnClickStartButton() {
 
 void TestWindow::OnClickAnswerButton() {
   if (!series_.HasProblemOnScreen()) return;
-  series_.Answer(BehaviourOf<zorvella::Soroban>(Soroban, "Soroban").GetValue());
+  series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
   ClearBoard();
   if (!series_.IsLast()) return;
   TestResult& result = Result();

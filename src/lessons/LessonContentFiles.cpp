@@ -25,7 +25,10 @@ ParsedContent Load(int lessonIndex, bool japanese) {
 }
 
 LessonContent LoadOrNotice(int lessonIndex, bool japanese, Log& log) {
-  ParsedContent parsed = Load(lessonIndex, japanese);
+  return UsableContent(Load(lessonIndex, japanese), lessonIndex, japanese, log);
+}
+
+LessonContent UsableContent(ParsedContent parsed, int lessonIndex, bool japanese, Log& log) {
   if (parsed.ok()) return std::move(parsed.content);
   log.Error("lesson pages: " + parsed.error->Describe());
   const std::string number = std::to_string(lessonIndex + 1);

@@ -23,6 +23,8 @@ ParsedContent Load(int lessonIndex, bool japanese);
 // explanation is missing, after one log line naming the file and line. A page is never shown
 // half-read: the tests refuse such a file, and an application built with one still starts.
 LessonContent LoadOrNotice(int lessonIndex, bool japanese, Log& log);
+// The same for a file already read: its pages, or the notice page after the log line.
+LessonContent UsableContent(ParsedContent parsed, int lessonIndex, bool japanese, Log& log);
 
 }  // namespace LessonContentFiles
 }  // namespace zorvella

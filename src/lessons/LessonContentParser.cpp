@@ -190,7 +190,7 @@ class Parser {
       }
       page.figures.back().caption = Required(rest, line, "caption");
     } else if (keyword == "example") {
-      if (openExample_) UnfinishedExample(page.examples.back(), line);
+      if (openExample_) UnfinishedExample(page.examples.back());
       page.examples.push_back(ParseExample(rest, line));
       page.examples.back().firstFigure = page.figures.size();
       openExample_ = true;
@@ -227,16 +227,16 @@ class Parser {
   }
 
   // An example ends at its first figure without moves: the total.
-  [[noreturn]] static void UnfinishedExample(const WorkedExample& example, int line) {
-    throw Stop{line, "the example of line " + std::to_string(example.line) +
-                         " ends without a figure of its total (" +
-                         std::to_string(example.start + example.operand) + ")"};
+  [[noreturn]] static void UnfinishedExample(const WorkedExample& example) {
+    throw Stop{example.line, "the example of line " + std::to_string(example.line) +
+                                 " ends without a figure of its total (" +
+                                 std::to_string(example.start + example.operand) + ")"};
   }
 
   void ClosePage() {
     if (content_.pages.empty()) return;
     Page& page = content_.pages.back();
-    if (openExample_) UnfinishedExample(page.examples.back(), page.line);
+    if (openExample_) UnfinishedExample(page.examples.back());
     CheckCaptioned(page);
     if (page.paragraphs.empty()) throw Stop{page.line, "the page has no 'text'"};
     if (page.figures.empty()) throw Stop{page.line, "the page has no 'figure'"};

@@ -179,8 +179,9 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
       html += "<p>" + EscapeHtml(paragraph) + "</p>\n";
     }
     if (page.tryIt) {
-      html += "<p class=\"try\">" + EscapeHtml(page.tryIt->instruction) + " (" +
-              (japanese ? "答え：" : "answer: ") + std::to_string(page.tryIt->value) + ")</p>\n";
+      html += "<p class=\"try\">" + EscapeHtml(page.tryIt->instruction) +
+              (japanese ? "（答え：" : " (answer: ") + std::to_string(page.tryIt->value) +
+              (japanese ? "）" : ")") + "</p>\n";
     }
     html += "<div class=\"figures\">\n";
     for (const Figure& figure : page.figures) {

@@ -65,7 +65,9 @@ bool ExportAll(FileSystem& files, const std::string& folder, Log& log) {
             all;
     }
   }
-  return Write(files, folder + "/index.html", IndexHtml(), log) && all;
+  all = Write(files, folder + "/index.html", IndexHtml(), log) && all;
+  if (all) log.Info("lesson pages written to " + folder);
+  return all;
 }
 
 std::string PrepareForBrowser(FileSystem& files, const std::string& dataFolder, int lessonIndex,

@@ -16,9 +16,9 @@
 namespace zorvella {
 namespace {
 
-constexpr float kPadding = 20.0f;
+constexpr float kPadding = 16.0f;
 constexpr float kHeadingFont = 40.0f;
-constexpr float kHeadingHeight = 54.0f;
+constexpr float kHeadingHeight = 58.0f;
 constexpr float kCounterFont = 24.0f;
 constexpr float kCounterWidth = 90.0f;
 constexpr float kTextFont = 28.0f;
@@ -29,10 +29,10 @@ constexpr float kSideColumnWidth = 200.0f;
 constexpr float kSideFigureWidth = 180.0f;
 constexpr float kSideCaptionHeight = 128.0f;
 // Two to four figures stand in a row under the text, a step arrow between them.
-constexpr float kRowFigureHeight = 138.0f;
-constexpr float kRowFigureHeightOfFour = 124.0f;
+constexpr float kRowFigureHeight = 128.0f;
+constexpr float kRowFigureHeightOfFour = 120.0f;
 constexpr float kRowCaptionHeight = 62.0f;
-constexpr float kTryHeight = 44.0f;
+constexpr float kTryHeight = 42.0f;
 constexpr float kCheckSize = 38.0f;
 // The frame's proportions, so a figure's box can be given from its height or width.
 const Vector2 kFrameSize = FigureDrawing::Of(FigureBeads{}).bounds.size;

@@ -1,0 +1,59 @@
+#include "timeattack/Timer.h"
+
+#include <stdexcept>
+
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+namespace {
+
+TextLabel* LabelOf(SceneObject* object, const char* field) {
+  TextLabel* label = object != nullptr ? object->GetComponent<TextLabel>() : nullptr;
+  if (label == nullptr)
+    throw std::invalid_argument(std::string("Timer: ") + field + " has no label");
+  return label;
+}
+
+// Writes `value` with at least two digits, without allocating: the watch does it every frame.
+void ShowTwoDigits(TextLabel& label, int value) {
+  if (value >= 0 && value < 100) {
+    const char digits[2] = {static_cast<char>('0' + value / 10),
+                            static_cast<char>('0' + value % 10)};
+    label.SetText(std::string_view(digits, 2));
+  } else {
+    label.SetNumber(value);
+  }
+}
+
+}  // namespace
+
+void Timer::Start() {
+  _minText = LabelOf(MinText, "MinText");
+  _secText = LabelOf(SecText, "SecText");
+  _msecText = LabelOf(MsecText, "MsecText");
+}
+
+void Timer::StartTimer() {
+  _isTimerStarted = true;
+  _timetmp = 0.0f;
+  _time10ms = 0;
+}
+
+void Timer::Update(float dt) {
+  if (!_isTimerStarted) return;
+  _timetmp += dt;
+  _time10ms = static_cast<int32_t>(_timetmp * 100.0f);
+  if (_timetmp > kLongestRunSeconds) {
+    _minText->SetText("99");
+    _secText->SetText("99");
+    _msecText->SetText("99");
+    _isTimerStarted = false;
+    return;
+  }
+  const int remainder = _time10ms % 6000;
+  ShowTwoDigits(*_minText, _time10ms / 6000);
+  ShowTwoDigits(*_secText, remainder / 100);
+  ShowTwoDigits(*_msecText, remainder % 100);
+}
+
+}  // namespace zorvella

@@ -1,5 +1,6 @@
 #include "lessons/ResultMaruBatsu.h"
 
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
@@ -7,49 +8,57 @@
 namespace zorvella {
 namespace {
 
-void Look(SceneObject* image, float alpha, float fill) {
-  if (image == nullptr) return;
-  if (auto* group = image->GetComponent<FadeGroup>()) group->alpha = alpha;
-  if (auto* picture = image->GetComponent<Image>()) picture->fillAmount = fill;
+void SetMark(SceneObject* mark, float alpha, float fill) {
+  RequireComponent<FadeGroup>(mark, "mark").alpha = alpha;
+  RequireComponent<Image>(mark, "mark").fillAmount = fill;
 }
 
 }  // namespace
 
-void ResultMaruBatsu::Start() {
-  _correctImage = TextsAreJapanese(scene()) ? MaruImage : MaruImageE;
+void ResultMaruBatsu::Start() { CorrectImage(); }
+
+SceneObject* ResultMaruBatsu::CorrectImage() {
+  if (_correctImage == nullptr) {
+    const bool japanese = TextsAreJapanese(scene());
+    _correctImage = japanese ? MaruImage : MaruImageE;
+    // The other language's mark is never drawn; keep it out of sight whatever the scene gave it.
+    if (SceneObject* unused = japanese ? MaruImageE : MaruImage) {
+      if (auto* group = unused->GetComponent<FadeGroup>()) group->alpha = 0.0f;
+    }
+  }
+  return _correctImage;
 }
 
 void ResultMaruBatsu::InitImage() {
-  if (_correctImage == nullptr) Start();
-  Look(_correctImage, 0.0f, 0.0f);
-  Look(BatsuImage, 0.0f, 0.0f);
+  SetMark(CorrectImage(), 0.0f, 0.0f);
+  SetMark(BatsuImage, 0.0f, 0.0f);
 }
 
-void ResultMaruBatsu::Begin(bool correct, float seconds) {
-  if (_correctImage == nullptr) Start();
+void ResultMaruBatsu::SetMaru(float seconds) { Begin(1.0f, 0.0f, seconds); }
+
+void ResultMaruBatsu::SetBatsu(float seconds) { Begin(0.0f, 1.0f, seconds); }
+
+void ResultMaruBatsu::Begin(float correctAlpha, float batsuAlpha, float seconds) {
   isProcessing = true;
-  Look(_correctImage, correct ? 1.0f : 0.0f, 0.0f);
-  Look(BatsuImage, correct ? 0.0f : 1.0f, 0.0f);
+  SetMark(CorrectImage(), correctAlpha, 0.0f);
+  SetMark(BatsuImage, batsuAlpha, 0.0f);
   animationTime = seconds;
   deltaTime = 0.0f;
 }
 
-void ResultMaruBatsu::SetMaru(float seconds) { Begin(true, seconds); }
-void ResultMaruBatsu::SetBatsu(float seconds) { Begin(false, seconds); }
-
 void ResultMaruBatsu::Update(float dt) {
   if (!isProcessing) return;
   deltaTime += dt;
-  float f = animationTime > 0.0f ? deltaTime / animationTime : 1.0f;
-  if (f > 1.0f) {
-    f = 1.0f;
+  // A zero drawing time draws the mark full at once.
+  float fill = animationTime > 0.0f ? deltaTime / animationTime : 2.0f;
+  if (fill > 1.0f) {
+    fill = 1.0f;
     isProcessing = false;
   }
-  auto* group = _correctImage != nullptr ? _correctImage->GetComponent<FadeGroup>() : nullptr;
-  SceneObject* target = group != nullptr && group->alpha == 1.0f ? _correctImage : BatsuImage;
-  if (target != nullptr) {
-    if (auto* picture = target->GetComponent<Image>()) picture->fillAmount = f;
-  }
+  SceneObject* drawn = RequireComponent<FadeGroup>(CorrectImage(), "mark").alpha == 1.0f
+                           ? _correctImage
+                           : BatsuImage;
+  RequireComponent<Image>(drawn, "mark").fillAmount = fill;
 }
 
 }  // namespace zorvella

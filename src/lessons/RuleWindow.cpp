@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/FadeGroup.h"
 
@@ -10,9 +11,7 @@ namespace zorvella {
 namespace {
 
 void SetAlpha(SceneObject* object, float alpha) {
-  FadeGroup* group = object != nullptr ? object->GetComponent<FadeGroup>() : nullptr;
-  if (group == nullptr) throw std::invalid_argument("RuleWindow: a rules text without a FadeGroup");
-  group->alpha = alpha;
+  RequireComponent<FadeGroup>(object, "RuleWindow rules text").alpha = alpha;
 }
 
 }  // namespace

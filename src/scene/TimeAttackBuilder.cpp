@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "lessons/ResultMaruBatsu.h"
+#include "core/EnglishText.h"
 #include "lessons/RuleWindow.h"
 #include "platform/FadeGroup.h"
 #include "platform/Resources.h"
@@ -13,6 +13,7 @@
 #include "platform/TextInput.h"
 #include "platform/VerticalStack.h"
 #include "problems/TimeAtackProblem.h"
+#include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
 #include "timeattack/DigitSelectButton.h"
@@ -107,9 +108,10 @@ TimeAttackMenu& BuildMenu(SceneObject& container, TimeAttackObjects& built) {
   SceneObject& window = ui::AddWindow(container, "Menu");
   auto& menu = window.AddComponent<TimeAttackMenu>();
   menu.ThisWindow = &window;
-  // A heading that reads the same in both languages.
-  ui::AddLabel(window, "Title", "TIME ATTACK", Box(kLeft, 1110.0f, kWidth, 110.0f), ui::kTitleFont,
-               HorizontalAlign::Center, ui::kAccentDark);
+  TextLabel& title =
+      ui::AddLabel(window, "Title", "タイムアタック", Box(kLeft, 1110.0f, kWidth, 110.0f),
+                   ui::kTitleFont, HorizontalAlign::Center, ui::kAccentDark);
+  title.gameObject().AddComponent<EnglishText>().Text = "Time Attack";
   constexpr float kButtonWidth = 440.0f;
   const float left = (ui::kScreenWidth - kButtonWidth) * 0.5f;
   const auto add = [&](const char* name, const char* caption, float bottom, ui::ButtonStyle style) {
@@ -255,26 +257,6 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   return select;
 }
 
-void AddMark(SceneObject& parent, int index, const Rect& box, TimeAttackResult& result) {
-  SceneObject& slot = ui::AddObject(parent, "Mark" + std::to_string(index), box);
-  auto& mark = slot.AddComponent<ResultMaruBatsu>();
-  ui::AddImage(slot, "Frame", box, ImageShape::RoundedRectangle, ui::kSecondary).cornerRadius =
-      14.0f;
-  const Rect inner{box.center, box.size - Vector2{14.0f, 14.0f}};
-  const auto picture = [&](const char* name, ImageShape shape, Color color, FillMethod fill) {
-    Image& image = ui::AddImage(slot, name, inner, shape, color);
-    image.thickness = 9.0f;
-    image.fillMethod = fill;
-    image.fillAmount = 0.0f;
-    ui::AddGroup(image.gameObject()).alpha = 0.0f;
-    return &image.gameObject();
-  };
-  mark.MaruImage = picture("Maru", ImageShape::Ring, ui::kCorrect, FillMethod::Radial);
-  mark.MaruImageE = picture("MaruE", ImageShape::Check, ui::kCorrect, FillMethod::Horizontal);
-  mark.BatsuImage = picture("Batsu", ImageShape::Cross, ui::kWrong, FillMethod::Horizontal);
-  result.ResultImage.push_back(&slot);
-}
-
 TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   SceneObject& window = AddGroupedObject(run, "Result", Rect{{0.0f, 0.0f}, {}});
   auto& result = window.AddComponent<TimeAttackResult>();
@@ -285,29 +267,24 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
   result.ResultText = &ui::AddLabel(window, "ResultText", "けっか",
-                                    Box(kLeft, 1185.0f, kWidth, 70.0f), ui::kHeadingFont)
+                                    Box(kLeft, 1190.0f, kWidth, 66.0f), ui::kHeadingFont)
                            .gameObject();
-  constexpr float kMark = 84.0f;
-  constexpr float kMarkGap = 22.0f;
-  constexpr float kMarksLeft = (ui::kScreenWidth - 5.0f * kMark - 4.0f * kMarkGap) * 0.5f;
-  for (int i = 0; i < kProblemsPerRun; ++i) {
-    const float left = kMarksLeft + static_cast<float>(i % 5) * (kMark + kMarkGap);
-    const float bottom = i < 5 ? 1085.0f : 985.0f;
-    AddMark(window, i, Box(left, bottom, kMark, kMark), result);
-  }
+  result.ResultImage =
+      BuildResultSlots(window, kProblemsPerRun, Box(kLeft + 20.0f, 915.0f, kWidth - 40.0f, 270.0f))
+          .slots;
   result.NoteText1Text =
-      &ui::AddLabel(window, "NoteText1Text", "きろく", Box(kLeft, 920.0f, kWidth, 50.0f),
+      &ui::AddLabel(window, "NoteText1Text", "きろく", Box(kLeft, 865.0f, kWidth, 45.0f),
                     ui::kBodyFont, HorizontalAlign::Center, ui::kMutedInk)
            .gameObject();
-  TextLabel& time = ui::AddLabel(window, "TimeText", "", Box(kLeft, 845.0f, kWidth, 76.0f), 56.0f);
+  TextLabel& time = ui::AddLabel(window, "TimeText", "", Box(kLeft, 795.0f, kWidth, 70.0f), 56.0f);
   time.wrap = false;
   result.TimeText = &time.gameObject();
-  result.NoticeText = &ui::AddLabel(window, "NoticeText", "", Box(kLeft, 745.0f, kWidth, 96.0f),
+  result.NoticeText = &ui::AddLabel(window, "NoticeText", "", Box(kLeft, 703.0f, kWidth, 92.0f),
                                     ui::kBodyFont, HorizontalAlign::Center, ui::kAccentDark)
                            .gameObject();
 
   SceneObject& name =
-      AddGroupedObject(window, "NameInput", Box(kLeft + 10.0f, 630.0f, 420.0f, ui::kButtonHeight));
+      AddGroupedObject(window, "NameInput", Box(kLeft + 10.0f, 604.0f, 420.0f, ui::kButtonHeight));
   auto& input = name.AddComponent<TextInput>();
   input.size = {420.0f, ui::kButtonHeight};
   input.characterLimit = kNameLimit;
@@ -317,17 +294,17 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   input.placeholder = "なまえ";
   result.NameInput = &name;
   LabelButton& set = ui::AddButton(window, "RegisterButton", "登録",
-                                   Box(kLeft + 450.0f, 630.0f, kWidth - 460.0f, ui::kButtonHeight));
+                                   Box(kLeft + 450.0f, 604.0f, kWidth - 460.0f, ui::kButtonHeight));
   result.RegisterButton = &set.gameObject();
   input.onValueChanged.AddListener([&result](const std::string&) { result.OnNameEdited(); });
   ui::OnClick(set, [&result] { result.OnClickRegisterButton(); });
 
   constexpr float kButtonWidth = 300.0f;
   LabelButton& retry = ui::AddButton(window, "RetryNewButton", "もう一度",
-                                     Box(kLeft + 20.0f, 520.0f, kButtonWidth, ui::kButtonHeight));
+                                     Box(kLeft + 20.0f, 500.0f, kButtonWidth, ui::kButtonHeight));
   LabelButton& finish = ui::AddButton(
       window, "FinishButton", "おわる",
-      Box(ui::kScreenWidth - kLeft - 20.0f - kButtonWidth, 520.0f, kButtonWidth, ui::kButtonHeight),
+      Box(ui::kScreenWidth - kLeft - 20.0f - kButtonWidth, 500.0f, kButtonWidth, ui::kButtonHeight),
       ui::ButtonStyle::Secondary);
   result.RetryNewButton = &retry.gameObject();
   result.FinishButton = &finish.gameObject();

@@ -7,6 +7,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/Log.h"
 #include "platform/Material.h"
@@ -17,9 +18,7 @@ namespace zorvella {
 namespace {
 
 ApplicationData& StoreOf(SceneObject* appData) {
-  ApplicationData* store = appData != nullptr ? appData->GetComponent<ApplicationData>() : nullptr;
-  if (store == nullptr) throw std::invalid_argument("SettingWindow: AppData is not wired");
-  return *store;
+  return RequireComponent<ApplicationData>(appData, "SettingWindow.AppData");
 }
 
 Slider& Need(Slider* slider) {

@@ -3,23 +3,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/SceneRefs.h"
 #include "platform/FadeGroup.h"
 
 namespace zorvella {
 namespace {
 
 DigitSelectButton& ButtonOf(SceneObject* object) {
-  DigitSelectButton* button =
-      object != nullptr ? object->GetComponent<DigitSelectButton>() : nullptr;
-  if (button == nullptr) throw std::invalid_argument("a category button without DigitSelectButton");
-  return *button;
+  return RequireComponent<DigitSelectButton>(object, "category button");
 }
 
 void SetCheckAlpha(SceneObject* icon, float alpha) {
-  FadeGroup* group = icon != nullptr ? icon->GetComponent<FadeGroup>() : nullptr;
-  if (group == nullptr)
-    throw std::invalid_argument("DigitSelectButton: CheckIcon has no FadeGroup");
-  group->alpha = alpha;
+  RequireComponent<FadeGroup>(icon, "DigitSelectButton.CheckIcon").alpha = alpha;
 }
 
 }  // namespace

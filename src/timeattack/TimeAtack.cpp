@@ -6,6 +6,7 @@
 
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
@@ -14,18 +15,6 @@
 #include "timeattack/Timer.h"
 
 namespace zorvella {
-namespace {
-
-template <class T>
-T& Need(SceneObject* object, const char* field) {
-  T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
-  if (found == nullptr)
-    throw std::invalid_argument(std::string("TimeAtack: ") + field + " is not wired");
-  return *found;
-}
-
-}  // namespace
-
 void TimeAtack::Start() {
   Misc::SetObjectDisable(ThisWindow);
   setLocality();
@@ -45,13 +34,13 @@ void TimeAtack::ReStartTimeAttack() { BeginRun(true); }
 
 void TimeAtack::BeginRun(bool retry) {
   if (Problems.empty()) throw std::logic_error("TimeAtack: a run needs at least one problem");
-  Need<class Soroban>(Soroban, "Soroban").ResetSoroban();
-  Need<class Admob>(Admob, "Admob").DestoryAd();
+  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  RequireComponent<class Admob>(Admob, "Admob").DestoryAd();
   nowProblem = -1;
-  auto& result = Need<TimeAttackResult>(ResultWindow, "ResultWindow");
+  auto& result = RequireComponent<TimeAttackResult>(ResultWindow, "ResultWindow");
   result.ClearResult();
   for (SceneObject* problem : Problems) {
-    Need<TimeAtackProblem>(problem, "Problems").Create(_category + 1);
+    RequireComponent<TimeAtackProblem>(problem, "Problems").Create(_category + 1);
     if (!retry) Misc::SetObjectDisable(problem);
   }
   isStartWaiting = true;
@@ -66,11 +55,11 @@ void TimeAtack::Update(float dt) {
   if (isStartWaiting) {
     waittime -= dt;
     // Truncated toward zero, plus one: the user sees 3, 2, 1.
-    Need<TextLabel>(WaitReadyText, "WaitReadyText")
+    RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText")
         .SetNumber(static_cast<long long>(std::trunc(waittime)) + 1);
     if (waittime < 0.0f) {
       nowProblem = 0;
-      Need<class Timer>(Timer, "Timer").StartTimer();
+      RequireComponent<class Timer>(Timer, "Timer").StartTimer();
       Misc::SetObjectEnable(Problems[0]);
       Misc::SetObjectEnable(AnswerButton);
       Misc::SetObjectEnable(Timer);
@@ -99,31 +88,31 @@ void TimeAtack::OnClickAnswerButton() {
   // The button is shown only while a problem is; a stray call outside a run changes nothing.
   const int count = static_cast<int>(Problems.size());
   if (nowProblem < 0 || nowProblem >= count || isProblemChanging) return;
-  auto& board = Need<class Soroban>(Soroban, "Soroban");
-  Need<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems")
+  auto& board = RequireComponent<class Soroban>(Soroban, "Soroban");
+  RequireComponent<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems")
       .SetAnswer(board.GetValue());
   isProblemChanging = true;
   board.ResetSoroban();
   if (nowProblem + 1 != count) return;
 
-  auto& timer = Need<class Timer>(Timer, "Timer");
+  auto& timer = RequireComponent<class Timer>(Timer, "Timer");
   timer.StopTimer();
   Misc::SetObjectDisable(Timer);
-  auto& result = Need<TimeAttackResult>(ResultWindow, "ResultWindow");
+  auto& result = RequireComponent<TimeAttackResult>(ResultWindow, "ResultWindow");
   result.ClearResult();
   for (SceneObject* problem : Problems) {
-    result.SetResult(Need<TimeAtackProblem>(problem, "Problems").GetResult());
+    result.SetResult(RequireComponent<TimeAtackProblem>(problem, "Problems").GetResult());
   }
   result.SetCategory(_category);
   result.SetTime(timer.GetTime());
   result.SetEnableWindow();
   Misc::SetObjectEnable(ResultWindow);
-  Need<class Admob>(Admob, "Admob").ShowAd(kResultBannerUnit);
+  RequireComponent<class Admob>(Admob, "Admob").ShowAd(kResultBannerUnit);
 }
 
 void TimeAtack::OnClickFinishButton() {
-  Need<class Soroban>(Soroban, "Soroban").ResetSoroban();
-  Need<class Admob>(Admob, "Admob").DestoryAd();
+  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  RequireComponent<class Admob>(Admob, "Admob").DestoryAd();
   DisableWindow();
 }
 
@@ -137,7 +126,7 @@ void TimeAtack::Reset() {
 }
 
 void TimeAtack::DisableWindow() {
-  Need<class Admob>(Admob, "Admob").DestoryAd();
+  RequireComponent<class Admob>(Admob, "Admob").DestoryAd();
   Misc::SetObjectDisable(ThisWindow);
   Misc::SetObjectDisable(ResultWindow);
   for (SceneObject* problem : Problems) Misc::SetObjectDisable(problem);

@@ -4,6 +4,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "timeattack/DigitSelectButton.h"
 #include "timeattack/TimeAtack.h"
@@ -43,20 +44,16 @@ void TimeAtackSetting::OnClickDigitSelect(int id) {
 }
 
 void TimeAtackSetting::ShowBestTime() {
-  ApplicationData* store = AppData != nullptr ? AppData->GetComponent<ApplicationData>() : nullptr;
-  if (store == nullptr) throw std::invalid_argument("TimeAtackSetting: AppData is not wired");
-  const auto list = store->GetRankingList(selectedDigitnum);
+  const auto list = RequireComponent<ApplicationData>(AppData, "TimeAtackSetting.AppData")
+                        .GetRankingList(selectedDigitnum);
   SetLabelText(BestTimeText,
                list.empty() ? std::string(kNoTime) : Misc::FormatTime(list.front().time));
 }
 
 void TimeAtackSetting::OnClickStartButton() {
   change.RequestHide();
-  TimeAtack* run =
-      TimeAttackWindow != nullptr ? TimeAttackWindow->GetComponent<TimeAtack>() : nullptr;
-  if (run == nullptr)
-    throw std::invalid_argument("TimeAtackSetting: TimeAttackWindow has no TimeAtack");
-  run->StartTimeAttack(selectedDigitnum);
+  RequireComponent<TimeAtack>(TimeAttackWindow, "TimeAtackSetting.TimeAttackWindow")
+      .StartTimeAttack(selectedDigitnum);
 }
 
 }  // namespace zorvella

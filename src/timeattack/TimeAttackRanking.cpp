@@ -5,6 +5,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -13,19 +14,6 @@
 #include "timeattack/RankingContent.h"
 
 namespace zorvella {
-namespace {
-
-template <class T>
-T& Need(SceneObject* object, const char* field) {
-  T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
-  if (found == nullptr) {
-    throw std::invalid_argument(std::string("TimeAttackRanking: ") + field + " is not wired");
-  }
-  return *found;
-}
-
-}  // namespace
-
 void TimeAttackRanking::Start() {
   Misc::SetObjectDisable(ThisWindow);
   setLocality();
@@ -46,7 +34,7 @@ void TimeAttackRanking::EnableWindow() {
   change.RequestShow();
   DigitSelectButton::SelectCategory(CategoryButton, 0);
   RebuildRows(0);
-  Need<class Admob>(Admob, "Admob").ShowAd(kBannerUnit);
+  RequireComponent<class Admob>(Admob, "Admob").ShowAd(kBannerUnit);
 }
 
 void TimeAttackRanking::OnClickDigitSelect(int id) {
@@ -59,7 +47,7 @@ void TimeAttackRanking::OnClickDigitSelect(int id) {
 void TimeAttackRanking::DisableWindow() {
   change.RequestHide();
   DestroyRows();
-  Need<class Admob>(Admob, "Admob").DestoryAd();
+  RequireComponent<class Admob>(Admob, "Admob").DestoryAd();
 }
 
 void TimeAttackRanking::DestroyRows() {
@@ -74,7 +62,7 @@ void TimeAttackRanking::DestroyRows() {
 }
 
 void TimeAttackRanking::RebuildRows(int category) {
-  const auto list = Need<ApplicationData>(AppData, "AppData").GetRankingList(category);
+  const auto list = RequireComponent<ApplicationData>(AppData, "AppData").GetRankingList(category);
   DestroyRows();
   const Template* row = Resources::Load(RankingContent::kTemplateName);
   if (row == nullptr) return;  // logged by the loader; the board stays empty

@@ -5,6 +5,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "lessons/ResultMaruBatsu.h"
 #include "platform/TextInput.h"
@@ -12,19 +13,6 @@
 #include "platform/Utf8.h"
 
 namespace zorvella {
-namespace {
-
-template <class T>
-T& Need(SceneObject* object, const char* field) {
-  T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
-  if (found == nullptr) {
-    throw std::invalid_argument(std::string("TimeAttackResult: ") + field + " is not wired");
-  }
-  return *found;
-}
-
-}  // namespace
-
 void TimeAttackResult::Start() {
   setLocality();
   SetDisabelWindow();
@@ -45,7 +33,8 @@ void TimeAttackResult::setLocality() {
 
 void TimeAttackResult::ClearResult() {
   Results.clear();
-  for (SceneObject* mark : ResultImage) Need<ResultMaruBatsu>(mark, "ResultImage").InitImage();
+  for (SceneObject* mark : ResultImage)
+    RequireComponent<ResultMaruBatsu>(mark, "ResultImage").InitImage();
 }
 
 void TimeAttackResult::SetEnableWindow() {
@@ -62,7 +51,7 @@ void TimeAttackResult::SetEnableWindow() {
   Misc::SetObjectDisable(FinishButton);
   size_t right = 0;
   for (size_t i = 0; i < Results.size(); ++i) {
-    auto& mark = Need<ResultMaruBatsu>(ResultImage[i], "ResultImage");
+    auto& mark = RequireComponent<ResultMaruBatsu>(ResultImage[i], "ResultImage");
     if (Results[i]) {
       mark.SetMaru(kMarkSeconds);
       ++right;
@@ -72,13 +61,14 @@ void TimeAttackResult::SetEnableWindow() {
   }
   _isResultOK = right == Results.size();
   if (_isResultOK) {
-    _newRank = Need<ApplicationData>(AppData, "AppData").GetRankingByTime(_category, _time);
+    _newRank =
+        RequireComponent<ApplicationData>(AppData, "AppData").GetRankingByTime(_category, _time);
   }
 }
 
 void TimeAttackResult::Update(float) {
   if (!isPreparingResult || ResultImage.empty()) return;
-  if (Need<ResultMaruBatsu>(ResultImage[0], "ResultImage").IsProcessing()) return;
+  if (RequireComponent<ResultMaruBatsu>(ResultImage[0], "ResultImage").IsProcessing()) return;
   isPreparingResult = false;
   ShowResult();
 }
@@ -103,22 +93,22 @@ void TimeAttackResult::ShowResult() {
   SetLabelText(TimeText, time);
   Misc::SetObjectEnable(RegisterButton);
   Misc::SetObjectEnable(NameInput);
-  Need<TextInput>(NameInput, "NameInput").SetText("");
+  RequireComponent<TextInput>(NameInput, "NameInput").SetText("");
   SetButtonInteractable(RegisterButton, false);
   SetLabelText(NoticeText, _rankinStr);
 }
 
 void TimeAttackResult::OnNameEdited() {
-  const std::string& name = Need<TextInput>(NameInput, "NameInput").text();
+  const std::string& name = RequireComponent<TextInput>(NameInput, "NameInput").text();
   SetButtonInteractable(RegisterButton, Utf16Length(name) != 0);
 }
 
 void TimeAttackResult::OnClickRegisterButton() {
-  auto& input = Need<TextInput>(NameInput, "NameInput");
+  auto& input = RequireComponent<TextInput>(NameInput, "NameInput");
   // The button is off for an empty name; a call that slips past it registers nothing.
   if (input.text().empty()) return;
   input.EndEdit();
-  Need<ApplicationData>(AppData, "AppData").AddRanking(_category, input.text(), _time);
+  RequireComponent<ApplicationData>(AppData, "AppData").AddRanking(_category, input.text(), _time);
   Misc::SetObjectEnable(RetryNewButton);
   Misc::SetObjectEnable(FinishButton);
   Misc::SetObjectDisable(RegisterButton);

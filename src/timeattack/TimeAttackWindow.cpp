@@ -2,17 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/SceneRefs.h"
 #include "timeattack/TimeAttackMenu.h"
 
 namespace zorvella {
 
 void TimeAttackWindow::EnableWindow() {
   fade.FadeIn();
-  TimeAttackMenu* menu =
-      MenuWindow != nullptr ? MenuWindow->GetComponent<TimeAttackMenu>() : nullptr;
-  if (menu == nullptr)
-    throw std::invalid_argument("TimeAttackWindow: MenuWindow has no TimeAttackMenu");
-  menu->EnableWindow();
+  RequireComponent<TimeAttackMenu>(MenuWindow, "TimeAttackWindow.MenuWindow").EnableWindow();
 }
 
 }  // namespace zorvella

@@ -2,17 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/SceneRefs.h"
 #include "platform/TextLabel.h"
 
 namespace zorvella {
 namespace {
-
-TextLabel* LabelOf(SceneObject* object, const char* field) {
-  TextLabel* label = object != nullptr ? object->GetComponent<TextLabel>() : nullptr;
-  if (label == nullptr)
-    throw std::invalid_argument(std::string("Timer: ") + field + " has no label");
-  return label;
-}
 
 // Writes `value` with at least two digits, without allocating: the watch does it every frame.
 void ShowTwoDigits(TextLabel& label, int value) {
@@ -28,9 +22,9 @@ void ShowTwoDigits(TextLabel& label, int value) {
 }  // namespace
 
 void Timer::Start() {
-  _minText = LabelOf(MinText, "MinText");
-  _secText = LabelOf(SecText, "SecText");
-  _msecText = LabelOf(MsecText, "MsecText");
+  _minText = &RequireComponent<TextLabel>(MinText, "Timer.MinText");
+  _secText = &RequireComponent<TextLabel>(SecText, "Timer.SecText");
+  _msecText = &RequireComponent<TextLabel>(MsecText, "Timer.MsecText");
 }
 
 void Timer::StartTimer() {

@@ -55,7 +55,7 @@ TEST_F(TimeAttackFlowTest, ARunWithOneWrongAnswerHasNoRecordAndWritesNothing) {
   AnswerAll(6);
   host->Step(60);
   EXPECT_EQ(Text(ResultPath("TimeText")), "No record");
-  EXPECT_TRUE(Shown(ResultPath("Mark6/Batsu")));
+  EXPECT_TRUE(Shown(ResultPath("Slot7/Batsu")));
   EXPECT_FALSE(Shown(ResultPath("NameInput")));
   host->Tap(ResultPath("FinishButton"));
   EXPECT_EQ(ReadFile(*host, ApplicationData::RANKING_FILE), before);

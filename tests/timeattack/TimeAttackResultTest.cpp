@@ -115,9 +115,9 @@ TEST_F(ResultWindowTest, TextsAndButtonsWaitForTheFirstMarkToFinish) {
   host->Step(36);  // 0.6 s of 0.7
   EXPECT_EQ(Text(ResultPath("TimeText")), "");
   EXPECT_FALSE(Shown(ResultPath("RetryNewButton")));
-  EXPECT_TRUE(Shown(ResultPath("Mark3/Batsu")));
-  EXPECT_FALSE(Shown(ResultPath("Mark3/MaruE")));
-  EXPECT_TRUE(Shown(ResultPath("Mark2/MaruE")));  // English shows the check mark
+  EXPECT_TRUE(Shown(ResultPath("Slot4/Batsu")));
+  EXPECT_FALSE(Shown(ResultPath("Slot4/MaruE")));
+  EXPECT_TRUE(Shown(ResultPath("Slot3/MaruE")));  // English shows the check mark
   host->Step(8);
   EXPECT_EQ(Text(ResultPath("TimeText")), "No record");
   EXPECT_TRUE(Shown(ResultPath("RetryNewButton")));

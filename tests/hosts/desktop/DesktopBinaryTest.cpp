@@ -150,9 +150,10 @@ TEST_F(DesktopBinaryTest, HeadlessScreenshotShowsTheBoardInTheLowerPart) {
   const Image image = ReadPng(shot);
   ASSERT_EQ(image.width, 720);
   ASSERT_EQ(image.height, 1280);
-  // The board (frame, rods, beads) fills much of the bottom third and nothing of the top.
+  // The board (frame, rods, beads) fills much of the bottom third; of the top, only the
+  // title's name and the time-attack button are lettered and filled in the board's red.
   EXPECT_GT(BoardShare(image, 0.70, 0.95), 0.25);
-  EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.01);
+  EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.08);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TimeAttackMenu& BuildMenu(SceneObject& container, TimeAttackObjects& built) {
   auto& menu = window.AddComponent<TimeAttackMenu>();
   menu.ThisWindow = &window;
   TextLabel& title =
-      ui::AddLabel(window, "Title", "タイムアタック", Box(kLeft, 1110.0f, kWidth, 110.0f),
+      ui::AddLabel(window, "Heading", "タイムアタック", Box(kLeft, 1110.0f, kWidth, 110.0f),
                    ui::kTitleFont, HorizontalAlign::Center, ui::kAccentDark);
   title.gameObject().AddComponent<EnglishText>().Text = "Time Attack";
   constexpr float kButtonWidth = 440.0f;
@@ -292,6 +292,7 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   input.backgroundColor = ui::kSecondary;
   input.focusColor = ui::kAccent;
   input.placeholder = "なまえ";
+  name.AddComponent<EnglishText>().Text = "Name";
   result.NameInput = &name;
   LabelButton& set = ui::AddButton(window, "RegisterButton", "登録",
                                    Box(kLeft + 450.0f, 604.0f, kWidth - 460.0f, ui::kButtonHeight));

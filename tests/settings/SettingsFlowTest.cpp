@@ -7,9 +7,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Material.h"
 #include "platform/Slider.h"
+#include "scene/ApplicationScene.h"
 #include "settings/SettingWindow.h"
 #include "support/BoardDriver.h"
-#include "support/WindowsScene.h"
 
 namespace zorvella {
 namespace {
@@ -17,8 +17,10 @@ namespace {
 constexpr const char* kWindow = "SettingWindow";
 
 void OpenSettings(HeadlessHost& host) {
-  host.Object(kWindow).GetComponent<SettingWindow>()->EnableWindow();
-  host.Step();
+  host.Tap("Title/SettingButton");
+  host.Step(30);
+  EXPECT_TRUE(host.IsShown(kWindow));
+  EXPECT_FALSE(host.IsShown("Title"));
 }
 
 void Tap(HeadlessHost& host, const char* button, int times = 1) {
@@ -41,7 +43,7 @@ std::string SettingFile(HeadlessHost& host) {
 }
 
 TEST(SettingsFlowTest, ASavedLookIsThereAfterARestartAndTheBeadsStillDrag) {
-  HeadlessHost host(BuildTimeAttackAndSettingsScene);
+  HeadlessHost host(BuildApplicationScene);
   host.Step();
   const Vector3 scale = host.Object("Soroban").transform().localScale();
   const Vector3 position = host.Object("Soroban").transform().localPosition();
@@ -51,6 +53,8 @@ TEST(SettingsFlowTest, ASavedLookIsThereAfterARestartAndTheBeadsStillDrag) {
   DragToLeftEnd(host, "RSlider");
   Tap(host, "ExitWithSaveButton");
   EXPECT_FALSE(host.IsShown(kWindow));
+  host.Step(30);
+  EXPECT_TRUE(host.IsShown("Title"));
 
   host.Restart();
   host.Step();
@@ -66,7 +70,7 @@ TEST(SettingsFlowTest, ASavedLookIsThereAfterARestartAndTheBeadsStillDrag) {
 }
 
 TEST(SettingsFlowTest, ExitAfterChangesRestoresTheSavedLookAndWritesNothing) {
-  HeadlessHost host(BuildTimeAttackAndSettingsScene);
+  HeadlessHost host(BuildApplicationScene);
   host.Step();
   const std::string saved = SettingFile(host);
   const Transform& board = host.Object("Soroban").transform();
@@ -78,6 +82,8 @@ TEST(SettingsFlowTest, ExitAfterChangesRestoresTheSavedLookAndWritesNothing) {
   Tap(host, "PosiLeftButton", 4);
   DragToLeftEnd(host, "BSlider");
   Tap(host, "ExitButton");
+  host.Step(30);
+  EXPECT_TRUE(host.IsShown("Title"));
   EXPECT_EQ(board.localScale(), scale);
   EXPECT_EQ(board.localPosition(), position);
   EXPECT_EQ(host.Object(kWindow).GetComponent<SettingWindow>()->SorobanMaterial->color, color);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -24,11 +25,12 @@ class TimeAttackFixture : public ::testing::Test {
 
   void SetUp() override { Start(SystemLanguage::English); }
 
-  void Start(SystemLanguage language, RuntimePlatform platform = RuntimePlatform::Other) {
+  void Start(SystemLanguage language, RuntimePlatform platform = RuntimePlatform::Other,
+             HeadlessHost::SceneBuilder builder = BuildTimeAttackAndSettingsScene) {
     HeadlessHost::Options options;
     options.language = language;
     options.platform = platform;
-    host = std::make_unique<HeadlessHost>(BuildTimeAttackAndSettingsScene, options);
+    host = std::make_unique<HeadlessHost>(std::move(builder), options);
     host->Step();
   }
 
@@ -46,9 +48,14 @@ class TimeAttackFixture : public ::testing::Test {
     return Behaviour<TimeAtackProblem>(std::string(kRun) + "/Problem" + std::to_string(i));
   }
 
-  // Opens the container and waits for its menu.
+  // Opens the container and waits for its menu: from the title's button in the application,
+  // directly in the smaller scene.
   void OpenTimeAttack() {
-    Behaviour<TimeAttackWindow>("TimeAttackWindow").EnableWindow();
+    if (host->scene().root().Find("Title") != nullptr) {
+      host->Tap("Title/TimeAttackButton");
+    } else {
+      Behaviour<TimeAttackWindow>("TimeAttackWindow").EnableWindow();
+    }
     host->Step(30);
   }
 

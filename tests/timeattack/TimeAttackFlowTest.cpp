@@ -2,11 +2,19 @@
 
 #include "TimeAttackFixture.h"
 #include "platform/FileSystem.h"
+#include "scene/ApplicationScene.h"
 
 namespace zorvella {
 namespace {
 
-using TimeAttackFlowTest = TimeAttackFixture;
+// The whole application, entered from the title.
+class TimeAttackFlowTest : public TimeAttackFixture {
+ protected:
+  void SetUp() override {
+    Start(SystemLanguage::English, RuntimePlatform::Other, BuildApplicationScene);
+    host->Step(30);
+  }
+};
 
 std::string ReadFile(HeadlessHost& host, const char* file) {
   std::string text;
@@ -26,6 +34,7 @@ TEST_F(TimeAttackFlowTest, ARankedRunIsRegisteredListedAndIsTheBestTimeAfterARes
   host->Tap(ResultPath("RegisterButton"));
   host->Tap(ResultPath("FinishButton"));
   EXPECT_TRUE(Shown("TimeAttackWindow/Menu"));
+  EXPECT_FALSE(Shown("Title"));
 
   host->Tap("TimeAttackWindow/Menu/RankingButton");
   host->Step();
@@ -38,9 +47,13 @@ TEST_F(TimeAttackFlowTest, ARankedRunIsRegisteredListedAndIsTheBestTimeAfterARes
   EXPECT_EQ(Text(row + "/TimeText"), time.substr(0, 8));
   EXPECT_EQ(Text(row + "/NameText"), "Ann");
   host->Tap("TimeAttackWindow/Ranking/BackButton");
+  host->Tap("TimeAttackWindow/Menu/BackButton");
+  host->Step(30);
+  EXPECT_FALSE(Shown("TimeAttackWindow"));
+  EXPECT_TRUE(Shown("Title"));
 
   host->Restart();
-  host->Step();
+  host->Step(30);
   OpenTimeAttack();
   host->Tap("TimeAttackWindow/Menu/StartButton");
   host->Step();

@@ -29,14 +29,14 @@ void Timer::Start() {
 
 void Timer::StartTimer() {
   _isTimerStarted = true;
-  _timetmp = 0.0f;
+  _timetmp = 0.0;
   _time10ms = 0;
 }
 
 void Timer::Update(float dt) {
   if (!_isTimerStarted) return;
-  _timetmp += dt;
-  _time10ms = static_cast<int32_t>(_timetmp * 100.0f);
+  _timetmp += static_cast<double>(dt);
+  _time10ms = static_cast<int32_t>(_timetmp * 100.0);
   if (_timetmp > kLongestRunSeconds) {
     _minText->SetText("99");
     _secText->SetText("99");

@@ -16,7 +16,7 @@ class TextLabel;
 //   first step above 6000 s          that step's count, kept     "99" "99" "99"; the watch stops
 class Timer : public Component {
  public:
-  static constexpr float kLongestRunSeconds = 6000.0f;
+  static constexpr double kLongestRunSeconds = 6000.0;
 
   SceneObject* MinText = nullptr;
   SceneObject* SecText = nullptr;
@@ -37,7 +37,9 @@ class Timer : public Component {
   TextLabel* _minText = nullptr;
   TextLabel* _secText = nullptr;
   TextLabel* _msecText = nullptr;
-  float _timetmp = 0.0f;
+  // Seconds since the start, summed in double precision: a float sum of 1/60 s frames is 0.1 s
+  // short after ten minutes and 12 s short after a hundred.
+  double _timetmp = 0.0;
   int32_t _time10ms = 0;
 };
 

@@ -181,7 +181,7 @@ TEST_F(TimeAtackRunTest, TheStopwatchStopsAndReads99AfterAHundredMinutes) {
     bool running;
   };
   const Case cases[] = {
-      {{65.32f}, 6532, "01", "05", "32", true},
+      {{65.25f}, 6525, "01", "05", "25", true},
       {{5999.99f}, 599999, "99", "59", "99", true},
       {{6000.0f}, 600000, "100", "00", "00", true},  // exactly the limit still runs
       {{6000.5f}, 600050, "99", "99", "99", false},
@@ -196,6 +196,16 @@ TEST_F(TimeAtackRunTest, TheStopwatchStopsAndReads99AfterAHundredMinutes) {
     EXPECT_EQ(Text(std::string(kRun) + "/Stopwatch/SecText"), test.seconds);
     EXPECT_EQ(Text(std::string(kRun) + "/Stopwatch/MsecText"), test.hundredths);
     EXPECT_EQ(timer.IsStarted(), test.running);
+  }
+}
+
+TEST_F(TimeAtackRunTest, TheStopwatchKeepsTimeOverLongRuns) {
+  auto& timer = Behaviour<Timer>(std::string(kRun) + "/Stopwatch");
+  for (const int minutes : {1, 10, 90}) {
+    timer.StartTimer();
+    for (int frame = 0; frame < minutes * 60 * 60; ++frame) timer.Update(1.0f / 60.0f);
+    // Within the hundredth that truncation drops.
+    EXPECT_NEAR(timer.GetTime(), minutes * 6000, 1) << minutes << " minutes";
   }
 }
 

@@ -36,6 +36,7 @@ Slider& AddColorSlider(SceneObject& window, const char* name, const char* channe
   slider.minValue = 0.0f;
   slider.maxValue = 1.0f;
   slider.fillColor = fill;
+  slider.handleColor = fill;
   slider.trackColor = ui::kCardEdge;
   return slider;
 }
@@ -57,7 +58,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, ui::kBoardTop + 8.0f, kWidth + 20.0f,
                   ui::kScreenHeight - ui::kBoardTop - 16.0f));
-  settings.TitleText = &ui::AddLabel(window, "TitleText", "せってい",
+  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの設定",
                                      Box(kLeft, 1190.0f, kWidth, 70.0f), ui::kHeadingFont)
                             .gameObject();
 
@@ -96,7 +97,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   LabelButton* byDefault =
       command("DefaultSettingButton", "初期設定", 0, ui::ButtonStyle::Secondary);
   LabelButton* saveExit =
-      command("ExitWithSaveButton", "保存して終了", 1, ui::ButtonStyle::Primary);
+      command("ExitWithSaveButton", "保存する", 1, ui::ButtonStyle::Primary);
   LabelButton* exit = command("ExitButton", "もどる", 2, ui::ButtonStyle::Secondary);
 
   settings.SizeUoButton = &up->gameObject();

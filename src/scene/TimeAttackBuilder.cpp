@@ -341,13 +341,14 @@ void BuildProblems(SceneObject& run, TimeAtack& attack) {
     ui::AddCard(panel, "Card", Box(150.0f, 620.0f, 420.0f, 515.0f));
     ui::AddLabel(panel, "Number", std::to_string(i + 1) + " / " + std::to_string(kProblemsPerRun),
                  Box(170.0f, 1075.0f, 380.0f, 50.0f), 28.0f, HorizontalAlign::Left, ui::kMutedInk);
-    TextLabel& rows = ui::AddLabel(panel, "ProblemText", "", Box(230.0f, 760.0f, 260.0f, 315.0f),
-                                   52.0f, HorizontalAlign::Right);
-    rows.verticalAlign = VerticalAlign::Bottom;
+    // Five rows, each ended by a line break: from the top, so the empty last line falls below.
+    TextLabel& rows = ui::AddLabel(panel, "ProblemText", "", Box(230.0f, 750.0f, 260.0f, 340.0f),
+                                   44.0f, HorizontalAlign::Right);
+    rows.verticalAlign = VerticalAlign::Top;
     rows.wrap = false;
-    ui::AddImage(panel, "Rule", Box(200.0f, 748.0f, 320.0f, 5.0f), ImageShape::Rectangle, ui::kInk);
-    TextLabel& answer = ui::AddLabel(panel, "AnswerText", "0", Box(230.0f, 650.0f, 260.0f, 90.0f),
-                                     60.0f, HorizontalAlign::Right, ui::kAccentDark);
+    ui::AddImage(panel, "Rule", Box(250.0f, 742.0f, 260.0f, 5.0f), ImageShape::Rectangle, ui::kInk);
+    TextLabel& answer = ui::AddLabel(panel, "AnswerText", "0", Box(230.0f, 645.0f, 260.0f, 90.0f),
+                                     56.0f, HorizontalAlign::Right, ui::kAccentDark);
     answer.wrap = false;
     problem.ProblemText = &rows.gameObject();
     problem.AnswerText = &answer.gameObject();

@@ -370,6 +370,10 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   LabelButton& answer = ui::AddButton(window, "AnswerButton", "こたえる",
                                       Box(180.0f, 510.0f, 360.0f, ui::kButtonHeight));
   attack.AnswerButton = &answer.gameObject();
+  // Shown only while a problem is: hidden until the first countdown ends.
+  FadeGroup& answerGroup = ui::AddGroup(answer.gameObject());
+  answerGroup.alpha = 0.0f;
+  answerGroup.blocksInput = false;
   ui::OnClick(answer, [&attack] { attack.OnClickAnswerButton(); });
 
   TimeAttackResult& result = BuildResult(window, context);

@@ -112,7 +112,13 @@ TEST_F(TimeAttackMenusTest, StartBeginsTheChosenCategoryAndTheSelectionGoesAtThe
   host->Tap(std::string(kSelect) + "/StartButton");
   EXPECT_TRUE(run().IsStartWaiting());
   EXPECT_EQ(run().Category(), 2);
+  host->Step();
   EXPECT_FALSE(Shown(kSelect));
+  EXPECT_TRUE(Shown(std::string(kRun) + "/WaitReady"));
+  // Nothing of the run shows under the countdown yet.
+  EXPECT_FALSE(Shown(std::string(kRun) + "/AnswerButton"));
+  EXPECT_FALSE(Shown(std::string(kRun) + "/Problem0"));
+  EXPECT_FALSE(Shown(std::string(kRun) + "/Stopwatch"));
 }
 
 TEST_F(TimeAttackMenusTest, TheBoardListsACategorysEntriesWithTheirStoredRanks) {

@@ -82,6 +82,26 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
   return card;
 }
 
+// The result card with its result behaviour wired to it and to the window's own buttons, which
+// the result window shows once its marks have finished.
+template <class Result, class Window>
+Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context,
+                        int slots) {
+  ResultCard card = AddResultCard(window, slots);
+  auto& result = card.window->AddComponent<Result>();
+  result.AppData = context.appData;
+  result.TitleText = card.title;
+  result.NoticeText = card.notice;
+  result.ResultImage = card.slots.slots;
+  result.RetryNewButton = drill.RetryNewButton;
+  result.FinishButton = drill.FinishButton;
+  if constexpr (requires { result.ResultTitleImage; }) {
+    result.ResultTitleImage = card.slots.captions;
+  }
+  drill.ResultWindow = card.window;
+  return result;
+}
+
 std::string LessonName(int lesson, bool japanese) {
   const std::string number = std::to_string(lesson + 1);
   return japanese ? "レッスン" + number : "Lesson " + number;
@@ -132,25 +152,15 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
       "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
       "Stuck? Press Hint.");
   practice.Problems = AddSheets(window, lesson, kPracticeProblems);
-
-  ResultCard result = AddResultCard(window, kPracticeProblems);
-  auto& results = result.window->AddComponent<PracticeResult>();
-  results.AppData = context.appData;
-  results.TitleText = result.title;
-  results.NoticeText = result.notice;
-  results.ResultImage = result.slots.slots;
-  results.ResultTitleImage = result.slots.captions;
-  practice.ResultWindow = result.window;
-
   AddSeriesButtons(window, practice, "新しい問題");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
   LabelButton& retryWrong =
       AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
-  practice.RetryWrongButton = results.RetryWrongButton = &retryWrong.gameObject();
-  results.RetryNewButton = practice.RetryNewButton;
-  results.FinishButton = practice.FinishButton;
+  practice.RetryWrongButton = &retryWrong.gameObject();
+  AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
+      practice.RetryWrongButton;
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },
@@ -173,19 +183,9 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);
-
-  ResultCard result = AddResultCard(window, kTestProblems);
-  auto& results = result.window->AddComponent<TestResult>();
-  results.AppData = context.appData;
-  results.TitleText = result.title;
-  results.NoticeText = result.notice;
-  results.ResultImage = result.slots.slots;
-  results.isLastLesson = lesson == kLessonCount - 1;
-  test.ResultWindow = result.window;
-
   AddSeriesButtons(window, test, "もう一度");
-  results.RetryNewButton = test.RetryNewButton;
-  results.FinishButton = test.FinishButton;
+  AddResultWindow<TestResult>(window, test, context, kTestProblems).isLastLesson =
+      lesson == kLessonCount - 1;
   return {[&test] { test.EnableWindow(); },
           test.FinishButton->template GetComponent<LabelButton>()};
 }

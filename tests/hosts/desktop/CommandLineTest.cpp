@@ -24,6 +24,8 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
   EXPECT_TRUE(full.options.logBoard);
   EXPECT_TRUE(full.options.frameStats);
 
+  EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
+
   // --help and --version answer without checking how the other options combine.
   EXPECT_TRUE(Parse({"--help", "--frames", "3"}).options.help);
   EXPECT_TRUE(Parse({"--version", "--headless"}).options.version);
@@ -44,6 +46,7 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--frames", "5"},
       {"--screenshot", "a.png"},
       {"--help", "--bogus"},
+      {"--export-lessons"},
   };
   for (const auto& arguments : cases) {
     std::string joined;

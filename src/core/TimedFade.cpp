@@ -57,16 +57,12 @@ void TimedFade::ShowAtOnce(SceneObject* window) {
   FadeGroup& group = GroupOf(window);
   group.alpha = 1.0f;
   group.blocksInput = true;
-  isChanging = false;
-  isWindowEnabled = true;
 }
 
 void TimedFade::HideAtOnce(SceneObject* window) {
   FadeGroup& group = GroupOf(window);
   group.alpha = 0.0f;
   group.blocksInput = false;
-  isChanging = false;
-  isWindowEnabled = false;
 }
 
 }  // namespace zorvella

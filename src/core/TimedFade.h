@@ -25,8 +25,9 @@ class TimedFade {
   void FadeOut(SceneObject* window);
   void Step(SceneObject* window, float dt);
 
-  // Alpha 1 and blocking, or alpha 0 and letting touches through, at once and with no fade
-  // pending: a window's state at its first activation.
+  // Alpha 1 and blocking, or alpha 0 and letting touches through, at once: a window's state at
+  // its first activation. A fade asked for before then (the title hands over to the review
+  // dialog in its own first activation) still runs from there.
   void ShowAtOnce(SceneObject* window);
   void HideAtOnce(SceneObject* window);
 };

@@ -12,10 +12,10 @@ enum class DrawKind {
   Rect,         // filled rectangle: box
   RoundedRect,  // filled rectangle with corner radius `radius`
   Ellipse,      // filled ellipse inscribed in box
-  Arc,          // ring inscribed in box, `thickness` wide, from `startAngle` sweeping `fill` of a turn
-  Polygon,      // convex polygon: vertices [firstVertex, firstVertex + vertexCount) in outline order
-  Line,         // segment from `from` to `to`, `thickness` wide
-  Text,         // `text` laid out in box with `align`, `fontSize` and `wrap`
+  Arc,      // ring inscribed in box, `thickness` wide, from `startAngle` sweeping `fill` of a turn
+  Polygon,  // convex polygon: vertices [firstVertex, firstVertex + vertexCount) in outline order
+  Line,     // segment from `from` to `to`, `thickness` wide
+  Text,     // `text` laid out in box with `align`, `fontSize` and `wrap`
 };
 
 enum class HorizontalAlign : uint8_t { Left, Center, Right };

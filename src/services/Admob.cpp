@@ -1,5 +1,7 @@
 #include "services/Admob.h"
 
+#include <stdexcept>
+
 #include "platform/AppServices.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -20,6 +22,16 @@ std::vector<std::string> UnitsInUse(const std::vector<std::string>& real, bool t
   return test ? std::vector<std::string>(real.size(), testUnit) : real;
 }
 
+// The unit at `id`, checked before any held advert is touched: a caller's index outside the
+// list changes nothing.
+const std::string& UnitAt(const std::vector<std::string>& units, int id, const char* kind) {
+  if (id < 0 || id >= static_cast<int>(units.size())) {
+    throw std::out_of_range("Admob: no " + std::string(kind) + " unit " + std::to_string(id) +
+                            " (" + std::to_string(units.size()) + " listed)");
+  }
+  return units[static_cast<size_t>(id)];
+}
+
 }  // namespace
 
 Admob::Admob()
@@ -27,6 +39,14 @@ Admob::Admob()
       _androidTestInterstitialAd(kAndroidTestInterstitial),
       _iPhoneTestAd(kIphoneTestBanner),
       _iPhoneTestInterstitialAd(kIphoneTestInterstitial) {}
+
+// The service keeps calling the handlers of an advert it holds; none may reach a freed
+// component.
+Admob::~Admob() {
+  if (!_isAdEnabled) return;
+  Release(_bannerView);
+  Release(interstitial);
+}
 
 void Admob::Start() {
   switch (services().app->platform()) {
@@ -50,10 +70,11 @@ void Admob::Start() {
 
 void Admob::ShowAd(int id) {
   if (!_isAdEnabled) return;
+  const std::string& unit = UnitAt(_unitids, id, "banner");
   AdService& ads = *services().ads;
   Release(_bannerView);
-  _bannerView = ads.CreateBanner(_unitids.at(static_cast<size_t>(id)),
-                                 BannerSize::AnchoredAdaptiveFullWidth, BannerPosition::Bottom);
+  _bannerView =
+      ads.CreateBanner(unit, BannerSize::AnchoredAdaptiveFullWidth, BannerPosition::Bottom);
   ads.Subscribe(_bannerView, Listener());
   _isLoaded = false;
   ads.Load(_bannerView);
@@ -61,9 +82,10 @@ void Admob::ShowAd(int id) {
 
 void Admob::ShowInterstitialAd(int id) {
   if (!_isAdEnabled) return;
+  const std::string& unit = UnitAt(_unitInterstitialids, id, "interstitial");
   AdService& ads = *services().ads;
   Release(interstitial);
-  interstitial = ads.CreateInterstitial(_unitInterstitialids.at(static_cast<size_t>(id)));
+  interstitial = ads.CreateInterstitial(unit);
   ads.Subscribe(interstitial, Listener());
   _isLoaded = false;
   ads.Load(interstitial);

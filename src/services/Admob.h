@@ -22,11 +22,13 @@ class Admob : public Component {
   std::vector<std::string> IphoneUnitInterstitialIDs;
 
   Admob();
+  ~Admob() override;
 
   void Start() override;
 
   // Replaces any held banner by a new one of banner unit `id` and starts loading it; the
-  // service shows a banner as soon as it has loaded.
+  // service shows a banner as soon as it has loaded. An `id` outside the units throws
+  // std::out_of_range and leaves the held adverts as they are (also for ShowInterstitialAd).
   void ShowAd(int id);
   // Replaces any held interstitial by a new one of interstitial unit `id`; it is shown once
   // loaded.

@@ -41,18 +41,31 @@ Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewServi
 
 DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
     : app_(PrepareDataFolder(options, files_, log_),
-           SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                    std::getenv("LANG")),
+           // --lang overrides the locale.
+           options.language.value_or(SystemLanguageFromLocale(
+               std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
            log_),
-      scene_(MakeServices(files_, app_, log_, review_, ads_)),
-      activeScene_(scene_) {
-  BuildApplicationScene(scene_);
-  scene_.Awake();
-  if (options.logBoard) boardLog_.emplace(scene_, log_);
+      logBoard_(options.logBoard) {
+  Build();
+}
+
+void DesktopRuntime::Build() {
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  activeScene_.emplace(*scene_);
+  BuildApplicationScene(*scene_);
+  scene_->Awake();
+  if (logBoard_) boardLog_.emplace(*scene_, log_);
+}
+
+void DesktopRuntime::Restart() {
+  boardLog_.reset();
+  activeScene_.reset();
+  scene_.reset();
+  Build();
 }
 
 const DrawList& DesktopRuntime::Step(const FrameInput& input, float dt) {
-  const DrawList& list = scene_.Frame(input, dt);
+  const DrawList& list = scene_->Frame(input, dt);
   if (boardLog_) boardLog_->Update();
   return list;
 }

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <span>
 
+#include "hosts/desktop/AutomateRun.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/DesktopLog.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     return LessonWebPages::ExportAll(files, options.exportLessons, log) ? 0 : 1;
   }
   try {
+    if (options.automate) return RunAutomation(options, std::cin, std::cout);
     return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorvella: error: %s\n", e.what());

@@ -20,11 +20,10 @@ namespace {
 
 using namespace BoardGeometry;
 
-// Board geometry in the board's own units (scale 1 is reference units). The board's origin is
-// the centre of the bar, so a settings screen that scales the board scales it about the bar.
-// Five columns: the longest answer has four digits. Seven would not leave the 100 units on each
-// side that the settings' horizontal offset needs, and at its right end the units column would
-// leave the screen.
+// The shapes' sizes are the shared board geometry. The board's origin is the centre of the bar,
+// so a settings screen that scales the board scales it about the bar. Five columns: the longest
+// answer has four digits. Seven would not leave the 100 units on each side that the settings'
+// horizontal offset needs, and at its right end the units column would leave the screen.
 constexpr int kColumns = 5;
 // Beads never overlap, so a ray under a finger finds one bead only.
 constexpr float kColliderHeight = kBeadHeight - 2.0f;

@@ -24,6 +24,7 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
   EXPECT_TRUE(full.options.logBoard);
   EXPECT_TRUE(full.options.frameStats);
 
+  EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
   EXPECT_FALSE(full.options.language) << "the locale decides unless --lang is given";
   EXPECT_EQ(Parse({"--lang", "ja"}).options.language, SystemLanguage::Japanese);
   EXPECT_EQ(Parse({"--lang", "en", "--headless", "--frames", "1"}).options.language,
@@ -52,6 +53,7 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--frames", "5"},
       {"--screenshot", "a.png"},
       {"--help", "--bogus"},
+      {"--export-lessons"},
       {"--lang"},
       {"--lang", "fr"},
       {"--lang", "JA"},

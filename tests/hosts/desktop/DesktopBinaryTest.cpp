@@ -98,6 +98,8 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
       {{"--data-dir", aFile + "/data", "--headless", "--frames", "2"},
        0,
        "cannot create the data folder"},
+      {{"--export-lessons", (work / "pages").string()}, 0, "lesson pages written to"},
+      {{"--export-lessons", aFile + "/pages"}, 1, "cannot create"},
       {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
         (work / "missing" / "x.png").string()},
        1,

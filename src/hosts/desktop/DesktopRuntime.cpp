@@ -44,8 +44,16 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
            SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                     std::getenv("LANG")),
            log_),
+      lock_(app_.dataPath()),
       scene_(MakeServices(files_, app_, log_, review_, ads_)),
       activeScene_(scene_) {
+  if (lock_.state() == DataFolderLock::State::Busy) {
+    throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
+                          ". Close that window first, or start this one with --data-dir and "
+                          "another folder.");
+  }
+  // Without a lock file nothing can be written there either; the data store says so per file.
+  if (lock_.state() == DataFolderLock::State::Unavailable) log_.Warning(lock_.problem());
   BuildApplicationScene(scene_);
   scene_.Awake();
   if (options.logBoard) boardLog_.emplace(scene_, log_);

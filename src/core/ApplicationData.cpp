@@ -157,16 +157,18 @@ T ApplicationData::Seialize(const std::string& file, const T& record) {
   return record;
 }
 
-template <class T>
-T ApplicationData::Deserialize(const std::string& file, std::optional<std::string>& text,
-                               XmlNotes& notes) {
-  std::string read;
-  if (FileResult result = files_->ReadFile(BASEPATH + file, read); !result) {
+std::string ApplicationData::ReadText(const char* file) const {
+  std::string text;
+  if (FileResult result = files_->ReadFile(BASEPATH + file, text); !result) {
     throw SaveFileError(result.error);
   }
-  text = std::move(read);
+  return text;
+}
+
+template <class T>
+T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes) {
   try {
-    return FromXml<T>(*text, &notes);
+    return FromXml<T>(text, &notes);
   } catch (const XmlError& e) {
     throw SaveFileError(BASEPATH + file + ": " + e.what());
   }
@@ -215,11 +217,19 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
 
 template <class T>
 void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::string>& text) {
+  text = ReadText(file);
+  if (const auto last = readFrom_.find(file); last != readFrom_.end() && last->second == *text) {
+    return;
+  }
+  readFrom_.erase(file);
   XmlNotes notes;
-  T read = Deserialize<T>(file, text, notes);
+  T read = Deserialize<T>(file, *text, notes);
   RepairRecord(read, notes);
   record = std::move(read);
-  if (notes.empty()) return;
+  if (notes.empty()) {
+    readFrom_[file] = *text;
+    return;
+  }
   const std::string path = BASEPATH + file;
   std::string kept;
   if (FileResult copied = KeepCopy(file, text, ".repaired", kept); !copied) {
@@ -267,6 +277,7 @@ void ApplicationData::Refresh(const char* file, T& record) {
 
 template <class T>
 void ApplicationData::Save(const char* file, const T& record) {
+  readFrom_.erase(file);
   FileState& state = fileStates_[file];
   // Why a held file is not written was said when it was held.
   if (state == FileState::Held) return;

@@ -143,10 +143,12 @@ class ApplicationData : public Component {
   // Writes `record` to `file` and returns it; throws SaveFileError when it cannot.
   template <class T>
   T Seialize(const std::string& file, const T& record);
-  // Reads the record that `file` holds, adding to `notes` what it does not hold of the file;
-  // throws SaveFileError when it cannot. `text` gets the bytes once they are read.
+  // The bytes of `file`; throws SaveFileError when they cannot be read.
+  std::string ReadText(const char* file) const;
+  // The record that `text`, read from `file`, holds, adding to `notes` what it does not hold of
+  // the text; throws SaveFileError when it holds none.
   template <class T>
-  T Deserialize(const std::string& file, std::optional<std::string>& text, XmlNotes& notes);
+  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes);
 
   // Start-up: reads `file`, or puts `fallback` in its place (keeping an unreadable file aside).
   template <class T>
@@ -185,6 +187,9 @@ class ApplicationData : public Component {
   FileSystem* files_ = nullptr;
   Log* log_ = nullptr;
   std::map<std::string, FileState> fileStates_;
+  // The bytes each record in memory was read from, while nothing has changed it since: a query
+  // that reads the same bytes again need not parse them again.
+  std::map<std::string, std::string> readFrom_;
 };
 
 }  // namespace zorvella

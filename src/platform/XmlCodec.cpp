@@ -102,7 +102,10 @@ std::optional<std::string> XmlIn::Text(std::string_view name) const {
 }
 
 void XmlIn::Note(const std::string& what) const {
-  if (notes_ != nullptr) notes_->push_back(path_ + ": " + what);
+  // A damaged file may hold a million stray elements; a few notes say enough.
+  constexpr size_t kMostNotes = 20;
+  if (notes_ == nullptr || notes_->size() > kMostNotes) return;
+  notes_->push_back(notes_->size() < kMostNotes ? path_ + ": " + what : "and more");
 }
 
 void XmlIn::NoteUnread(std::span<const std::string_view> names, bool listOfItems) const {

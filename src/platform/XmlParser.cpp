@@ -90,7 +90,7 @@ class Parser {
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }
-  bool Next(std::string_view s) const { return text_.substr(at_).starts_with(s); }
+  bool Next(std::string_view s) const { return text_.compare(at_, s.size(), s) == 0; }
   bool Take(std::string_view s) {
     if (!Next(s)) return false;
     at_ += s.size();
@@ -108,6 +108,11 @@ class Parser {
   // Every byte is checked once up front, so the steps below may decode without checking.
   void CheckCharacters() {
     for (size_t i = 0; i < text_.size();) {
+      const auto byte = static_cast<unsigned char>(text_[i]);
+      if (byte >= 0x20 && byte < 0x80) {
+        ++i;
+        continue;
+      }
       const size_t start = i;
       const std::optional<char32_t> c = DecodeUtf8(text_, i);
       if (!c || !IsXmlCharacter(*c)) {
@@ -119,6 +124,11 @@ class Parser {
 
   char32_t PeekCharacter(size_t& next) const {
     next = at_;
+    const auto byte = static_cast<unsigned char>(text_[at_]);
+    if (byte < 0x80) {
+      ++next;
+      return byte;
+    }
     return *DecodeUtf8(text_, next);
   }
 

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const XmlError&) {
   }
   std::map<std::string, std::string> files;
-  for (const char* name : {"/LessonList.xml", "/SettingData.xml", "/RankingData.xml",
-                           "/UserRateData.xml"}) {
+  for (const char* name :
+       {"/LessonList.xml", "/SettingData.xml", "/RankingData.xml", "/UserRateData.xml"}) {
     files[name] = text;
   }
   const TrialResult result = RunStoreTrial(files, "");

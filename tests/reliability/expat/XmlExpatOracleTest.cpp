@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "reliability/SaveFileMutations.h"
 #include "platform/XmlParser.h"
+#include "reliability/SaveFileMutations.h"
 
 namespace zorvella {
 namespace {

@@ -189,12 +189,13 @@ int DiskFileSystem::RemoveTemporariesOf(const std::string& linkOrPath) {
   const std::string target = path.filename().string();
   std::error_code error;
   int removed = 0;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(ParentFolder(path.string()), error)) {
+  // Stepped with an error code: a folder that changes or fails meanwhile ends the walk quietly.
+  for (fs::directory_iterator entry(ParentFolder(path.string()), error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
     std::error_code entryError;
-    if (IsTemporaryOf(entry.path().filename().string(), target) &&
-        entry.symlink_status(entryError).type() == fs::file_type::regular &&
-        fs::remove(entry.path(), entryError)) {
+    if (IsTemporaryOf(entry->path().filename().string(), target) &&
+        entry->symlink_status(entryError).type() == fs::file_type::regular &&
+        fs::remove(entry->path(), entryError)) {
       ++removed;
     }
   }

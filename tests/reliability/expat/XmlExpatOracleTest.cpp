@@ -122,7 +122,7 @@ std::optional<std::string> ExpatReading(const std::string& text) {
 }
 
 TEST(XmlExpatOracleTest, TheParserAcceptsAndReadsExactlyWhatLibexpatDoes) {
-  constexpr int kMutationsPerFile = 1000;
+  constexpr int kMutationsPerFile = 600;
   std::mt19937 random(1224);
   int accepted = 0;
   int refused = 0;

@@ -36,7 +36,7 @@ bool IsStroke(ImageShape shape) {
 }  // namespace
 
 void Image::Draw(DrawContext& context) const {
-  const Color tint = color.WithAlpha(color.a * context.alpha);
+  const Color tint = color.WithAlpha(color.a * DrawAlpha(context.alpha));
   if (tint.a <= 0.0f) return;
   DrawShape(context.list, WorldRect(), tint);
 }

@@ -20,6 +20,7 @@ TextLabel& LabelButton::label() {
       label_->size = size;
       label_->wrap = false;
     }
+    label_->dimmedWith = this;
   }
   return *label_;
 }

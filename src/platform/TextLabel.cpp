@@ -15,7 +15,7 @@ void TextLabel::Draw(DrawContext& context) const {
   if (text_.empty()) return;
   DrawCommand& command = context.list.Add(DrawKind::Text);
   command.box = WorldRect();
-  command.color = color.WithAlpha(color.a * context.alpha);
+  command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
   command.text = text_;
   command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
   command.align = align;

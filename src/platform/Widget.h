@@ -10,6 +10,9 @@ class Widget : public Component {
  public:
   Vector2 size{100.0f, 100.0f};
   bool touchTarget = false;
+  // The button this element belongs to (its caption, or a picture drawn on it): while the
+  // button cannot be pressed the element is drawn faded with it.
+  const Widget* dimmedWith = nullptr;
 
   Rect WorldRect() const;
 
@@ -17,6 +20,10 @@ class Widget : public Component {
   virtual bool IsInteractable() const { return true; }
   // Its own flag and every FadeGroup on its object and above: what a click needs at release.
   bool InteractableInHierarchy() const;
+
+ protected:
+  // The opacity to draw with: the groups' alpha, faded while dimmedWith cannot be pressed.
+  float DrawAlpha(float groupAlpha) const;
 };
 
 }  // namespace zorvella

@@ -1,15 +1,104 @@
 #include "scene/ApplicationScene.h"
 
+#include "lessons/LessonMenu.h"
+#include "lessons/LessonWindow.h"
+#include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
+#include "scene/AdvertBuilder.h"
 #include "scene/BoardBuilder.h"
 #include "scene/CoreObjects.h"
+#include "scene/LessonBuilder.h"
+#include "scene/LessonTopics.h"
+#include "scene/LessonWindowsBuilder.h"
+#include "scene/RateDialogBuilder.h"
+#include "scene/SceneContext.h"
+#include "scene/SettingsBuilder.h"
+#include "scene/TimeAttackBuilder.h"
+#include "scene/TitleBuilder.h"
+#include "scene/UiKit.h"
+#include "settings/SettingWindow.h"
+#include "timeattack/TimeAttackWindow.h"
 
 namespace zorvella {
+namespace {
+
+// A lesson's way in from the title and out again, and its practice and test, opened from its
+// menu and leading back to it.
+void BindLesson(const TitleObjects& title, int lesson, const LessonObjects& objects,
+                const DrillObjects& practice, const DrillObjects& test) {
+  TitleWindow& titleWindow = *title.title;
+  LessonWindow& window = *objects.window;
+  LessonMenu& menu = *objects.menu;
+  ui::OnClick(*title.lessonButtons[lesson], [&titleWindow, &window] {
+    titleWindow.DisableWindow();
+    window.EnableWindow();
+  });
+  ui::OnClick(*objects.backButton, [&titleWindow, &window] {
+    window.DisableWindow();
+    titleWindow.EnableWindow();
+  });
+  for (const DrillObjects* drill : {&practice, &test}) {
+    LabelButton& opener = drill == &practice ? *objects.practiceButton : *objects.testButton;
+    ui::OnClick(opener, [&menu, open = drill->open] {
+      menu.DisableWindow();
+      open();
+    });
+    // After the window's own Exit: the menu comes back with its marks refreshed.
+    ui::OnClick(*drill->finishButton, [&menu] { menu.EnableWindow(); });
+  }
+}
+
+// The time attack and the settings, opened from the title and leading back to it.
+void BindTimeAttackAndSettings(const TitleObjects& title, const TimeAttackObjects& timeAttack,
+                               const SettingsObjects& settings) {
+  TitleWindow& titleWindow = *title.title;
+  TimeAttackWindow& attack = *timeAttack.window;
+  SettingWindow& setting = *settings.window;
+  ui::OnClick(*title.timeAttackButton, [&titleWindow, &attack] {
+    titleWindow.DisableWindow();
+    attack.EnableWindow();
+  });
+  ui::OnClick(*timeAttack.exitButton, [&titleWindow] { titleWindow.EnableWindow(); });
+  ui::OnClick(*title.settingsButton, [&titleWindow, &setting] {
+    titleWindow.DisableWindow();
+    setting.EnableWindow();
+  });
+  for (LabelButton* exit : {settings.saveExitButton, settings.exitButton}) {
+    ui::OnClick(*exit, [&titleWindow] { titleWindow.EnableWindow(); });
+  }
+}
+
+}  // namespace
 
 void BuildApplicationScene(Scene& scene) {
   SceneObject& root = scene.root();
   BuildCoreObjects(root);
-  BuildBoard(root);
+  SceneContext context;
+  context.root = &root;
+  context.appData = root.Find("AppData");
+  context.admob = &BuildAdverts(root);
+  const BoardObjects board = BuildBoard(root);
+  context.soroban = board.board;
+  context.boardMaterial = board.material;
+
+  // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
+  // hint bubble over them, the time attack, the settings, and the review dialog over everything.
+  const TitleObjects title = BuildTitle(root, context);
+  context.title = title.title;
+  context.titleWindow = &title.title->gameObject();
+  SceneObject& lessons = root.AddChild("Lessons");
+  SceneObject& drills = root.AddChild("Drills");
+  SceneObject& hintBubble = BuildHintBubble(root);
+  for (int lesson = 0; lesson < kLessonCount; ++lesson) {
+    const LessonObjects objects = BuildLesson(lessons, context, lesson);
+    const DrillObjects practice = BuildPractice(drills, context, lesson, hintBubble);
+    const DrillObjects test = BuildTest(drills, context, lesson);
+    BindLesson(title, lesson, objects, practice, test);
+  }
+  const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
+  const SettingsObjects settings = BuildSettings(root, context);
+  BindTimeAttackAndSettings(title, timeAttack, settings);
+  title.title->RateWindow = &BuildRateDialog(root, context).gameObject();
 }
 
 }  // namespace zorvella

@@ -50,7 +50,9 @@ TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARes
   EXPECT_EQ(again.GetSorobanColor(), (Color{0.1f, 0.2f, 0.3f, 1.0f}));
   EXPECT_EQ(again.GetRankingList(2), (std::vector<ApplicationData::TimeAttackResult>{
                                          {"Ann", 2345, 1}, {"そろばん", 3456, 2}}));
-  EXPECT_TRUE(again.GetRateReqFlg());
+  // The request survived the restart: the title found it, consumed it and opened the dialog.
+  EXPECT_FALSE(again.GetRateReqFlg());
+  EXPECT_TRUE(host.IsShown("RateDialog"));
   EXPECT_FALSE(again.GetFullAdReqFlg());
   for (const LogEntry& entry : host.log()) {
     EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;

@@ -20,11 +20,17 @@ const char* UsageText() {
   return "Usage: zorvella [options]\n"
          "\n"
          "  --data-dir DIR       keep the save files in DIR (default: $XDG_DATA_HOME/zorvella)\n"
-         "  --headless           run without a window (needs --frames)\n"
+         "  --lang ja|en         show the texts in Japanese or English, whatever the locale\n"
+         "  --headless           run without a window (needs --frames or --automate)\n"
          "  --frames N           with --headless: step N frames of 1/60 s, then exit\n"
          "  --screenshot FILE    with --headless: save the last frame as a 720x1280 PNG\n"
+         "  --automate           with --headless: read one command a line on standard input\n"
+         "                       (screen, tap TEXT, tap X Y, drag X1 Y1 X2 Y2 S, board N,\n"
+         "                       type TEXT, wait S, shot FILE.png, restart, quit) and answer\n"
+         "                       each with one JSON line on standard output\n"
          "  --log-board          log the abacus value whenever it changes\n"
          "  --frame-stats        log frame times once a second\n"
+         "  --export-lessons DIR write every lesson's explanation as an HTML page into DIR\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -48,6 +54,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     };
     if (argument == "--data-dir") {
       value(options.dataDir);
+    } else if (argument == "--export-lessons") {
+      value(options.exportLessons);
     } else if (argument == "--screenshot") {
       value(options.screenshot);
     } else if (argument == "--frames") {
@@ -56,8 +64,21 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         result.error = "--frames needs a whole number from 1 to 100000000, not '" + count + "'";
       }
       framesGiven = true;
+    } else if (argument == "--lang") {
+      std::string language;
+      if (value(language)) {
+        if (language == "ja") {
+          options.language = SystemLanguage::Japanese;
+        } else if (language == "en") {
+          options.language = SystemLanguage::English;
+        } else {
+          result.error = "--lang takes ja or en, not '" + language + "'";
+        }
+      }
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--automate") {
+      options.automate = true;
     } else if (argument == "--log-board") {
       options.logBoard = true;
     } else if (argument == "--frame-stats") {
@@ -71,8 +92,14 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
   }
   if (!result.ok() || options.help || options.version) return result;
-  if (options.headless && !framesGiven) {
-    result.error = "--headless needs --frames N";
+  if (options.automate) {
+    if (!options.headless) {
+      result.error = "--automate works only with --headless";
+    } else if (framesGiven || !options.screenshot.empty()) {
+      result.error = "--automate takes no --frames or --screenshot: use wait and shot";
+    }
+  } else if (options.headless && !framesGiven) {
+    result.error = "--headless needs --frames N or --automate";
   } else if (!options.headless && framesGiven) {
     result.error = "--frames works only with --headless";
   } else if (!options.headless && !options.screenshot.empty()) {

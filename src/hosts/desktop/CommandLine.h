@@ -1,18 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/AppServices.h"
 
 namespace zorvella {
 
 // What the desktop application was asked to do on its command line.
 struct DesktopOptions {
-  std::string dataDir;      // empty: the user's data folder
-  bool headless = false;    // step the scene without a window
-  int frames = 0;           // frames to step when headless
-  std::string screenshot;   // headless: PNG of the last frame
-  bool logBoard = false;    // log the board's value whenever it changes
-  bool frameStats = false;  // log frame times once a second
+  std::string dataDir;                     // empty: the user's data folder
+  bool headless = false;                   // step the scene without a window
+  int frames = 0;                          // frames to step when headless
+  bool automate = false;                   // headless: take commands on stdin, answer on stdout
+  std::optional<SystemLanguage> language;  // overrides the locale's
+  std::string screenshot;                  // headless: PNG of the last frame
+  bool logBoard = false;                   // log the board's value whenever it changes
+  bool frameStats = false;                 // log frame times once a second
+  std::string exportLessons;  // write the lessons' pages as web pages into this folder, then exit
   bool help = false;
   bool version = false;
 };

@@ -41,12 +41,12 @@ Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewServi
 
 DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
     : app_(PrepareDataFolder(options, files_, log_),
-           SystemLanguageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                    std::getenv("LANG")),
+           // --lang overrides the locale.
+           options.language.value_or(SystemLanguageFromLocale(
+               std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
            log_),
       lock_(app_.dataPath()),
-      scene_(MakeServices(files_, app_, log_, review_, ads_)),
-      activeScene_(scene_) {
+      logBoard_(options.logBoard) {
   if (lock_.state() == DataFolderLock::State::Busy) {
     throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
                           ". Close that window first, or start this one with --data-dir and "
@@ -54,13 +54,26 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
   }
   // Without a lock file nothing can be written there either; the data store says so per file.
   if (lock_.state() == DataFolderLock::State::Unavailable) log_.Warning(lock_.problem());
-  BuildApplicationScene(scene_);
-  scene_.Awake();
-  if (options.logBoard) boardLog_.emplace(scene_, log_);
+  Build();
+}
+
+void DesktopRuntime::Build() {
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  activeScene_.emplace(*scene_);
+  BuildApplicationScene(*scene_);
+  scene_->Awake();
+  if (logBoard_) boardLog_.emplace(*scene_, log_);
+}
+
+void DesktopRuntime::Restart() {
+  boardLog_.reset();
+  activeScene_.reset();
+  scene_.reset();
+  Build();
 }
 
 const DrawList& DesktopRuntime::Step(const FrameInput& input, float dt) {
-  const DrawList& list = scene_.Frame(input, dt);
+  const DrawList& list = scene_->Frame(input, dt);
   if (boardLog_) boardLog_->Update();
   return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -32,19 +33,26 @@ class DesktopRuntime {
   // Steps one frame; dt is clamped by the scene.
   const DrawList& Step(const FrameInput& input, float dt);
 
-  Scene& scene() { return scene_; }
+  // Tears the scene down and builds it again on the same data folder and services: the
+  // application starting again.
+  void Restart();
+
+  Scene& scene() { return *scene_; }
   Log& log() { return log_; }
   bool quitRequested() const { return app_.quitRequested(); }
 
  private:
+  void Build();
+
   DesktopLog log_;
   DiskFileSystem files_;
   DesktopAppServices app_;
   DataFolderLock lock_;
   DesktopReviewService review_{log_};
   DesktopAdService ads_{log_};
-  Scene scene_;
-  Scene::ActiveScope activeScene_;
+  bool logBoard_ = false;
+  std::unique_ptr<Scene> scene_;
+  std::optional<Scene::ActiveScope> activeScene_;
   std::optional<BoardValueLog> boardLog_;
 };
 

@@ -1,10 +1,15 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <span>
 
+#include "hosts/desktop/AutomateRun.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/HeadlessRun.h"
+#include "lessons/LessonWebPages.h"
+#include "platform/DiskFileSystem.h"
 
 int main(int argc, char** argv) {
   using namespace zorvella;
@@ -23,7 +28,13 @@ int main(int argc, char** argv) {
     std::fputs(VersionText(), stdout);
     return 0;
   }
+  if (!options.exportLessons.empty()) {
+    DesktopLog log;
+    DiskFileSystem files;
+    return LessonWebPages::ExportAll(files, options.exportLessons, log) ? 0 : 1;
+  }
   try {
+    if (options.automate) return RunAutomation(options, std::cin, std::cout);
     return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zorvella: error: %s\n", e.what());

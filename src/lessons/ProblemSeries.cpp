@@ -1,0 +1,94 @@
+#include "lessons/ProblemSeries.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/Misc.h"
+#include "platform/Log.h"
+
+namespace zorvella {
+
+ProblemPanel& ProblemSeries::ProblemOf(SceneObject* panel) const {
+  if (ProblemPanel* problem = lookup_(panel)) return *problem;
+  throw std::invalid_argument("problem panel " + (panel ? panel->Path() : std::string("(none)")) +
+                              " carries no problem of the lesson");
+}
+
+void ProblemSeries::StartNew(const std::vector<SceneObject*>& panels, Log& log) {
+  nowProblem = -1;
+  ExecuteProblems.clear();
+  std::vector<std::string> texts;
+  texts.reserve(panels.size());
+  bool repeatLogged = false;
+  for (SceneObject* panel : panels) {
+    ProblemPanel& problem = ProblemOf(panel);
+    std::string text = problem.Create();
+    int redraws = 0;
+    while (std::find(texts.begin(), texts.end(), text) != texts.end()) {
+      if (redraws == kMaxRedraws) {
+        if (!repeatLogged) {
+          log.Warning(panel->Path() + ": no new problem in " + std::to_string(kMaxRedraws) +
+                      " draws; the series repeats a problem");
+          repeatLogged = true;
+        }
+        break;
+      }
+      text = problem.Create();
+      ++redraws;
+    }
+    texts.push_back(std::move(text));
+    ExecuteProblems.push_back(panel);
+  }
+  isProblemChanging = true;
+}
+
+void ProblemSeries::StartWrong(const std::vector<SceneObject*>& panels) {
+  nowProblem = -1;
+  ExecuteProblems.clear();
+  for (SceneObject* panel : panels) {
+    if (!ProblemOf(panel).GetResult()) ExecuteProblems.push_back(panel);
+  }
+  isProblemChanging = true;
+}
+
+bool ProblemSeries::HasProblemOnScreen() const {
+  return nowProblem >= 0 && nowProblem < static_cast<int>(ExecuteProblems.size());
+}
+
+bool ProblemSeries::IsLast() const {
+  return nowProblem + 1 == static_cast<int>(ExecuteProblems.size());
+}
+
+ProblemPanel& ProblemSeries::Current() const {
+  if (!HasProblemOnScreen()) throw std::logic_error("no problem of the series is on screen");
+  return ProblemOf(ExecuteProblems[static_cast<size_t>(nowProblem)]);
+}
+
+void ProblemSeries::Answer(int32_t value) {
+  Current().SetAnswer(value);
+  isProblemChanging = true;
+}
+
+ProblemSeries::Step ProblemSeries::StepProblems() {
+  if (!isProblemChanging) return Step::None;
+  isProblemChanging = false;
+  // A series with nothing to ask (a retry with no wrong problem) has nothing to show.
+  if (ExecuteProblems.empty()) return Step::None;
+  if (nowProblem == -1) {
+    nowProblem = 0;
+    Misc::SetObjectEnable(ExecuteProblems[0]);
+    return Step::SeriesStart;
+  }
+  SceneObject* answered = ExecuteProblems[static_cast<size_t>(nowProblem)];
+  if (IsLast()) {
+    Misc::SetObjectDisable(answered);
+    return Step::SeriesEnd;
+  }
+  Misc::SetObjectDisable(answered);
+  ++nowProblem;
+  Misc::SetObjectEnable(ExecuteProblems[static_cast<size_t>(nowProblem)]);
+  return Step::NextProblem;
+}
+
+}  // namespace zorvella

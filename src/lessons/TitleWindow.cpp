@@ -1,0 +1,59 @@
+#include "lessons/TitleWindow.h"
+
+#include "core/ApplicationData.h"
+#include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
+#include "platform/AppServices.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "services/RateDialogWindow.h"
+
+namespace zorvella {
+
+void TitleWindow::Start() {
+  setLocality();
+  fade_.ShowAtOnce(ThisWindow);
+  RefreshLessonButtons();
+  // The title stays shown while the dialog fades in over it, and fades out meanwhile.
+  if (HandOverToReview()) DisableWindow();
+}
+
+void TitleWindow::setLocality() {
+  if (TextsAreJapanese(scene())) return;
+  SetLabelText(TitleText, "Zorvella");
+  SetLabelText(SubTitleText, "Introduction to \naddition and subtraction");
+  SetButtonCaption(SettingText, "Settings");
+  SetButtonCaption(TimeAttackText, "Time Attack");
+  SetButtonCaption(FinishAppText, "Exit App");
+}
+
+void TitleWindow::Update(float dt) { fade_.Step(ThisWindow, dt); }
+
+void TitleWindow::EnableWindow() {
+  RefreshLessonButtons();
+  if (HandOverToReview()) return;
+  fade_.FadeIn();
+}
+
+void TitleWindow::EnableWindowCb() { fade_.FadeIn(); }
+
+void TitleWindow::DisableWindow() { fade_.FadeOut(ThisWindow); }
+
+void TitleWindow::OnClickClose() { services().app->Quit(); }
+
+void TitleWindow::RefreshLessonButtons() {
+  ApplicationData& store = RequireComponent<ApplicationData>(AppData, "TitleWindow.AppData");
+  for (size_t i = 0; i < LessonButton.size(); ++i) {
+    SetButtonInteractable(LessonButton[i], store.GetLessonEnabled(static_cast<int>(i)));
+  }
+}
+
+bool TitleWindow::HandOverToReview() {
+  ApplicationData& store = RequireComponent<ApplicationData>(AppData, "TitleWindow.AppData");
+  if (!store.GetRateReqFlg()) return false;
+  store.ResetRateInfo();
+  RequireComponent<RateDialogWindow>(RateWindow, "TitleWindow.RateWindow").EnableWindow();
+  return true;
+}
+
+}  // namespace zorvella

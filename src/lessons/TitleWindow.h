@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "core/TimedFade.h"
+#include "core/WindowLink.h"
+#include "platform/Component.h"
+
+namespace zorvella {
+
+// The first screen: the seven lessons (each usable once open), the settings, the time attack
+// and an exit. Shown at once when the application starts; fades over 0.3 s after that. A
+// pending review request is consumed, stored, and handed to the review dialog instead of
+// showing the title; the dialog brings the title back when it closes.
+class TitleWindow : public Component, public WindowLink {
+ public:
+  SceneObject* ThisWindow = nullptr;
+  SceneObject* AppData = nullptr;
+  std::vector<SceneObject*> LessonButton;
+  SceneObject* RateWindow = nullptr;
+  SceneObject* TitleText = nullptr;
+  SceneObject* SubTitleText = nullptr;
+  SceneObject* SettingText = nullptr;
+  SceneObject* TimeAttackText = nullptr;
+  SceneObject* FinishAppText = nullptr;
+
+  // Refreshes the lesson buttons, then hands over to the review dialog or fades in.
+  void EnableWindow() override;
+  // Fades in only: no refresh, no review check.
+  void EnableWindowCb();
+  void DisableWindow();
+  void OnClickClose();
+
+  const TimedFade& fade() const { return fade_; }
+
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  void setLocality();
+  void RefreshLessonButtons();
+  // Opens the review dialog when a request is pending; returns whether it did.
+  bool HandOverToReview();
+
+  TimedFade fade_;
+};
+
+}  // namespace zorvella

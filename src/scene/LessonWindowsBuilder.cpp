@@ -1,0 +1,259 @@
+#include "scene/LessonWindowsBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "lessons/HintShow.h"
+#include "lessons/LessonTitlePanel.h"
+#include "lessons/PracticeLesson.h"
+#include "lessons/PracticeResult.h"
+#include "lessons/TestLesson.h"
+#include "lessons/TestResult.h"
+#include "platform/FadeGroup.h"
+#include "platform/SceneObject.h"
+#include "scene/LessonTopics.h"
+#include "scene/ProblemPanelBuilder.h"
+#include "scene/ResultSlotsBuilder.h"
+#include "scene/SceneContext.h"
+#include "scene/UiKit.h"
+
+namespace zorvella {
+namespace {
+
+using namespace ui;
+
+constexpr int kPracticeProblems = 5;
+// Lesson 6 has only 16 different problems; ten still fit.
+constexpr int kTestProblems = 10;
+constexpr Rect kSheet = Box(kMargin, 600.0f, 660.0f, 560.0f);
+constexpr float kRowBottom = 490.0f;
+constexpr Rect kLeftButton = Box(kMargin, kRowBottom, 210.0f, kButtonHeight);
+constexpr Rect kMiddleButton = Box(255.0f, kRowBottom, 210.0f, kButtonHeight);
+constexpr Rect kRightButton = Box(480.0f, kRowBottom, 210.0f, kButtonHeight);
+constexpr Rect kWideRightButton = Box(255.0f, kRowBottom, 435.0f, kButtonHeight);
+constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
+
+// The two window titles: one shown in each language.
+void AddTitles(SceneObject& window, const std::string& japanese, const std::string& english,
+               SceneObject*& titleJ, SceneObject*& titleE) {
+  const Rect box = Box(kMargin, 1180.0f, 660.0f, 80.0f);
+  for (bool isJapanese : {true, false}) {
+    TextLabel& label = AddLabel(window, isJapanese ? "TitleText" : "TitleTextE",
+                                isJapanese ? japanese : english, box, kHeadingFont);
+    AddGroup(label.gameObject());
+    (isJapanese ? titleJ : titleE) = &label.gameObject();
+  }
+}
+
+// The card shown before a series starts, with what is about to happen.
+SceneObject& AddOpeningPanel(SceneObject& window, const char* name, const std::string& japanese,
+                             const std::string& english) {
+  SceneObject& panel = AddCard(window, name, kSheet);
+  AddGroup(panel);
+  TextLabel& text =
+      AddLabel(panel, "Text", japanese, Box(70.0f, 700.0f, 580.0f, 360.0f), kBodyFont + 2.0f);
+  auto& local = panel.AddComponent<LessonTitlePanel>();
+  local.TitleText = &text.gameObject();
+  local.TitleText_E = english;
+  return panel;
+}
+
+// The result card over the sheet: a title, the slots and the note under them.
+struct ResultCard {
+  SceneObject* window = nullptr;
+  SceneObject* title = nullptr;
+  SceneObject* notice = nullptr;
+  ResultSlots slots;
+};
+
+ResultCard AddResultCard(SceneObject& window, int slots) {
+  ResultCard card;
+  card.window = &AddCard(window, "ResultWindow", kSheet);
+  AddGroup(*card.window);
+  card.title =
+      &AddLabel(*card.window, "TitleText", "結果", Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
+           .gameObject();
+  const float height = slots > 5 ? 300.0f : 150.0f;
+  card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
+  card.notice =
+      &AddLabel(*card.window, "NoticeText", "", Box(60.0f, 620.0f, 600.0f, 420.0f - height),
+                kBodyFont + 4.0f, HorizontalAlign::Center, kAccentDark)
+           .gameObject();
+  return card;
+}
+
+// The result card with its result behaviour wired to it and to the window's own buttons, which
+// the result window shows once its marks have finished.
+template <class Result, class Window>
+Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context,
+                        int slots) {
+  ResultCard card = AddResultCard(window, slots);
+  auto& result = card.window->AddComponent<Result>();
+  result.AppData = context.appData;
+  result.TitleText = card.title;
+  result.NoticeText = card.notice;
+  result.ResultImage = card.slots.slots;
+  result.RetryNewButton = drill.RetryNewButton;
+  result.FinishButton = drill.FinishButton;
+  if constexpr (requires { result.ResultTitleImage; }) {
+    result.ResultTitleImage = card.slots.captions;
+  }
+  drill.ResultWindow = card.window;
+  return result;
+}
+
+std::string LessonName(int lesson, bool japanese) {
+  const std::string number = std::to_string(lesson + 1);
+  return japanese ? "レッスン" + number : "Lesson " + number;
+}
+
+std::vector<SceneObject*> AddSheets(SceneObject& window, int lesson, int count) {
+  std::vector<SceneObject*> panels;
+  for (int i = 0; i < count; ++i) {
+    panels.push_back(&BuildProblemPanel(window, "Problem" + std::to_string(i), lesson, kSheet));
+  }
+  return panels;
+}
+
+// The buttons both a practice and a test have, bound to the window's operations of the same
+// names: Start and ReStart start a new series.
+template <class Window>
+void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCaption) {
+  LabelButton& start = AddButton(window, "StartButton", "はじめる", kWideRightButton);
+  LabelButton& answer = AddButton(window, "AnswerButton", "こたえる", kWideRightButton);
+  LabelButton& retryNew = AddButton(window, "RetryNewButton", restartCaption, kRightButton);
+  LabelButton& finish =
+      AddButton(window, "FinishButton", "おわる", kLeftButton, ButtonStyle::Secondary);
+  drill.StartButton = &start.gameObject();
+  drill.AnswerButton = &answer.gameObject();
+  drill.RetryNewButton = &retryNew.gameObject();
+  drill.FinishButton = &finish.gameObject();
+  OnClick(start, [&drill] { drill.OnClickStartButton(); });
+  OnClick(retryNew, [&drill] { drill.OnClickStartButton(); });
+  OnClick(answer, [&drill] { drill.OnClickAnswerButton(); });
+  OnClick(finish, [&drill] { drill.OnClickFinishButton(); });
+}
+
+template <class Practice>
+DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, int lesson,
+                             SceneObject& hintBubble) {
+  SceneObject& window = AddWindow(parent, "Practice" + std::to_string(lesson + 1));
+  auto& practice = window.AddComponent<Practice>();
+  practice.ThisWindow = &window;
+  practice.Soroban = context.soroban;
+  practice.Admob = context.admob;
+  practice.HintImage = &hintBubble;
+  AddTitles(window, LessonName(lesson, true) + " 練習", LessonName(lesson, false) + " Practice",
+            practice.TitleText, practice.TitleTextE);
+  practice.PracticeTitleWindow = &AddOpeningPanel(
+      window, "PracticeTitleWindow",
+      "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
+      "わからないときは\n「ヒント」をおしてね。",
+      "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
+      "Stuck? Press Hint.");
+  practice.Problems = AddSheets(window, lesson, kPracticeProblems);
+  AddSeriesButtons(window, practice, "新しい問題");
+  LabelButton& hint =
+      AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
+  LabelButton& retryWrong =
+      AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
+  practice.HintButton = &hint.gameObject();
+  practice.RetryWrongButton = &retryWrong.gameObject();
+  AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
+      practice.RetryWrongButton;
+  OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
+  OnClick(hint, [&practice] { practice.OnClickHintButton(); });
+  return {[&practice] { practice.EnableWindow(); },
+          practice.FinishButton->template GetComponent<LabelButton>()};
+}
+
+template <class Test>
+DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int lesson) {
+  SceneObject& window = AddWindow(parent, "Test" + std::to_string(lesson + 1));
+  auto& test = window.AddComponent<Test>();
+  test.ThisWindow = &window;
+  test.Soroban = context.soroban;
+  test.Admob = context.admob;
+  AddTitles(window, LessonName(lesson, true) + " 進級テスト",
+            LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
+  test.TestTitleWindow = &AddOpeningPanel(
+      window, "TestTitleWindow",
+      "進級テストは10問です。\nヒントはありません。\n\n全問正解で合格です。\n"
+      "合格すると、次のレッスンに\n進めます。",
+      "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
+      "and open the next lesson.");
+  test.Problems = AddSheets(window, lesson, kTestProblems);
+  AddSeriesButtons(window, test, "もう一度");
+  AddResultWindow<TestResult>(window, test, context, kTestProblems).isLastLesson =
+      lesson == kLessonCount - 1;
+  return {[&test] { test.EnableWindow(); },
+          test.FinishButton->template GetComponent<LabelButton>()};
+}
+
+}  // namespace
+
+DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
+                           SceneObject& hintBubble) {
+  switch (lesson) {
+    case 0:
+      return BuildPracticeOf<PracticeLesson1>(parent, context, lesson, hintBubble);
+    case 1:
+      return BuildPracticeOf<PracticeLesson2>(parent, context, lesson, hintBubble);
+    case 2:
+      return BuildPracticeOf<PracticeLesson3>(parent, context, lesson, hintBubble);
+    case 3:
+      return BuildPracticeOf<PracticeLesson4>(parent, context, lesson, hintBubble);
+    case 4:
+      return BuildPracticeOf<PracticeLesson5>(parent, context, lesson, hintBubble);
+    case 5:
+      return BuildPracticeOf<PracticeLesson6>(parent, context, lesson, hintBubble);
+    default:
+      return BuildPracticeOf<PracticeLesson7>(parent, context, lesson, hintBubble);
+  }
+}
+
+DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {
+  switch (lesson) {
+    case 0:
+      return BuildTestOf<TestLesson1>(parent, context, lesson);
+    case 1:
+      return BuildTestOf<TestLesson2>(parent, context, lesson);
+    case 2:
+      return BuildTestOf<TestLesson3>(parent, context, lesson);
+    case 3:
+      return BuildTestOf<TestLesson4>(parent, context, lesson);
+    case 4:
+      return BuildTestOf<TestLesson5>(parent, context, lesson);
+    case 5:
+      return BuildTestOf<TestLesson6>(parent, context, lesson);
+    default:
+      return BuildTestOf<TestLesson7>(parent, context, lesson);
+  }
+}
+
+SceneObject& BuildHintBubble(SceneObject& parent) {
+  SceneObject& bubble = AddWindow(parent, "HintBubble");
+  FadeGroup& group = AddGroup(bubble);
+  group.alpha = 0.0f;
+  group.blocksInput = false;
+  // Over the lower part of the sheet and the hidden answer buttons: the problem's first rows
+  // and the whole board stay in view while the learner follows the hint.
+  const Rect box = Box(40.0f, 478.0f, 640.0f, 300.0f);
+  SceneObject& card = AddCard(bubble, "Card", box, kHintPaper);
+  // The whole bubble is the touch target of the tap that closes it.
+  Button& tap = card.AddComponent<Button>();
+  tap.size = box.size;
+  tap.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
+  TextLabel& text = AddLabel(card, "HintText", "", Box(66.0f, 494.0f, 560.0f, 260.0f), 30.0f,
+                             HorizontalAlign::Left, kInk);
+  text.verticalAlign = VerticalAlign::Top;
+  AddLabel(card, "Close", "×", Box(626.0f, 726.0f, 44.0f, 44.0f), 40.0f, HorizontalAlign::Center,
+           kMutedInk);
+  auto& hint = bubble.AddComponent<HintShow>();
+  hint.HintImage = &bubble;
+  hint.HintText = &text.gameObject();
+  OnClick(tap, [&hint] { hint.OnClick(); });
+  return bubble;
+}
+
+}  // namespace zorvella

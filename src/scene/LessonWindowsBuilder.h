@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+namespace zorvella {
+
+class LabelButton;
+class SceneObject;
+struct SceneContext;
+
+// What the lesson menu binds to a practice or test window.
+struct DrillObjects {
+  std::function<void()> open;  // EnableWindow of the window
+  LabelButton* finishButton = nullptr;
+};
+
+// The practice window of lesson `lesson` (0 to 6), "Practice<n>": five problem panels, the
+// result window with five slots, and the buttons; hints go to the shared bubble `hintBubble`.
+DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
+                           SceneObject& hintBubble);
+// The test window of lesson `lesson`, "Test<n>": ten problem panels and ten result slots.
+DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson);
+
+// The hint bubble shared by the practice windows, "HintBubble", drawn above them.
+SceneObject& BuildHintBubble(SceneObject& parent);
+
+}  // namespace zorvella

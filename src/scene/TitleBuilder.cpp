@@ -1,0 +1,103 @@
+#include "scene/TitleBuilder.h"
+
+#include <string>
+
+#include "lessons/LessonTitlePanel.h"
+#include "lessons/TitleWindow.h"
+#include "platform/SceneObject.h"
+#include "scene/LessonTopics.h"
+#include "scene/SceneContext.h"
+#include "scene/UiKit.h"
+
+namespace zorvella {
+namespace {
+
+using namespace ui;
+
+constexpr float kColumnWidth = (kScreenWidth - 2.0f * kMargin - 16.0f) * 0.5f;
+constexpr float kRowPitch = kButtonHeight + 14.0f;
+constexpr float kFirstRowBottom = 920.0f;
+
+Rect GridBox(int index) {
+  const int column = index % 2;
+  const int row = index / 2;
+  return Box(kMargin + static_cast<float>(column) * (kColumnWidth + 16.0f),
+             kFirstRowBottom - static_cast<float>(row) * kRowPitch, kColumnWidth, kButtonHeight);
+}
+
+// A lesson button: its number in a disc, and what it teaches beside it. Both fade with the
+// button while the lesson is still closed.
+LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
+  const Rect box = GridBox(lesson);
+  LabelButton& button =
+      AddButton(window, "LessonButton" + std::to_string(lesson), "", box, ButtonStyle::Secondary);
+  SceneObject& object = button.gameObject();
+  const float left = box.center.x - box.size.x * 0.5f;
+  const float bottom = box.center.y - box.size.y * 0.5f;
+
+  AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), ImageShape::Circle,
+           kAccent)
+      .dimmedWith = &button;
+  TextLabel& number = AddLabel(object, "Number", std::to_string(lesson + 1),
+                               Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
+                               HorizontalAlign::Center, kOnAccent);
+  number.dimmedWith = &button;
+
+  const LessonTopic& topic = kLessonTopics[lesson];
+  TextLabel& name = AddLabel(object, "Topic", topic.japanese,
+                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 104.0f, 80.0f), 26.0f,
+                             HorizontalAlign::Left);
+  name.dimmedWith = &button;
+  auto& panel = object.AddComponent<LessonTitlePanel>();
+  panel.TitleText = &name.gameObject();
+  panel.TitleText_E = topic.english;
+  return button;
+}
+
+}  // namespace
+
+TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
+  TitleObjects built;
+  SceneObject& window = AddWindow(parent, "Title");
+  auto& title = window.AddComponent<TitleWindow>();
+  title.ThisWindow = &window;
+  title.AppData = context.appData;
+  built.title = &title;
+
+  title.TitleText = &AddLabel(window, "TitleText", "Zorvella", Box(kMargin, 1170.0f, 660.0f, 90.0f),
+                              kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
+                         .gameObject();
+  title.SubTitleText =
+      &AddLabel(window, "SubTitleText", "たし算とひき算の\nそろばん入門",
+                Box(kMargin, 1070.0f, 660.0f, 96.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
+           .gameObject();
+
+  TextLabel& lessons =
+      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1024.0f, 660.0f, 44.0f), 30.0f,
+               HorizontalAlign::Left, kInk);
+  auto& heading = lessons.gameObject().AddComponent<LessonTitlePanel>();
+  heading.TitleText = &lessons.gameObject();
+  heading.TitleText_E = "Lessons";
+
+  for (int lesson = 0; lesson < kLessonCount; ++lesson) {
+    built.lessonButtons[lesson] = &BuildLessonButton(window, lesson);
+    title.LessonButton.push_back(&built.lessonButtons[lesson]->gameObject());
+  }
+
+  // The grid's eighth place holds the time attack; the last row the settings and the exit.
+  built.timeAttackButton = &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7));
+  built.settingsButton =
+      &AddButton(window, "SettingButton", "設定", Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
+                 ButtonStyle::Secondary);
+  LabelButton& exit =
+      AddButton(window, "FinishAppButton", "アプリを終了",
+                Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
+                ButtonStyle::Secondary);
+  title.TimeAttackText = &built.timeAttackButton->gameObject();
+  title.SettingText = &built.settingsButton->gameObject();
+  title.FinishAppText = &exit.gameObject();
+  OnClick(exit, [&title] { title.OnClickClose(); });
+  return built;
+}
+
+}  // namespace zorvella

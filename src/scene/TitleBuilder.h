@@ -1,0 +1,22 @@
+#pragma once
+
+namespace zorvella {
+
+class LabelButton;
+class SceneObject;
+class TitleWindow;
+struct SceneContext;
+
+// What the rest of the scene binds to the title.
+struct TitleObjects {
+  TitleWindow* title = nullptr;
+  LabelButton* lessonButtons[7] = {};
+  LabelButton* settingsButton = nullptr;
+  LabelButton* timeAttackButton = nullptr;
+};
+
+// The first screen, "Title": the product's name, the seven lesson buttons
+// ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board.
+TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context);
+
+}  // namespace zorvella

@@ -1,0 +1,80 @@
+#include "scene/UiKit.h"
+
+#include "platform/FadeGroup.h"
+#include "platform/SceneObject.h"
+
+namespace zorvella::ui {
+
+SceneObject& AddObject(SceneObject& parent, std::string name, const Rect& box) {
+  SceneObject& object = parent.AddChild(std::move(name));
+  const Vector3 parentAt = parent.transform().position();
+  object.transform().SetLocalPosition({box.center.x - parentAt.x, box.center.y - parentAt.y, 0.0f});
+  return object;
+}
+
+SceneObject& AddWindow(SceneObject& parent, std::string name) {
+  SceneObject& window = AddObject(parent, std::move(name), Rect{{0.0f, 0.0f}, {}});
+  AddGroup(window);
+  return window;
+}
+
+FadeGroup& AddGroup(SceneObject& object) {
+  if (FadeGroup* group = object.GetComponent<FadeGroup>()) return *group;
+  return object.AddComponent<FadeGroup>();
+}
+
+Image& AddImage(SceneObject& parent, std::string name, const Rect& box, ImageShape shape,
+                Color color) {
+  SceneObject& object = AddObject(parent, std::move(name), box);
+  auto& image = object.AddComponent<Image>();
+  image.size = box.size;
+  image.shape = shape;
+  image.color = color;
+  return image;
+}
+
+SceneObject& AddCard(SceneObject& parent, std::string name, const Rect& box, Color color) {
+  Image& edge = AddImage(parent, std::move(name), Rect{box.center, box.size + Vector2{4.0f, 4.0f}},
+                         ImageShape::RoundedRectangle, kCardEdge);
+  edge.cornerRadius = 24.0f;
+  Image& face = AddImage(edge.gameObject(), "Face", box, ImageShape::RoundedRectangle, color);
+  face.cornerRadius = 22.0f;
+  return edge.gameObject();
+}
+
+SceneObject& AddBackdrop(SceneObject& parent, std::string name, const Rect& box, Color color) {
+  Image& image = AddImage(parent, std::move(name), box, ImageShape::Rectangle, color);
+  image.touchTarget = true;
+  return image.gameObject();
+}
+
+TextLabel& AddLabel(SceneObject& parent, std::string name, std::string_view text, const Rect& box,
+                    float fontSize, HorizontalAlign align, Color color) {
+  SceneObject& object = AddObject(parent, std::move(name), box);
+  auto& label = object.AddComponent<TextLabel>();
+  label.size = box.size;
+  label.fontSize = fontSize;
+  label.align = align;
+  label.color = color;
+  label.SetText(text);
+  return label;
+}
+
+LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view caption,
+                       const Rect& box, ButtonStyle style) {
+  SceneObject& object = AddObject(parent, std::move(name), box);
+  AddGroup(object);
+  auto& button = object.AddComponent<LabelButton>();
+  button.size = box.size;
+  button.shape = ImageShape::RoundedRectangle;
+  button.cornerRadius = box.size.y * 0.5f;
+  const bool primary = style == ButtonStyle::Primary;
+  button.color = primary ? kAccent : kSecondary;
+  button.SetCaption(caption);
+  TextLabel& label = button.label();
+  label.fontSize = kButtonFont;
+  label.color = primary ? kOnAccent : kInk;
+  return button;
+}
+
+}  // namespace zorvella::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/DrawList.h"
+#include "platform/Image.h"
+#include "platform/LabelButton.h"
+#include "platform/Math.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+
+class FadeGroup;
+class SceneObject;
+
+// The look every window shares, and the small builders the window builders are written with.
+// Boxes are in reference units (720 x 1280, origin bottom-left, y up); a window's root stands at
+// the origin, so its elements' boxes are screen boxes.
+namespace ui {
+
+// The board stands below this line on every screen; windows use the space above it.
+constexpr float kBoardTop = 470.0f;
+constexpr float kScreenWidth = 720.0f;
+constexpr float kScreenHeight = 1280.0f;
+constexpr float kMargin = 30.0f;
+// Buttons a finger hits without aiming.
+constexpr float kButtonHeight = 92.0f;
+
+constexpr Color kInk{0.19f, 0.13f, 0.09f, 1.0f};
+constexpr Color kMutedInk{0.42f, 0.36f, 0.31f, 1.0f};
+constexpr Color kAccent{0.62f, 0.17f, 0.05f, 1.0f};  // the board's lacquer red
+constexpr Color kAccentDark{0.45f, 0.11f, 0.03f, 1.0f};
+constexpr Color kSecondary{0.96f, 0.93f, 0.87f, 1.0f};  // light buttons
+constexpr Color kCard{1.0f, 0.995f, 0.98f, 1.0f};
+constexpr Color kCardEdge{0.86f, 0.80f, 0.71f, 1.0f};
+constexpr Color kCorrect{0.80f, 0.12f, 0.10f, 1.0f};  // a teacher's red circle
+constexpr Color kWrong{0.16f, 0.35f, 0.75f, 1.0f};
+constexpr Color kOnAccent{1.0f, 1.0f, 1.0f, 1.0f};
+
+enum class ButtonStyle { Primary, Secondary };
+
+// Font sizes by role.
+constexpr float kTitleFont = 64.0f;
+constexpr float kHeadingFont = 44.0f;
+constexpr float kBodyFont = 32.0f;
+constexpr float kButtonFont = 34.0f;
+
+// A box from its left, bottom, width and height.
+constexpr Rect Box(float left, float bottom, float width, float height) {
+  return Rect{{left + width * 0.5f, bottom + height * 0.5f}, {width, height}};
+}
+
+// An object placed so that its element's box is `box`.
+SceneObject& AddObject(SceneObject& parent, std::string name, const Rect& box);
+// A window root at the origin, with its FadeGroup.
+SceneObject& AddWindow(SceneObject& parent, std::string name);
+// A FadeGroup on `object`, so windows can show and hide it.
+FadeGroup& AddGroup(SceneObject& object);
+
+Image& AddImage(SceneObject& parent, std::string name, const Rect& box, ImageShape shape,
+                Color color);
+// A card: a rounded panel with a thin edge, behind whatever is put on it.
+SceneObject& AddCard(SceneObject& parent, std::string name, const Rect& box, Color color = kCard);
+// A full-screen backdrop that takes every touch on it, so what lies beneath gets none.
+SceneObject& AddBackdrop(SceneObject& parent, std::string name, const Rect& box, Color color);
+
+TextLabel& AddLabel(SceneObject& parent, std::string name, std::string_view text, const Rect& box,
+                    float fontSize = kBodyFont, HorizontalAlign align = HorizontalAlign::Center,
+                    Color color = kInk);
+
+// A caption button with its own FadeGroup (windows show and hide their buttons).
+LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view caption,
+                       const Rect& box, ButtonStyle style = ButtonStyle::Primary);
+
+// Calls `fn` on every tap of `button`.
+template <class Fn>
+void OnClick(Button& button, Fn&& fn) {
+  button.onClick.AddListener(std::forward<Fn>(fn));
+}
+
+}  // namespace ui
+}  // namespace zorvella

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationData.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "platform/Utf8.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+bool IsJapaneseCharacter(char32_t c) {
+  return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// What a person who cannot read the other language would stumble over on the screen.
+std::vector<std::string> ForeignTexts(const DrawList& list, bool japanese) {
+  std::vector<std::string> foreign;
+  for (const DrawCommand& command : list.commands()) {
+    if (command.kind != DrawKind::Text) continue;
+    const std::string text(command.text);
+    if (japanese) {
+      // Digits and the product's name are fine; a word of two Latin letters is English.
+      std::string letters;
+      for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+          letters += c;
+          continue;
+        }
+        if (letters.size() >= 2 && letters != "Zorvella") foreign.push_back(text);
+        letters.clear();
+      }
+    } else {
+      size_t at = 0;
+      while (at < text.size()) {
+        const auto c = DecodeUtf8(text, at);
+        if (c && IsJapaneseCharacter(*c)) {
+          foreign.push_back(text);
+          break;
+        }
+      }
+    }
+  }
+  return foreign;
+}
+
+class LanguageFlowTest : public ::testing::TestWithParam<bool> {
+ protected:
+  static HeadlessHost::Options Options() {
+    HeadlessHost::Options options;
+    options.language = GetParam() ? SystemLanguage::Japanese : SystemLanguage::English;
+    return options;
+  }
+
+  void ExpectOnlyOwnLanguage(const char* screen) {
+    for (const std::string& text : ForeignTexts(host_.drawList(), GetParam())) {
+      ADD_FAILURE() << screen << " shows \"" << text << "\"";
+    }
+  }
+
+  HeadlessHost host_{BuildApplicationScene, Options()};
+  LessonPathDriver path_{host_};
+};
+
+TEST_P(LanguageFlowTest, EveryScreenOfALessonSpeaksOnlyTheLanguageInUse) {
+  host_.Step(30);
+  ExpectOnlyOwnLanguage("the title");
+  path_.OpenLesson(0);
+  ExpectOnlyOwnLanguage("the lesson menu");
+
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/LessonButton");
+  const std::string pages = path_.PagesPath(0);
+  for (int page = 0; page < 20 && host_.IsShown(pages); ++page) {
+    ExpectOnlyOwnLanguage("an explanation page");
+    path_.Press(pages + (host_.IsShown(pages + "/FinButton") ? "/FinButton" : "/NextButton"));
+  }
+
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  ExpectOnlyOwnLanguage("the practice's opening");
+  host_.Tap(practice + "/StartButton");
+  host_.Tap(practice + "/HintButton");
+  host_.Step(30);
+  ExpectOnlyOwnLanguage("a practice problem with its hint");
+  host_.Tap("HintBubble/Card");
+  path_.AnswerSeries(practice, 5, 1);
+  ExpectOnlyOwnLanguage("the practice's results");
+  path_.Press(practice + "/FinishButton");
+
+  auto& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int i = 0; i < 5; ++i) store.IncLessonPracticeCnt(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/BackButton");
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/TestButton");
+  ExpectOnlyOwnLanguage("the test's opening");
+  host_.Tap(LessonPathDriver::TestPath(0) + "/StartButton");
+  ExpectOnlyOwnLanguage("a test problem");
+  path_.AnswerSeries(LessonPathDriver::TestPath(0), 10);
+  ExpectOnlyOwnLanguage("the test's results");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFlowTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Japanese" : "English"; });
+
+}  // namespace
+}  // namespace zorvella

@@ -1,0 +1,57 @@
+// This file counts the allocations of the whole flows program (AllocationCounter.h); only the
+// frames it measures are compared.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "hosts/headless/AllocationCounter.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+// Allocations made by `frames` frame steps, after as many warm-up frames; `beforeStep` queues
+// the frame's input and is not counted.
+long long StepAllocations(
+    HeadlessHost& host, int frames, const std::function<void(int)>& beforeStep = [](int) {}) {
+  long long counted = 0;
+  for (int i = 0; i < 2 * frames; ++i) {
+    beforeStep(i);
+    const long long before = AllocationCount();
+    host.Step();
+    if (i >= frames) counted += AllocationCount() - before;
+  }
+  return counted;
+}
+
+TEST(SteadyFrameAllocationFlowTest, TheTitleAtRestAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Step(30);
+  EXPECT_EQ(StepAllocations(host, 60), 0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  path.OpenLesson(0);
+  path.ReadExplanation(0);
+  path.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  host.Tap(LessonPathDriver::PracticePath(0) + "/StartButton");
+  host.Step(30);
+  BoardDriver& board = path.board();
+  const Vector2 grab = board.OneBeadPoint(1, 3);
+  board.Press(0, grab);
+  // Up and down inside the bead's range, so every frame moves beads and rewrites the answer.
+  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
+  EXPECT_EQ(StepAllocations(host, 40,
+                            [&](int i) {
+                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+                            }),
+            0);
+}
+
+}  // namespace
+}  // namespace zorvella

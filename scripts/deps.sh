@@ -5,6 +5,7 @@ ZORVELLA_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libboost-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
+  libexpat1-dev clang
   xvfb xdotool
 )
 

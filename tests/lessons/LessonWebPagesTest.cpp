@@ -90,6 +90,11 @@ class MemoryFiles : public FileSystem {
     return FileResult::Success();
   }
   bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+  FileKind KindOf(const std::string& path) const override {
+    return files.count(path) ? FileKind::File
+                             : (folders_.count(path) ? FileKind::Folder : FileKind::Missing);
+  }
+  int RemoveTemporariesOf(const std::string&) override { return 0; }
   FileResult ReadFile(const std::string& path, std::string& contents) const override {
     const auto found = files.find(path);
     if (found == files.end()) return FileResult::Failure("no such file");

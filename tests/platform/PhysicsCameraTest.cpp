@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ TEST(CameraTest, LetterboxesTheReferenceSpaceIntoTheScreen) {
       {{1080, 1280}, 1, {180, 0}},  // wider: bars left and right
       {{720, 2000}, 1, {0, 360}},   // taller: bars above and below
       {{360, 1280}, 0.5f, {0, 320}},
-      {{0, 0}, 1, {0, 0}},  // a minimised window maps as the reference size
+      {{0, 0}, 1, {0, 0}},            // a minimised window maps as the reference size
+      {{INFINITY, 1280}, 1, {0, 0}},  // so does a broken one
+      {{720, NAN}, 1, {0, 0}},
   };
   for (const Case& c : cases) {
     Camera camera;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopRuntime.h"
@@ -123,12 +124,20 @@ int DesktopApp::Run() {
     return 1;
   }
   window.period = FramePeriod(window.window);
-  DesktopRuntime runtime(options_);
+  std::optional<DesktopRuntime> runtime;
+  try {
+    runtime.emplace(options_);
+  } catch (const DataFolderInUse& e) {
+    // A windowed application's standard error is seldom seen: the user is told in a dialog.
+    startupLog.Error(e.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zorvella", e.what(), window.window);
+    return 1;
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(window.renderer, &info) == 0) {
-    runtime.log().Info(std::string("renderer ") + info.name);
+    runtime->log().Info(std::string("renderer ") + info.name);
   }
-  return Loop(window, runtime);
+  return Loop(window, *runtime);
 }
 
 bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator& input,

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "hosts/desktop/BoardValueLog.h"
 #include "hosts/desktop/CommandLine.h"
@@ -9,15 +10,24 @@
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopReviewService.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/Scene.h"
 
 namespace zorvella {
 
-// The application as both desktop modes run it: the desktop services, the real scene built
-// and awoken on them, and the scene kept active for as long as the runtime lives.
+// Thrown when another copy of the application holds the data folder; what() says so to the user.
+class DataFolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The application as both desktop modes run it: the desktop services, the data folder locked
+// for this process, the real scene built and awoken on them, and the scene kept active for as
+// long as the runtime lives.
 class DesktopRuntime {
  public:
+  // Throws DataFolderInUse, before it reads or writes anything, when the folder is taken.
   explicit DesktopRuntime(const DesktopOptions& options);
 
   // Steps one frame; dt is clamped by the scene.
@@ -37,6 +47,7 @@ class DesktopRuntime {
   DesktopLog log_;
   DiskFileSystem files_;
   DesktopAppServices app_;
+  DataFolderLock lock_;
   DesktopReviewService review_{log_};
   DesktopAdService ads_{log_};
   bool logBoard_ = false;

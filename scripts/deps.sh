@@ -6,7 +6,7 @@ ZORVELLA_PACKAGES=(
   libboost-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev clang
-  xvfb xdotool
+  xvfb xdotool python3 imagemagick
 )
 
 zorvella_install_deps() {

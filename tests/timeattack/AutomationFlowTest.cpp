@@ -14,6 +14,8 @@ class AutomationFlowTest : public TimeAttackFixture {
  protected:
   void SetUp() override {
     Start(SystemLanguage::English, RuntimePlatform::Other, BuildApplicationScene);
+    driver = std::make_unique<HeadlessAutomationHost>(*host);
+    automation = std::make_unique<Automation>(*driver);
   }
 
   std::string Do(const std::string& line) {

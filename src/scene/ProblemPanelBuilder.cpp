@@ -9,7 +9,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kRowFont = 58.0f;
+constexpr float kRowFont = 48.0f;
 constexpr float kColumnWidth = 300.0f;
 
 template <int Lesson>
@@ -65,7 +65,7 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
                kRowFont, HorizontalAlign::Right, kInk);
   rows.verticalAlign = VerticalAlign::Top;
   rows.wrap = false;
-  AddImage(panel, "Rule", Box(columnLeft - 20.0f, top - 456.0f, kColumnWidth + 40.0f, 5.0f),
+  AddImage(panel, "Rule", Box(columnLeft - 20.0f, top - 468.0f, kColumnWidth + 40.0f, 5.0f),
            ImageShape::Rectangle, kInk);
   TextLabel& answer =
       AddLabel(panel, "AnswerText", "0", Box(columnLeft, top - 540.0f, kColumnWidth, 76.0f),

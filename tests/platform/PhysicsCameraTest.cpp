@@ -93,6 +93,20 @@ TEST_F(RaycastTest, FillsHitsNearestFirstUpToTheLimit) {
   EXPECT_EQ(Cast({650, 1000}, 8), Names{});
 }
 
+TEST_F(RaycastTest, FindsCollidersAddedLaterAndForgetsDestroyedOnes) {
+  using Names = std::vector<std::string>;
+  SceneObject& later = host_.scene().root().AddChild("Later");
+  later.transform().SetLocalPosition({100, 100, -90});
+  later.AddComponent<BoxCollider>().size = {40, 40, 10};
+  EXPECT_EQ(Cast({100, 100}, 1), (Names{"Later"}));
+  host_.scene().Destroy(later);
+  host_.scene().Destroy(*host_.scene().root().Find("Near"));
+  host_.Step();
+  EXPECT_EQ(Cast({100, 100}, 8), (Names{"Middle", "Far"}));
+  host_.scene().root().Find("Inactive")->SetActive(true);
+  EXPECT_EQ(Cast({100, 100}, 1), (Names{"Inactive"}));
+}
+
 TEST_F(RaycastTest, ReportsTheDistanceAndPointWhereTheRayEnters) {
   Scene::ActiveScope scope(host_.scene());
   RaycastHit hits[4];

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hosts/automate/ScreenReader.h"
@@ -44,9 +46,10 @@ class Automation {
   bool finished() const { return finished_; }
 
  private:
-  // Thrown by a command to answer with an error.
-  struct Failure {
-    std::string message;
+  // Thrown by a command to answer with an error, and the elements it may have meant.
+  struct Failure : std::runtime_error {
+    explicit Failure(const std::string& message, std::vector<ScreenElement> elements = {})
+        : std::runtime_error(message), candidates(std::move(elements)) {}
     std::vector<ScreenElement> candidates;
   };
 

@@ -5,7 +5,8 @@ ZORVELLA_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libboost-dev libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  libexpat1-dev clang
+  xvfb xdotool python3 imagemagick
 )
 
 # zorvella_install_deps [PACKAGE...]: the packages named, or by default ZORVELLA_PACKAGES.

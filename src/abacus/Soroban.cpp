@@ -1,7 +1,5 @@
 #include "abacus/Soroban.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -15,8 +13,8 @@ zorvella::SorobanParts& Soroban::Column(int index) const {
   if (index < 0 || index >= ColumnCount()) {
     throw std::out_of_range("column index " + std::to_string(index) + " outside the board");
   }
-  auto* column =
-      SorobanParts[index] ? SorobanParts[index]->GetComponent<zorvella::SorobanParts>() : nullptr;
+  if (columns_.size() != SorobanParts.size()) columns_.resize(SorobanParts.size());
+  auto* column = columns_[static_cast<size_t>(index)].Get(SorobanParts[static_cast<size_t>(index)]);
   if (!column) {
     throw std::logic_error("board column " + std::to_string(index) + " is not a column");
   }
@@ -25,11 +23,17 @@ zorvella::SorobanParts& Soroban::Column(int index) const {
 
 int32_t Soroban::GetValue() const {
   // Up to nine columns always fit; a wider board saturates instead of overflowing.
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   int64_t sum = 0;
+  int64_t weight = 1;  // 10 to the power i, held once it passes what a value can show
   for (int i = 0; i < ColumnCount(); ++i) {
-    const double weighted = Column(i).GetValue() * std::pow(10.0, i);
-    sum += static_cast<int64_t>(std::min(weighted, 1e18));
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    const int32_t digit = Column(i).GetValue();
+    if (digit != 0) {
+      if (weight > kMax) return static_cast<int32_t>(kMax);
+      sum += digit * weight;
+      if (sum > kMax) return static_cast<int32_t>(kMax);
+    }
+    if (weight <= kMax) weight *= 10;
   }
   return static_cast<int32_t>(sum);
 }

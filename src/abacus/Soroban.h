@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace zorvella {
@@ -23,6 +24,10 @@ class Soroban : public Component {
   // The column behaviour of element `index` (throws outside the list or on a bare object).
   zorvella::SorobanParts& Column(int index) const;
   int ColumnCount() const { return static_cast<int>(SorobanParts.size()); }
+
+ private:
+  // Every problem on screen reads the value each frame.
+  mutable std::vector<CachedComponent<zorvella::SorobanParts>> columns_;
 };
 
 }  // namespace zorvella

@@ -11,8 +11,9 @@ namespace zorvella {
 namespace {
 
 template <class Bead>
-Bead& BeadOn(const SceneObject* object, const SceneObject& column, const char* what) {
-  Bead* bead = object ? object->GetComponent<Bead>() : nullptr;
+Bead& BeadOn(const CachedComponent<Bead>& cache, const SceneObject* object,
+             const SceneObject& column, const char* what) {
+  Bead* bead = cache.Get(object);
   if (!bead) throw std::logic_error("column " + column.Path() + " has no " + what);
   return *bead;
 }
@@ -23,11 +24,12 @@ sorobanDama1& SorobanParts::OneBead(int index) const {
   if (index < 0 || index >= static_cast<int>(IchienDama.size())) {
     throw std::out_of_range("one-bead index " + std::to_string(index) + " outside 0..3");
   }
-  return BeadOn<sorobanDama1>(IchienDama[index], gameObject(), "one-bead there");
+  return BeadOn(oneBeads_[static_cast<size_t>(index)], IchienDama[static_cast<size_t>(index)],
+                gameObject(), "one-bead there");
 }
 
 SorobanDama5& SorobanParts::FiveBead() const {
-  return BeadOn<SorobanDama5>(GoenDama, gameObject(), "five-bead");
+  return BeadOn(fiveBead_, GoenDama, gameObject(), "five-bead");
 }
 
 int32_t SorobanParts::GetValue() const {

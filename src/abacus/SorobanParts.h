@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace zorvella {
@@ -27,6 +28,11 @@ class SorobanParts : public Component {
   // The bead behaviours; the scene must have set the objects (a missing one throws).
   sorobanDama1& OneBead(int index) const;
   SorobanDama5& FiveBead() const;
+
+ private:
+  // The board reads every bead each frame for every problem on screen.
+  std::array<CachedComponent<sorobanDama1>, 4> oneBeads_;
+  CachedComponent<SorobanDama5> fiveBead_;
 };
 
 }  // namespace zorvella

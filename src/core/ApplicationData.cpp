@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/SaveFileRepair.h"
 #include "platform/AppServices.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -156,14 +157,18 @@ T ApplicationData::Seialize(const std::string& file, const T& record) {
   return record;
 }
 
-template <class T>
-T ApplicationData::Deserialize(const std::string& file) {
+std::string ApplicationData::ReadText(const char* file) const {
   std::string text;
-  if (FileResult read = files_->ReadFile(BASEPATH + file, text); !read) {
-    throw SaveFileError(read.error);
+  if (FileResult result = files_->ReadFile(BASEPATH + file, text); !result) {
+    throw SaveFileError(result.error);
   }
+  return text;
+}
+
+template <class T>
+T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes) {
   try {
-    return FromXml<T>(text);
+    return FromXml<T>(text, &notes);
   } catch (const XmlError& e) {
     throw SaveFileError(BASEPATH + file + ": " + e.what());
   }
@@ -172,56 +177,99 @@ T ApplicationData::Deserialize(const std::string& file) {
 template <class T>
 void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, FileState state) {
   fileStates_[file] = state;
-  if (state == FileState::Held) {
-    record = fallback;
+  record = fallback;
+  if (state == FileState::Held) return;
+  const std::string path = BASEPATH + file;
+  if (const int removed = files_->RemoveTemporariesOf(path); removed > 0) {
+    log_->Info("ApplicationData: removed " + std::to_string(removed) + " temporary file(s) of " +
+               path + " that an interrupted write left behind");
+  }
+  const FileKind kind = files_->KindOf(path);
+  if (kind == FileKind::Folder || kind == FileKind::Other) {
+    log_->Error("ApplicationData: " + path +
+                (kind == FileKind::Folder ? " is a folder" : " is not a regular file") +
+                ", where a save file belongs; it is left alone and this run keeps that data in "
+                "memory only. Move it out of the data folder so that the data can be saved.");
+    fileStates_[file] = FileState::Held;
     return;
   }
+  std::optional<std::string> text;
   try {
-    ReadInto(file, record);
+    ReadInto(file, record, text);
   } catch (const SaveFileError& e) {
-    // A missing file is a first start; anything else is damage worth a copy and a log line.
-    if (files_->FileExists(BASEPATH + file)) KeepUnreadableCopy(file, e.what());
     record = fallback;
-    if (fileStates_[file] != FileState::Held) Save(file, record);
-  }
-}
-
-template <class T>
-void ApplicationData::ReadInto(const char* file, T& record) {
-  T read = Deserialize<T>(file);
-  const std::string added = Complete(read);
-  record = std::move(read);
-  if (!added.empty()) {
-    log_->Warning("ApplicationData: " + BASEPATH + file + " " + added);
+    // A missing file is a first start; anything else is damage worth a copy and a log line.
+    if (kind == FileKind::File) {
+      std::string kept;
+      if (FileResult copied = KeepCopy(file, text, ".unreadable", kept); !copied) {
+        log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
+                    ", nor keep a copy (" + copied.error +
+                    "); the file is left as it is and the defaults are used in memory");
+        fileStates_[file] = FileState::Held;
+        return;
+      }
+      log_->Warning("ApplicationData: cannot read " + std::string(e.what()) + "; kept it as " +
+                    kept + " and wrote the defaults");
+    }
     Save(file, record);
   }
 }
 
-void ApplicationData::KeepUnreadableCopy(const char* file, const std::string& why) {
-  const std::string path = BASEPATH + file;
-  std::string copy = path + ".unreadable";
-  for (int n = 1; files_->FileExists(copy) || files_->FolderExists(copy); ++n) {
-    copy = path + ".unreadable." + std::to_string(n);
+template <class T>
+void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::string>& text) {
+  text = ReadText(file);
+  if (const auto last = readFrom_.find(file); last != readFrom_.end() && last->second == *text) {
+    return;
   }
-  if (FileResult moved = files_->RenameFile(path, copy); !moved) {
-    log_->Error("ApplicationData: cannot read " + why + ", nor keep a copy (" + moved.error +
-                "); the file is left as it is and the defaults are used in memory");
+  readFrom_.erase(file);
+  XmlNotes notes;
+  T read = Deserialize<T>(file, *text, notes);
+  RepairRecord(read, notes);
+  record = std::move(read);
+  if (notes.empty()) {
+    readFrom_[file] = *text;
+    return;
+  }
+  const std::string path = BASEPATH + file;
+  std::string kept;
+  if (FileResult copied = KeepCopy(file, text, ".repaired", kept); !copied) {
+    log_->Error("ApplicationData: " + path + " needed repair (" + SummaryOf(notes) +
+                "), but no copy of it can be kept (" + copied.error +
+                "); the file is left as it is and the repaired data is used in memory");
     fileStates_[file] = FileState::Held;
     return;
   }
-  log_->Warning("ApplicationData: cannot read " + why + "; kept it as " + copy +
-                " and wrote the defaults");
+  log_->Warning("ApplicationData: " + path + " needed repair (" + SummaryOf(notes) +
+                "); kept the original as " + kept + " and wrote the repaired data");
+  Save(file, record);
+}
+
+FileResult ApplicationData::KeepCopy(const char* file, const std::optional<std::string>& original,
+                                     const char* suffix, std::string& kept) {
+  const std::string path = BASEPATH + file;
+  std::string copy = path + suffix;
+  for (int n = 1; files_->KindOf(copy) != FileKind::Missing; ++n) {
+    copy = path + suffix + "." + std::to_string(n);
+  }
+  FileResult result =
+      original ? files_->ReplaceFile(copy, *original) : files_->RenameFile(path, copy);
+  if (result) kept = copy;
+  return result;
 }
 
 template <class T>
 void ApplicationData::Refresh(const char* file, T& record) {
   if (fileStates_[file] != FileState::OnDisk) return;
+  std::optional<std::string> text;
   try {
-    ReadInto(file, record);
+    ReadInto(file, record, text);
   } catch (const SaveFileError& e) {
     // The record in memory is the last one read or written; it stands in for the file, and the
-    // next change writes it back.
+    // next change writes it back, once what the file held is kept.
+    std::string kept;
+    const bool copied = text && KeepCopy(file, text, ".unreadable", kept);
     log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
+                (copied ? "; kept it as " + kept : std::string()) +
                 "; going on with the data in memory");
     fileStates_[file] = FileState::AheadOfDisk;
   }
@@ -229,12 +277,10 @@ void ApplicationData::Refresh(const char* file, T& record) {
 
 template <class T>
 void ApplicationData::Save(const char* file, const T& record) {
+  readFrom_.erase(file);
   FileState& state = fileStates_[file];
-  if (state == FileState::Held) {
-    log_->Warning("ApplicationData: " + BASEPATH + file +
-                  " is not written in this run; the change is kept in memory only");
-    return;
-  }
+  // Why a held file is not written was said when it was held.
+  if (state == FileState::Held) return;
   try {
     Seialize(file, record);
     state = FileState::OnDisk;
@@ -243,24 +289,6 @@ void ApplicationData::Save(const char* file, const T& record) {
                 "; the change is kept in memory");
     state = FileState::AheadOfDisk;
   }
-}
-
-std::string ApplicationData::Complete(std::vector<LessonState>& lessons) {
-  if (lessons.size() >= kLessonCount) return {};
-  const size_t had = lessons.size();
-  lessons.resize(kLessonCount);
-  // With no entries at all, nothing opened the first lesson; it is always open.
-  if (had == 0) lessons[0].enabled = true;
-  return "held " + std::to_string(had) + " lesson entries; completed to " +
-         std::to_string(kLessonCount) + " with default entries";
-}
-
-std::string ApplicationData::Complete(std::vector<TimeAttackRank>& ranking) {
-  if (ranking.size() >= kRankingCategoryCount) return {};
-  const size_t had = ranking.size();
-  ranking.resize(kRankingCategoryCount);
-  return "held " + std::to_string(had) + " ranking categories; completed to " +
-         std::to_string(kRankingCategoryCount) + " with empty ones";
 }
 
 ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {

@@ -2,27 +2,37 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/FileSystem.h"
 #include "platform/Math.h"
 
 namespace zorvella {
 
 class FileSystem;
 class Log;
+using XmlNotes = std::vector<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder.
 //
 // Progress, appearance and rankings are read from their files afresh on every query and written
 // on every change; the review record is read once and written through. Every file is replaced
-// crash-safely. An unreadable file found at start-up is moved aside as "<file>.unreadable" (then
-// ".unreadable.1", ...) before its default is written, so progress is never lost without a copy.
+// crash-safely. Nothing that was on disk is lost without a copy and a log line:
+// - an unreadable file is kept as "<file>.unreadable" (then ".unreadable.1", ...) before its
+//   default is written;
+// - a file that reads with an element missing, unknown or repeated, or a value outside its
+//   range (brought into it), is kept as "<file>.repaired" (...) before the repaired record is
+//   written, so the next start reads it cleanly;
+// - a folder, a pipe or anything else that is not a regular file where a save file belongs is
+//   left alone, said once, and that file's data lives in memory for the run.
 // When a write fails the failure is logged and the record in memory stays the authority for that
-// file until a later write succeeds. A lesson index, category or list position outside the lists
-// throws std::out_of_range and changes nothing.
+// file until a later write succeeds. Temporary files of writes cut short by a crash are removed
+// at start-up. A lesson index, category or list position outside the lists throws
+// std::out_of_range and changes nothing.
 class ApplicationData : public Component {
  public:
   struct LessonState {
@@ -133,32 +143,31 @@ class ApplicationData : public Component {
   // Writes `record` to `file` and returns it; throws SaveFileError when it cannot.
   template <class T>
   T Seialize(const std::string& file, const T& record);
-  // Reads the record that `file` holds; throws SaveFileError when it cannot.
+  // The bytes of `file`; throws SaveFileError when they cannot be read.
+  std::string ReadText(const char* file) const;
+  // The record that `text`, read from `file`, holds, adding to `notes` what it does not hold of
+  // the text; throws SaveFileError when it holds none.
   template <class T>
-  T Deserialize(const std::string& file);
+  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes);
 
   // Start-up: reads `file`, or puts `fallback` in its place (keeping an unreadable file aside).
   template <class T>
   void LoadFile(const char* file, T& record, const T& fallback, FileState state);
-  // Reads `file` into `record`, completing what it lacks and writing the completed record back;
-  // throws SaveFileError when the file cannot be read.
+  // Reads `file` into `record`; a record that needed repair is logged, the original kept aside
+  // and the repaired record written. Throws SaveFileError when the file cannot be read.
   template <class T>
-  void ReadInto(const char* file, T& record);
+  void ReadInto(const char* file, T& record, std::optional<std::string>& text);
   // Reads `file` afresh unless the record in memory is the authority for it.
   template <class T>
   void Refresh(const char* file, T& record);
   // Writes `record` to `file`; a failure is logged and leaves memory the authority.
   template <class T>
   void Save(const char* file, const T& record);
-  void KeepUnreadableCopy(const char* file, const std::string& why);
-  // Adds what the application needs and an older or damaged file lacks; says what it added, or
-  // nothing when the record was complete.
-  static std::string Complete(std::vector<LessonState>& lessons);
-  static std::string Complete(std::vector<TimeAttackRank>& ranking);
-  template <class Record>
-  static std::string Complete(Record&) {
-    return {};
-  }
+  // Keeps the file as "<file><suffix>" under the first free name: a copy of `original` when it
+  // was read (a copy leaves a symbolic link in place), else the file itself, moved. On success
+  // `kept` is the copy's path.
+  FileResult KeepCopy(const char* file, const std::optional<std::string>& original,
+                      const char* suffix, std::string& kept);
 
   LessonState& Lesson(int lessonid);
   TimeAttackRank& Category(int cat);
@@ -178,6 +187,9 @@ class ApplicationData : public Component {
   FileSystem* files_ = nullptr;
   Log* log_ = nullptr;
   std::map<std::string, FileState> fileStates_;
+  // The bytes each record in memory was read from, while nothing has changed it since: a query
+  // that reads the same bytes again need not parse them again.
+  std::map<std::string, std::string> readFrom_;
 };
 
 }  // namespace zorvella

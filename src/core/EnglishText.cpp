@@ -2,6 +2,7 @@
 
 #include "core/SceneTexts.h"
 #include "platform/LabelButton.h"
+#include "platform/TextInput.h"
 
 namespace zorvella {
 
@@ -9,6 +10,8 @@ void EnglishText::Start() {
   if (TextsAreJapanese(scene())) return;
   if (GetComponent<LabelButton>() != nullptr) {
     SetButtonCaption(&gameObject(), Text);
+  } else if (auto* input = GetComponent<TextInput>()) {
+    input->placeholder = Text;
   } else {
     SetLabelText(&gameObject(), Text);
   }

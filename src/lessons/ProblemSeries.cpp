@@ -20,14 +20,18 @@ void ProblemSeries::StartNew(const std::vector<SceneObject*>& panels, Log& log) 
   ExecuteProblems.clear();
   std::vector<std::string> texts;
   texts.reserve(panels.size());
+  bool repeatLogged = false;
   for (SceneObject* panel : panels) {
     ProblemPanel& problem = ProblemOf(panel);
     std::string text = problem.Create();
     int redraws = 0;
     while (std::find(texts.begin(), texts.end(), text) != texts.end()) {
       if (redraws == kMaxRedraws) {
-        log.Warning(panel->Path() + ": no new problem text in " + std::to_string(kMaxRedraws) +
-                    " draws; the series repeats a problem");
+        if (!repeatLogged) {
+          log.Warning(panel->Path() + ": no new problem in " + std::to_string(kMaxRedraws) +
+                      " draws; the series repeats a problem");
+          repeatLogged = true;
+        }
         break;
       }
       text = problem.Create();

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/SceneObject.h"
+#include "problems/ProblemPanel.h"
+
 namespace zorvella {
 
 class Log;
-class ProblemPanel;
-class SceneObject;
 
 // The series of problems a practice or a test asks, one panel after the other: drawing a new
 // series, answering the problem on screen, and the frame step that moves to the next panel.
@@ -24,8 +25,9 @@ class ProblemSeries {
   // The lesson's problem on a panel, or null when the panel carries none of the lesson's class.
   using ProblemLookup = ProblemPanel* (*)(SceneObject* panel);
 
-  // How often one panel draws again for a text of its own before a repeat is accepted: a
-  // problem class with fewer different problems than the series has panels must not hang.
+  // How often one panel draws again for a text of its own before a repeat is accepted (and
+  // logged, once a series): a problem class with fewer different problems than the series has
+  // panels must not hang the start of a series.
   static constexpr int kMaxRedraws = 1000;
 
   enum class Step {
@@ -66,16 +68,6 @@ class ProblemSeries {
 };
 
 // The lookup of a lesson whose problems are of class P.
-template <class P>
-ProblemPanel* FindProblem(SceneObject* panel);
-
-}  // namespace zorvella
-
-#include "platform/SceneObject.h"
-#include "problems/ProblemPanel.h"
-
-namespace zorvella {
-
 template <class P>
 ProblemPanel* FindProblem(SceneObject* panel) {
   return panel == nullptr ? nullptr : panel->GetComponent<P>();

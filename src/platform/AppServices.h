@@ -8,7 +8,17 @@ namespace zorvella {
 enum class RuntimePlatform { Android, IPhone, Other };
 
 // The languages a device may report; anything but Japanese is shown in English.
-enum class SystemLanguage { Unknown, Japanese, English, Chinese, Korean, French, German, Spanish, Other };
+enum class SystemLanguage {
+  Unknown,
+  Japanese,
+  English,
+  Chinese,
+  Korean,
+  French,
+  German,
+  Spanish,
+  Other
+};
 
 // What the application asks of the device it runs on.
 class AppServices {

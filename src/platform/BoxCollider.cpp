@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "platform/Scene.h"
+
 namespace zorvella {
+
+BoxCollider::~BoxCollider() { scene().ForgetCollider(*this); }
 
 void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
   const Vector3 scale = transform().lossyScale();

@@ -4,9 +4,12 @@
 
 namespace zorvella {
 
-// A box in the object's local space that camera rays can hit.
+// A box in the object's local space that camera rays can hit. The scene keeps a list of its
+// colliders, so a ray cast never walks the whole tree.
 class BoxCollider : public Component {
  public:
+  ~BoxCollider() override;
+
   Vector3 center;
   Vector3 size{1.0f, 1.0f, 1.0f};
   bool enabled = true;

@@ -1,6 +1,7 @@
 #include "platform/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Scene.h"
@@ -14,9 +15,11 @@ Camera& Camera::main() {
 }
 
 void Camera::SetScreenSize(Vector2 pixels) {
-  // A minimised window reports an empty drawable; keep mapping as if it had the reference size
-  // rather than dividing by zero.
-  if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f)) pixels = {kReferenceWidth, kReferenceHeight};
+  // A minimised window reports an empty drawable, and a broken one any number; keep mapping as
+  // if it had the reference size rather than dividing by zero or by infinity.
+  if (!(pixels.x > 0.0f) || !(pixels.y > 0.0f) || std::isinf(pixels.x) || std::isinf(pixels.y)) {
+    pixels = {kReferenceWidth, kReferenceHeight};
+  }
   screenSize_ = pixels;
   scale_ = std::min(pixels.x / kReferenceWidth, pixels.y / kReferenceHeight);
   offset_ = {(pixels.x - kReferenceWidth * scale_) * 0.5f,

@@ -13,9 +13,9 @@ struct Services;
 // Where a pointer is, as handed to the element or collider it reaches.
 struct PointerEventData {
   int fingerId = 0;
-  int touchIndex = 0;     // index of the touch in this frame's touch list
-  Vector2 screenPosition; // pixels, origin bottom-left, y up
-  Vector2 position;       // reference units (the UI and world space)
+  int touchIndex = 0;      // index of the touch in this frame's touch list
+  Vector2 screenPosition;  // pixels, origin bottom-left, y up
+  Vector2 position;        // reference units (the UI and world space)
 };
 
 // What a component needs to draw itself: the opacity multiplied down from its groups.

@@ -1,6 +1,7 @@
 #include "platform/DiskFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,27 @@ std::string ParentFolder(const std::string& path) {
   return parent.empty() ? "." : parent;
 }
 
+// The file that a write of `path` replaces: the final target when `path` is a symbolic link, so
+// a save file linked elsewhere by its user stays linked.
+std::string LinkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  constexpr int kMostLinks = 40;
+  fs::path current(path);
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(current, error))) break;
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) break;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return current.string();
+}
+
+std::string NotARegularFile(const std::string& path, const struct stat& info) {
+  return "cannot read " + path + ": it is " +
+         (S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
+}
+
 }  // namespace
 
 bool DiskFileSystem::FolderExists(const std::string& path) const {
@@ -75,9 +97,32 @@ bool DiskFileSystem::FileExists(const std::string& path) const {
   return std::filesystem::is_regular_file(path, error);
 }
 
+FileKind DiskFileSystem::KindOf(const std::string& path) const {
+  std::error_code error;
+  switch (std::filesystem::status(path, error).type()) {
+    case std::filesystem::file_type::not_found:
+      return FileKind::Missing;
+    case std::filesystem::file_type::regular:
+      return FileKind::File;
+    case std::filesystem::file_type::directory:
+      return FileKind::Folder;
+    default:
+      return FileKind::Other;
+  }
+}
+
 FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& contents) const {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // A pipe would block the open and the read until some writer came; only a regular file is
+  // opened, without blocking, and checked again once open in case it was swapped meanwhile.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0)
+    return FileResult::Failure(Reason("cannot open", path, errno));
+  if (!S_ISREG(info.st_mode)) return FileResult::Failure(NotARegularFile(path, info));
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) return FileResult::Failure(Reason("cannot open", path, errno));
+  if (::fstat(file.get(), &info) != 0)
+    return FileResult::Failure(Reason("cannot read", path, errno));
+  if (!S_ISREG(info.st_mode)) return FileResult::Failure(NotARegularFile(path, info));
   std::string read;
   char buffer[4096];
   for (;;) {
@@ -93,10 +138,19 @@ FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& conten
   return FileResult::Success();
 }
 
-FileResult DiskFileSystem::ReplaceFile(const std::string& path, const std::string& contents) {
-  const std::string temporary = TemporaryPathFor(path);
+FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std::string& contents) {
+  const std::string path = LinkTarget(linkOrPath);
+  // A name no other write uses, this process's or another's: created exclusively, never shared.
+  std::string temporary;
+  int fd = -1;
+  constexpr int kMostAttempts = 100;
+  for (int attempt = 0; fd < 0 && attempt < kMostAttempts; ++attempt) {
+    temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++writes_);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Descriptor file(fd);
     if (file.get() < 0) return FileResult::Failure(Reason("cannot create", temporary, errno));
     int error = WriteAll(file.get(), contents);
     if (error == 0 && ::fsync(file.get()) != 0) error = errno;
@@ -127,6 +181,30 @@ FileResult DiskFileSystem::RenameFile(const std::string& from, const std::string
     return FileResult::Failure(Reason("cannot rename " + from + " to", to, errno));
   }
   return FileResult::Success();
+}
+
+int DiskFileSystem::RemoveTemporariesOf(const std::string& linkOrPath) {
+  namespace fs = std::filesystem;
+  const fs::path path = LinkTarget(linkOrPath);
+  const std::string target = path.filename().string();
+  std::error_code error;
+  int removed = 0;
+  // Stepped with an error code: a folder that changes or fails meanwhile ends the walk quietly.
+  for (fs::directory_iterator entry(ParentFolder(path.string()), error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    std::error_code entryError;
+    if (IsTemporaryOf(entry->path().filename().string(), target) &&
+        entry->symlink_status(entryError).type() == fs::file_type::regular &&
+        fs::remove(entry->path(), entryError)) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+bool DiskFileSystem::IsTemporaryOf(const std::string& name, const std::string& target) {
+  const std::string temporary = target + ".tmp";
+  return name == temporary || name.starts_with(temporary + ".");
 }
 
 }  // namespace zorvella

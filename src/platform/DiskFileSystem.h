@@ -6,9 +6,9 @@
 
 namespace zorvella {
 
-// The files of the real disk, by absolute path. A replace writes "<path>.tmp" beside the target,
-// syncs it, renames it over the target and syncs the folder, so after a crash or a power cut the
-// target is either the old file or the new one, whole.
+// The files of the real disk, by absolute path. A replace writes "<path>.tmp.<pid>.<n>" beside
+// the target, created exclusively, syncs it, renames it over the target and syncs the folder, so
+// after a crash or a power cut the target is either the old file or the new one, whole.
 class DiskFileSystem : public FileSystem {
  public:
   DiskFileSystem() = default;
@@ -16,12 +16,18 @@ class DiskFileSystem : public FileSystem {
   bool FolderExists(const std::string& path) const override;
   FileResult CreateFolder(const std::string& path) override;
   bool FileExists(const std::string& path) const override;
+  FileKind KindOf(const std::string& path) const override;
   FileResult ReadFile(const std::string& path, std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
+  int RemoveTemporariesOf(const std::string& path) override;
 
-  // The name of the temporary file that a replace of `path` writes first.
-  static std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+  // Whether `name` (a file name, without its folder) is a temporary file of a replace of a file
+  // named `target`: "<target>.tmp", as earlier versions named it, or "<target>.tmp.<anything>".
+  static bool IsTemporaryOf(const std::string& name, const std::string& target);
+
+ private:
+  int writes_ = 0;  // makes each temporary name of this process new
 };
 
 }  // namespace zorvella

@@ -14,19 +14,31 @@ struct FileResult {
   explicit operator bool() const { return ok; }
 };
 
+// What a path names, a symbolic link standing for its target.
+enum class FileKind { Missing, File, Folder, Other };
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual bool FolderExists(const std::string& path) const = 0;
   // Creates the folder and any missing parents.
   virtual FileResult CreateFolder(const std::string& path) = 0;
+  // A regular file.
   virtual bool FileExists(const std::string& path) const = 0;
+  virtual FileKind KindOf(const std::string& path) const = 0;
+  // Reads a regular file; anything else (a folder, a pipe, a device) fails at once, unread.
   virtual FileResult ReadFile(const std::string& path, std::string& contents) const = 0;
-  // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so a
-  // crash leaves either the old file or the new one whole, never a half-written one.
+  // Writes a temporary file of its own beside `path`, flushes it to disk and renames it over
+  // `path`, so a crash leaves either the old file or the new one whole, never a half-written
+  // one, and two writers never share a temporary file. A symbolic link at `path` stays: its
+  // target is replaced.
   virtual FileResult ReplaceFile(const std::string& path, const std::string& contents) = 0;
   // Moves a file, replacing whatever `to` held.
   virtual FileResult RenameFile(const std::string& from, const std::string& to) = 0;
+  // Removes the temporary files that replaces of `path` cut short by a crash left behind, and
+  // returns how many. Only the process that owns the folder may call it: it cannot tell a
+  // stale temporary file from one that another writer is still filling.
+  virtual int RemoveTemporariesOf(const std::string& path) = 0;
 };
 
 }  // namespace zorvella

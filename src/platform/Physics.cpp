@@ -46,30 +46,23 @@ void InsertSorted(RaycastHit* hits, int& count, int capacity, const RaycastHit& 
   if (count < capacity) ++count;
 }
 
-void Cast(const SceneObject& object, const Ray& ray, RaycastHit* hits, int& count, int capacity) {
-  if (!object.activeSelf()) return;
-  for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<BoxCollider*>(component.get());
-    if (collider == nullptr || !collider->enabled) continue;
-    Vector3 min;
-    Vector3 max;
-    collider->WorldBounds(min, max);
-    float distance = 0.0f;
-    if (Intersect(ray, min, max, distance)) {
-      InsertSorted(hits, count, capacity,
-                   {collider, distance, ray.origin + ray.direction * distance});
-    }
-  }
-  for (int i = 0; i < object.childCount(); ++i) Cast(*object.child(i), ray, hits, count, capacity);
-}
-
 }  // namespace
 
 int Physics::RaycastNonAlloc(const Ray& ray, RaycastHit* hits, int maxHits) {
   Scene* scene = Scene::Active();
   if (scene == nullptr || hits == nullptr || maxHits <= 0) return 0;
   int count = 0;
-  Cast(scene->root(), ray, hits, count, maxHits);
+  for (BoxCollider* collider : scene->colliders()) {
+    if (!collider->enabled || !collider->gameObject().activeInHierarchy()) continue;
+    Vector3 min;
+    Vector3 max;
+    collider->WorldBounds(min, max);
+    float distance = 0.0f;
+    if (Intersect(ray, min, max, distance)) {
+      InsertSorted(hits, count, maxHits,
+                   {collider, distance, ray.origin + ray.direction * distance});
+    }
+  }
   return count;
 }
 

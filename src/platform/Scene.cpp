@@ -98,6 +98,8 @@ void Scene::AwakeBelow(SceneObject& object) {
 
 void Scene::ForgetTouches() { touches_->Clear(); }
 
+void Scene::ForgetCollider(const BoxCollider& collider) { std::erase(colliders_, &collider); }
+
 const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   if (inFrame_) throw std::logic_error("Scene::Frame called from inside a frame");
   struct InFrame {
@@ -112,7 +114,13 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
 
   routines_->BeginFrame();
   touches_->Update(input.pointers);
-  StartBelow(*root_);
+  // Only a component attached, an object switched on or one moved can leave something to
+  // start; otherwise the walk is skipped. The flag drops before the walk, so whatever a Start
+  // attaches or switches on is looked at again in the next frame.
+  if (startPending_) {
+    startPending_ = false;
+    StartBelow(*root_);
+  }
   router_->Route(*touches_);
   UpdateBelow(*root_, dt);
   routines_->ResumeAll();

@@ -15,6 +15,7 @@
 
 namespace zorvella {
 
+class BoxCollider;
 class InputRouter;
 class TouchList;
 class Resources;
@@ -41,6 +42,8 @@ class RoutineRunner;
 // Awake runs on every component, active or not (a hidden window still needs its Awake).
 // Tearing the scene down (a restart) frees everything without calling OnDestroy.
 class Scene {
+  friend class SceneObject;
+
  public:
   // A host clamps nothing itself: Frame clamps dt to this, so a paused window does not jump.
   static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
@@ -93,6 +96,10 @@ class Scene {
     Scene* previous_;
   };
 
+  // Every collider of the scene, active or not, in the order they were added.
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  void ForgetCollider(const BoxCollider& collider);
+
   const TouchList& touches() const { return *touches_; }
   // Forgets every touch without an end, as a device does when it drops its touches: the next
   // frame's touch list is empty and no element gets an up or a click for them.
@@ -119,6 +126,8 @@ class Scene {
 
   Services services_;
   Camera camera_;
+  // Declared before the tree, so it outlives the colliders that leave it as the tree goes.
+  std::vector<BoxCollider*> colliders_;
   std::unique_ptr<SceneObject> root_;
   std::unique_ptr<TouchList> touches_;
   std::unique_ptr<InputRouter> router_;
@@ -128,6 +137,8 @@ class Scene {
   std::vector<SceneObject*> destroyBatch_;
   std::span<const TextSample> frameText_;
   bool inFrame_ = false;
+  // Something may be waiting for its Start (see Frame).
+  bool startPending_ = true;
   DrawList drawList_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/BoxCollider.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -43,12 +44,22 @@ void SceneObject::SetParent(SceneObject& newParent) {
     }
   }
   std::unique_ptr<SceneObject> self = parent_->Detach(*this);
+  scene_.startPending_ = true;  // the subtree may now be active for the first time
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
 }
 
+void SceneObject::SetActive(bool active) {
+  if (active && !active_) scene_.startPending_ = true;
+  active_ = active;
+}
+
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+  scene_.startPending_ = true;
   component->owner_ = this;
+  if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
+    scene_.colliders_.push_back(collider);
+  }
   components_.push_back(std::move(component));
   return *components_.back();
 }

@@ -29,7 +29,7 @@ class SceneObject {
   bool activeSelf() const { return active_; }
   // Active itself and through every ancestor.
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

@@ -43,33 +43,38 @@ void ShapeRenderer::Draw(DrawContext& context) const {
   const Color base = tint.WithAlpha(tint.a * context.alpha);
   if (base.a <= 0.0f) return;
   const Rect box = WorldBox();
+  const float scale =
+      std::min(box.size.x / std::max(size.x, 1e-6f), box.size.y / std::max(size.y, 1e-6f));
+  DrawShape(context.list, shape, box, base, cornerRadius * scale, flatWidth);
+}
+
+void ShapeRenderer::DrawShape(DrawList& list, ShapeKind shape, const Rect& box, Color base,
+                              float cornerRadius, float flatWidth) {
   switch (shape) {
     case ShapeKind::Rect:
     case ShapeKind::Ellipse: {
       DrawCommand& command =
-          context.list.Add(shape == ShapeKind::Rect ? DrawKind::Rect : DrawKind::Ellipse);
+          list.Add(shape == ShapeKind::Rect ? DrawKind::Rect : DrawKind::Ellipse);
       command.box = box;
       command.color = base;
       break;
     }
     case ShapeKind::RoundedRect: {
-      DrawCommand& command = context.list.Add(DrawKind::RoundedRect);
+      DrawCommand& command = list.Add(DrawKind::RoundedRect);
       command.box = box;
       command.color = base;
-      const float scale =
-          std::min(box.size.x / std::max(size.x, 1e-6f), box.size.y / std::max(size.y, 1e-6f));
-      command.radius = cornerRadius * scale;
+      command.radius = cornerRadius;
       break;
     }
     case ShapeKind::Bicone:
-      DrawBicone(context.list, box, base);
+      DrawBicone(list, box, base, flatWidth);
       break;
   }
 }
 
 // Two trapezoids meeting at the widest line. Each has one colour along its top edge and one
 // along its bottom edge, so any triangulation shades it as a vertical gradient.
-void ShapeRenderer::DrawBicone(DrawList& list, const Rect& box, Color base) const {
+void ShapeRenderer::DrawBicone(DrawList& list, const Rect& box, Color base, float flatWidth) {
   const float halfWidth = box.size.x * 0.5f;
   const float halfFlat = halfWidth * std::clamp(flatWidth, 0.0f, 1.0f);
   const float top = box.center.y + box.size.y * 0.5f;

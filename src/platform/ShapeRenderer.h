@@ -36,8 +36,14 @@ class ShapeRenderer : public Component {
 
   void Draw(DrawContext& context) const override;
 
+  // Appends one shape in `box` (reference units) with its final colour; `cornerRadius` is in
+  // reference units too. Drawings that are not scene objects of their own (a board figure)
+  // draw the same shapes through this.
+  static void DrawShape(DrawList& list, ShapeKind shape, const Rect& box, Color base,
+                        float cornerRadius = 0.0f, float flatWidth = 0.3f);
+
  private:
-  void DrawBicone(DrawList& list, const Rect& box, Color base) const;
+  static void DrawBicone(DrawList& list, const Rect& box, Color base, float flatWidth);
 };
 
 }  // namespace zorvella

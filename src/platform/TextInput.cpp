@@ -26,6 +26,7 @@ void TextInput::SetTextWithoutNotify(std::string_view text) { Assign(text); }
 void TextInput::Focus() {
   if (!InteractableInHierarchy()) return;
   focused_ = true;
+  caretTime_ = 0.0f;
 }
 
 void TextInput::EndEdit() {
@@ -52,8 +53,10 @@ void TextInput::Append(std::string_view text) {
   onValueChanged.Invoke(text_);
 }
 
-void TextInput::Update(float) {
+void TextInput::Update(float dt) {
   if (!focused_) return;
+  caretTime_ += dt;
+  if (caretTime_ >= 2.0f * kCaretBlinkSeconds) caretTime_ -= 2.0f * kCaretBlinkSeconds;
   // A finger landing anywhere but here ends the editing, as tapping outside a field does.
   const TouchList& touches = scene().touches();
   for (const Touch& touch : touches.touches()) {
@@ -93,6 +96,7 @@ void TextInput::Update(float) {
 }
 
 void TextInput::RefreshDisplay() {
+  caretTime_ = 0.0f;
   display_.assign(text_);
   display_.append(composition_);
 }
@@ -114,11 +118,14 @@ void TextInput::Draw(DrawContext& context) const {
   underline.color = line.WithAlpha(line.a * context.alpha);
 
   const bool empty = display_.empty();
-  if (empty && (focused_ || placeholder.empty())) return;
+  if (empty && !focused_ && placeholder.empty()) return;
+  // Focused, an empty field shows only its caret.
+  const bool showPlaceholder = empty && !focused_;
   DrawCommand& label = context.list.Add(DrawKind::Text);
   label.box = {box.center, {box.size.x - 24.0f, box.size.y}};
-  label.text = empty ? std::string_view(placeholder) : std::string_view(display_);
-  const Color ink = empty ? placeholderColor : textColor;
+  label.text = showPlaceholder ? std::string_view(placeholder) : std::string_view(display_);
+  label.caret = caretVisible();
+  const Color ink = showPlaceholder ? placeholderColor : textColor;
   label.color = ink.WithAlpha(ink.a * context.alpha);
   label.fontSize = fontSize;
   label.align = HorizontalAlign::Left;

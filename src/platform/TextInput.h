@@ -18,9 +18,13 @@ namespace zorvella {
 //   Backspace                               last character removed        onValueChanged
 //   Submit, or a touch beginning elsewhere  focus lost                    onEndEdit
 //
+// While focused, a caret after the text blinks: shown for kCaretBlinkSeconds, hidden as long,
+// and shown again at once by every edit so that it never vanishes while one types.
 // The limit counts UTF-16 units, as phone text fields do; 0 is no limit.
 class TextInput : public Widget {
  public:
+  static constexpr float kCaretBlinkSeconds = 0.5f;
+
   TextInput() { touchTarget = true; }
 
   bool interactable = true;
@@ -42,6 +46,8 @@ class TextInput : public Widget {
   const std::string& composition() const { return composition_; }
 
   bool focused() const { return focused_; }
+  // Whether the caret is drawn this frame.
+  bool caretVisible() const { return focused_ && caretTime_ < kCaretBlinkSeconds; }
   void Focus();
   // Loses focus and reports the end of editing; nothing when not focused.
   void EndEdit();
@@ -61,6 +67,7 @@ class TextInput : public Widget {
   std::string composition_;
   std::string display_;  // text and composition, as drawn
   bool focused_ = false;
+  float caretTime_ = 0.0f;  // since the caret last appeared, within one blink period
 };
 
 }  // namespace zorvella

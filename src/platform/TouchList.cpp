@@ -1,6 +1,7 @@
 #include "platform/TouchList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -31,7 +32,15 @@ void TouchList::Update(std::span<const PointerSample> samples) {
   for (const PointerSample& sample : pending_) Apply(sample);
 }
 
-void TouchList::Apply(const PointerSample& sample) {
+void TouchList::Apply(PointerSample sample) {
+  // A broken device or driver may report a finger at NaN or at infinity, and such a position
+  // would carry into every bead height the finger moves. A press or a move there is dropped; a
+  // lift or a cancel still ends the touch, where the finger last was.
+  if (!std::isfinite(sample.screenPosition.x) || !std::isfinite(sample.screenPosition.y)) {
+    if (sample.action == PointerAction::Down || sample.action == PointerAction::Move) return;
+    const Touch* touch = FindFinger(sample.fingerId);
+    sample.screenPosition = touch != nullptr ? touch->position : lastPrimary_;
+  }
   if (sample.fingerId == 0) lastPrimary_ = sample.screenPosition;
   // Once one sample of a finger waits for the next frame, every later one waits behind it.
   if (IsCarried(sample.fingerId)) {

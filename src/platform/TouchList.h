@@ -37,7 +37,7 @@ class TouchList {
   void Clear();
 
  private:
-  void Apply(const PointerSample& sample);
+  void Apply(PointerSample sample);
   Touch* Find(int fingerId);
   bool IsCarried(int fingerId) const;
 

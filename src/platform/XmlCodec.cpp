@@ -1,5 +1,6 @@
 #include "platform/XmlCodec.h"
 
+#include <algorithm>
 #include <boost/property_tree/xml_parser.hpp>
 #include <cmath>
 #include <sstream>
@@ -42,58 +43,17 @@ bool ParseNumber(std::string_view text, Number& value) {
   return true;
 }
 
-// The parser and the tree it builds recurse once per level of nesting, so a damaged file of a
-// few thousand nested tags would exhaust the stack. Records nest a handful of levels; anything
-// far deeper is refused before it is parsed.
-constexpr int kMaxNesting = 64;
-
-// Where the tag that opens at `at` ends, past quoted attribute values, or npos.
-size_t EndOfTag(std::string_view text, size_t at) {
-  char quote = 0;
-  for (size_t i = at + 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i;
-    }
-  }
-  return std::string_view::npos;
-}
-
-// Whether elements nest deeper than `limit` anywhere in `text`. Markup this count cannot follow
-// is left for the parser to reject.
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  size_t at = text.find('<');
-  while (at != std::string_view::npos) {
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("<!--")) {
-      at = text.find("-->", at);
-    } else if (rest.starts_with("<![CDATA[")) {
-      at = text.find("]]>", at);
-    } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
-      at = text.find('>', at);
-    } else if (rest.starts_with("</")) {
-      --depth;
-      at = text.find('>', at);
-    } else {
-      at = EndOfTag(text, at);
-      if (at != std::string_view::npos && text[at - 1] != '/' && ++depth > limit) return true;
-    }
-    if (at != std::string_view::npos) at = text.find('<', at);
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string XmlSafeText(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\r') {
+      safe += '\n';
+      i += i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+      continue;
+    }
     const std::optional<char32_t> c = DecodeUtf8(text, i);
     if (c && XmlAllows(*c)) {
       AppendUtf8(safe, *c);
@@ -137,7 +97,40 @@ XmlOut XmlOut::Add(std::string_view name) {
 std::optional<std::string> XmlIn::Text(std::string_view name) const {
   const auto found = node_->find(std::string(name));
   if (found == node_->not_found()) return std::nullopt;
+  if (!found->second.empty()) Note("<" + std::string(name) + "> holds markup besides its value");
   return found->second.data();
+}
+
+void XmlIn::Note(const std::string& what) const {
+  // A damaged file may hold a million stray elements; a few notes say enough.
+  constexpr size_t kMostNotes = 20;
+  if (notes_ == nullptr || notes_->size() > kMostNotes) return;
+  notes_->push_back(notes_->size() < kMostNotes ? path_ + ": " + what : "and more");
+}
+
+void XmlIn::NoteUnread(std::span<const std::string_view> names, bool listOfItems) const {
+  for (const auto& [key, child] : *node_) {
+    if (key == "<xmlattr>") {
+      for (const auto& [attribute, value] : child) {
+        const bool schema = (attribute == "xmlns:xsi" && value.data() == kXsiNamespace) ||
+                            (attribute == "xmlns:xsd" && value.data() == kXsdNamespace);
+        if (!schema) Note("the attribute " + attribute + " is not kept");
+      }
+    } else if (std::find(names.begin(), names.end(), key) == names.end()) {
+      Note("unknown element <" + key + ">");
+    }
+  }
+  if (!Trimmed(node_->data()).empty()) Note("text between the elements is not kept");
+  if (listOfItems) return;
+  for (const std::string_view name : names) {
+    const size_t count = node_->count(std::string(name));
+    if (count == 0) {
+      Note("no <" + std::string(name) + ">; its default is used");
+    } else if (count > 1) {
+      Note("<" + std::string(name) + "> appears " + std::to_string(count) +
+           " times; the first is used");
+    }
+  }
 }
 
 void XmlIn::Get(std::string_view name, bool& value) const {
@@ -181,13 +174,16 @@ void XmlIn::Get(std::string_view name, std::string& value) const {
 std::optional<XmlIn> XmlIn::Child(std::string_view name) const {
   const auto found = node_->find(std::string(name));
   if (found == node_->not_found()) return std::nullopt;
-  return XmlIn(found->second);
+  return XmlIn(found->second, notes_, path_ + "/" + std::string(name));
 }
 
 std::vector<XmlIn> XmlIn::Children(std::string_view name) const {
   std::vector<XmlIn> children;
   for (const auto& [key, child] : *node_) {
-    if (key == name) children.emplace_back(child);
+    if (key == name) {
+      const std::string index = "[" + std::to_string(children.size()) + "]";
+      children.emplace_back(child, notes_, path_ + "/" + key + index);
+    }
   }
   return children;
 }
@@ -205,23 +201,15 @@ std::string WriteDocument(const pt::ptree& root, const std::string& rootName) {
   return out.str();
 }
 
-pt::ptree ReadDocument(const std::string& text, const std::string& rootName) {
-  if (NestsDeeperThan(text, kMaxNesting)) {
-    throw XmlError("elements nest deeper than " + std::to_string(kMaxNesting) + " levels");
+pt::ptree ReadDocument(const std::string& text, const std::string& rootName, XmlNotes* notes) {
+  XmlDocument parsed = ParseXml(text);
+  const pt::ptree& document = parsed.document;
+  if (document.front().first != rootName) {
+    throw XmlError("expected the root element <" + rootName + ">, found <" +
+                   document.front().first + ">");
   }
-  pt::ptree document;
-  std::istringstream in(text);
-  try {
-    pt::read_xml(in, document, pt::xml_parser::no_comments);
-  } catch (const pt::xml_parser_error& e) {
-    throw XmlError("not well-formed XML: " + e.message() + " at line " + std::to_string(e.line()));
-  }
-  if (document.size() != 1 || document.front().first != rootName) {
-    const std::string found = document.empty()      ? "none"
-                              : document.size() > 1 ? std::to_string(document.size()) + " of them"
-                                                    : "<" + document.front().first + ">";
-    throw XmlError("expected one root element <" + rootName + ">, found " + found);
-  }
+  if (parsed.hadComments && notes != nullptr)
+    notes->push_back(rootName + ": comments are not kept");
   return document.front().second;
 }
 

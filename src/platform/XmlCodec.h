@@ -3,13 +3,14 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/XmlParser.h"
 
 namespace zorvella {
 
@@ -21,13 +22,14 @@ namespace zorvella {
 // are invariant: "true"/"false", decimal integers, floats in the shortest text that reads back
 // the same single-precision value, strings with the XML escapes. Text that XML 1.0 cannot carry
 // (invalid UTF-8, control characters other than tab, line feed and carriage return, U+FFFE and
-// U+FFFF) is written as U+FFFD, so every document written reads back.
+// U+FFFF) is written as U+FFFD, and line ends as LF, so every document written reads back.
 //
 // Reading finds fields by name, so the order of elements does not matter; an element that is
-// missing leaves its field as it was (the record's default), unknown elements are ignored. Text
-// that is not well-formed XML, a root of another name, elements nested far deeper than any record
-// (more than 64 levels) or a value that does not parse as its field's type is an error: the
-// document as a whole is unreadable.
+// missing leaves its field as it was (the record's default), unknown elements are skipped. Each
+// of these, and anything else a rewrite of the record would not keep (a repeated field, text
+// between fields, comments, attributes), is noted for the caller, who may keep the original.
+// Text that is not well-formed XML (see ParseXml), a root of another name or a value that does
+// not parse as its field's type is an error: the document as a whole is unreadable.
 //
 // A record type opts in by specialising XmlRecord:
 //   template <> struct XmlRecord<Setting> {
@@ -40,14 +42,12 @@ namespace zorvella {
 template <class T>
 struct XmlRecord;
 
-// Thrown by the reader for text that is not a readable document of the expected kind.
-class XmlError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// What a reader found in a readable document that its record does not hold, one short phrase
+// each, naming the element by its path from the root ("Setting/scale: ...").
+using XmlNotes = std::vector<std::string>;
 
 // `text` with every character XML 1.0 cannot carry, and every invalid UTF-8 sequence, replaced
-// by U+FFFD.
+// by U+FFFD, and CR LF or a lone CR as LF, as an XML reader reads them.
 std::string XmlSafeText(std::string_view text);
 
 // One element being written.
@@ -71,7 +71,9 @@ class XmlOut {
 // One element being read.
 class XmlIn {
  public:
-  explicit XmlIn(const boost::property_tree::ptree& node) : node_(&node) {}
+  // `notes` may be null when nobody asks what was skipped.
+  XmlIn(const boost::property_tree::ptree& node, XmlNotes* notes, std::string path)
+      : node_(&node), notes_(notes), path_(std::move(path)) {}
 
   // Each Get leaves `value` unchanged when the element is missing and throws XmlError when its
   // text is not a value of that type.
@@ -83,10 +85,16 @@ class XmlIn {
   std::optional<XmlIn> Child(std::string_view name) const;
   // Every child element of that name, in document order.
   std::vector<XmlIn> Children(std::string_view name) const;
+  // Notes what this element holds besides `names`: other elements, attributes, text, and, for a
+  // record (not a list of items), each name missing or repeated.
+  void NoteUnread(std::span<const std::string_view> names, bool listOfItems) const;
 
  private:
   std::optional<std::string> Text(std::string_view name) const;
+  void Note(const std::string& what) const;
   const boost::property_tree::ptree* node_;
+  XmlNotes* notes_;
+  std::string path_;
 };
 
 namespace xml_detail {
@@ -121,6 +129,8 @@ void ReadItems(const XmlIn& list, std::vector<T>& items) {
     ReadFields(element, item);
     items.push_back(std::move(item));
   }
+  const std::string_view item = XmlRecord<T>::kElement;
+  list.NoteUnread({&item, 1}, true);
 }
 
 template <class T>
@@ -157,8 +167,12 @@ void WriteFields(XmlOut& out, const T& record) {
 
 template <class T>
 void ReadFields(const XmlIn& in, T& record) {
-  XmlRecord<T>::Fields(record,
-                       [&](std::string_view name, auto& field) { ReadValue(in, name, field); });
+  std::vector<std::string_view> names;
+  XmlRecord<T>::Fields(record, [&](std::string_view name, auto& field) {
+    names.push_back(name);
+    ReadValue(in, name, field);
+  });
+  in.NoteUnread(names, false);
 }
 
 // The root element of a document: the record's element, or "ArrayOf" + the item's element.
@@ -172,7 +186,8 @@ std::string RootElement() {
 }
 
 std::string WriteDocument(const boost::property_tree::ptree& root, const std::string& rootName);
-boost::property_tree::ptree ReadDocument(const std::string& text, const std::string& rootName);
+boost::property_tree::ptree ReadDocument(const std::string& text, const std::string& rootName,
+                                         XmlNotes* notes);
 
 }  // namespace xml_detail
 
@@ -191,12 +206,13 @@ std::string ToXml(const T& value) {
 }
 
 // The record or list that `text` holds; throws XmlError when it is not a readable document of
-// that kind. Fields missing from the text keep their values in `T{}`.
+// that kind. Fields missing from the text keep their values in `T{}`. What the record does not
+// hold of the text is added to `notes`, when given.
 template <class T>
-T FromXml(const std::string& text) {
+T FromXml(const std::string& text, XmlNotes* notes = nullptr) {
   const std::string rootName = xml_detail::RootElement<T>();
-  const boost::property_tree::ptree root = xml_detail::ReadDocument(text, rootName);
-  XmlIn in(root);
+  const boost::property_tree::ptree root = xml_detail::ReadDocument(text, rootName, notes);
+  XmlIn in(root, notes, rootName);
   T value{};
   if constexpr (xml_detail::IsVector<T>::value) {
     xml_detail::ReadItems(in, value);

@@ -12,8 +12,12 @@
 #include "scene/LessonWindowsBuilder.h"
 #include "scene/RateDialogBuilder.h"
 #include "scene/SceneContext.h"
+#include "scene/SettingsBuilder.h"
+#include "scene/TimeAttackBuilder.h"
 #include "scene/TitleBuilder.h"
 #include "scene/UiKit.h"
+#include "settings/SettingWindow.h"
+#include "timeattack/TimeAttackWindow.h"
 
 namespace zorvella {
 namespace {
@@ -44,6 +48,26 @@ void BindLesson(const TitleObjects& title, int lesson, const LessonObjects& obje
   }
 }
 
+// The time attack and the settings, opened from the title and leading back to it.
+void BindTimeAttackAndSettings(const TitleObjects& title, const TimeAttackObjects& timeAttack,
+                               const SettingsObjects& settings) {
+  TitleWindow& titleWindow = *title.title;
+  TimeAttackWindow& attack = *timeAttack.window;
+  SettingWindow& setting = *settings.window;
+  ui::OnClick(*title.timeAttackButton, [&titleWindow, &attack] {
+    titleWindow.DisableWindow();
+    attack.EnableWindow();
+  });
+  ui::OnClick(*timeAttack.exitButton, [&titleWindow] { titleWindow.EnableWindow(); });
+  ui::OnClick(*title.settingsButton, [&titleWindow, &setting] {
+    titleWindow.DisableWindow();
+    setting.EnableWindow();
+  });
+  for (LabelButton* exit : {settings.saveExitButton, settings.exitButton}) {
+    ui::OnClick(*exit, [&titleWindow] { titleWindow.EnableWindow(); });
+  }
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -58,7 +82,7 @@ void BuildApplicationScene(Scene& scene) {
   context.boardMaterial = board.material;
 
   // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
-  // hint bubble over them, and the review dialog over everything.
+  // hint bubble over them, the time attack, the settings, and the review dialog over everything.
   const TitleObjects title = BuildTitle(root, context);
   context.title = title.title;
   context.titleWindow = &title.title->gameObject();
@@ -71,6 +95,9 @@ void BuildApplicationScene(Scene& scene) {
     const DrillObjects test = BuildTest(drills, context, lesson);
     BindLesson(title, lesson, objects, practice, test);
   }
+  const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
+  const SettingsObjects settings = BuildSettings(root, context);
+  BindTimeAttackAndSettings(title, timeAttack, settings);
   title.title->RateWindow = &BuildRateDialog(root, context).gameObject();
 }
 

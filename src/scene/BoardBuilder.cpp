@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abacus/BoardGeometry.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
@@ -17,47 +18,22 @@
 namespace zorvella {
 namespace {
 
-// Board geometry in the board's own units (scale 1 is reference units). The board's origin is
-// the centre of the bar, so a settings screen that scales the board scales it about the bar.
-// Five columns: the longest answer has four digits. Seven would not leave the 100 units on each
-// side that the settings' horizontal offset needs, and at its right end the units column would
-// leave the screen.
+using namespace BoardGeometry;
+
+// The shapes' sizes are the shared board geometry. The board's origin is the centre of the bar,
+// so a settings screen that scales the board scales it about the bar. Five columns: the longest
+// answer has four digits. Seven would not leave the 100 units on each side that the settings'
+// horizontal offset needs, and at its right end the units column would leave the screen.
 constexpr int kColumns = 5;
-constexpr float kColumnPitch = 92.0f;
-constexpr float kBeadWidth = 84.0f;
-constexpr float kBeadHeight = 40.0f;
 // Beads never overlap, so a ray under a finger finds one bead only.
 constexpr float kColliderHeight = kBeadHeight - 2.0f;
 constexpr float kColliderDepth = 10.0f;
-constexpr float kBarThickness = 16.0f;
-constexpr float kBarBottom = -kBarThickness * 0.5f;
-constexpr float kBarTop = kBarThickness * 0.5f;
-// How far a one-bead travels between rest and the bar: the five-bead's fixed travel, 48 - 6.
-constexpr float kOneBeadTravel = SorobanDama5::MAX_LOCAL_Y - SorobanDama5::MIN_LOCAL_Y;
-// The five-bead's frame sits where local height 6 puts the bead's lower edge on the bar.
-constexpr float kFiveFrameY = kBarTop + kBeadHeight * 0.5f - SorobanDama5::MIN_LOCAL_Y;
-constexpr float kDeckClearance = 2.0f;
-constexpr float kPanelTop =
-    kFiveFrameY + SorobanDama5::MAX_LOCAL_Y + kBeadHeight * 0.5f + kDeckClearance;
-constexpr float kPanelBottom = kBarBottom - 4.0f * kBeadHeight - kOneBeadTravel - kDeckClearance;
-constexpr float kPanelWidth = (kColumns - 1) * kColumnPitch + kBeadWidth + 12.0f;
-constexpr float kFrameBorder = 22.0f;
-constexpr float kRodWidth = 6.0f;
-constexpr float kUnitMarkSize = 8.0f;
+constexpr float kPanelWidth = PanelWidth(kColumns);
 
 // Where the board stands on the 720 x 1280 screen: centred, its frame's lower edge 40 units
 // above the bottom, leaving the upper part to the windows.
 constexpr float kBoardX = 360.0f;
 constexpr float kBoardY = 40.0f + kFrameBorder - kPanelBottom;
-
-constexpr Color kFrameTint{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kBarTint{0.8f, 0.8f, 0.8f, 1.0f};
-constexpr Color kPanelColor{0.94f, 0.9f, 0.82f, 1.0f};
-constexpr Color kRodColor{0.55f, 0.47f, 0.36f, 1.0f};
-constexpr Color kBeadColor{0.3f, 0.17f, 0.09f, 1.0f};
-constexpr Color kUnitMarkColor{0.97f, 0.93f, 0.85f, 1.0f};
-// The board's colour as first saved (142, 35, 5); the settings screen applies the saved one.
-constexpr Color kDefaultBoardColor = Color32{142, 35, 5, 255}.ToColor();
 
 ShapeRenderer& AddShape(SceneObject& object, ShapeKind shape, Vector2 size, Color color,
                         Vector2 offset = {}) {
@@ -85,9 +61,7 @@ Bead& AddBead(SceneObject& parent, const std::string& name, float y) {
 SceneObject& BuildColumn(SceneObject& board, int index) {
   SceneObject& column = board.AddChild("Column" + std::to_string(index));
   // Element 0, the units, stands rightmost as on a real soroban.
-  const float x =
-      (static_cast<float>(kColumns - 1) * 0.5f - static_cast<float>(index)) * kColumnPitch;
-  column.transform().SetLocalPosition({x, 0.0f, 0.0f});
+  column.transform().SetLocalPosition({ColumnX(kColumns, index), 0.0f, 0.0f});
   auto& parts = column.AddComponent<SorobanParts>();
   parts.DigitNo = index + 1;
   AddShape(column, ShapeKind::Rect, {kRodWidth, kPanelTop - kPanelBottom}, kRodColor,
@@ -95,11 +69,9 @@ SceneObject& BuildColumn(SceneObject& board, int index) {
 
   // The column's first four children are its one-beads in index order, 0 against the bar.
   for (int k = 0; k < 4; ++k) {
-    const float counted = kBarBottom - kBeadHeight * (static_cast<float>(k) + 0.5f);
-    auto& dama =
-        AddBead<sorobanDama1>(column, "Dama1_" + std::to_string(k), counted - kOneBeadTravel);
-    dama.MAX_LOCAL_Y = counted;
-    dama.MIN_LOCAL_Y = counted - kOneBeadTravel;
+    auto& dama = AddBead<sorobanDama1>(column, "Dama1_" + std::to_string(k), OneBeadY(k, false));
+    dama.MAX_LOCAL_Y = OneBeadY(k, true);
+    dama.MIN_LOCAL_Y = OneBeadY(k, false);
     dama.MY_INDEX = k;
     parts.IchienDama[k] = &dama.gameObject();
   }
@@ -118,9 +90,7 @@ void BuildBar(SceneObject& board, const std::shared_ptr<Material>& material) {
   // digits starts.
   for (int index = 0; index < kColumns; index += 3) {
     SceneObject& mark = bar.AddChild("UnitMark" + std::to_string(index));
-    const float x =
-        (static_cast<float>(kColumns - 1) * 0.5f - static_cast<float>(index)) * kColumnPitch;
-    mark.transform().SetLocalPosition({x, 0.0f, 0.0f});
+    mark.transform().SetLocalPosition({ColumnX(kColumns, index), 0.0f, 0.0f});
     AddShape(mark, ShapeKind::Ellipse, {kUnitMarkSize, kUnitMarkSize}, kUnitMarkColor);
   }
 }
@@ -164,7 +134,7 @@ BoardObjects BuildBoard(SceneObject& parent) {
                           kPanelTop - kPanelBottom + 2.0f * kFrameBorder};
   auto& frameShape = AddShape(frame, ShapeKind::RoundedRect, frameSize, kFrameTint,
                               {0.0f, (kPanelTop + kPanelBottom) * 0.5f});
-  frameShape.cornerRadius = 14.0f;
+  frameShape.cornerRadius = kFrameCornerRadius;
   frameShape.material = built.material;
   SceneObject& panel = board.AddChild("Panel");
   AddShape(panel, ShapeKind::Rect, {kPanelWidth, kPanelTop - kPanelBottom}, kPanelColor,

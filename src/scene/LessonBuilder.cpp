@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "core/ApplicationData.h"
+#include "core/SceneRefs.h"
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonPages.h"
 #include "lessons/LessonTitlePanel.h"
+#include "lessons/LessonWebPages.h"
 #include "lessons/LessonWindow.h"
+#include "platform/Material.h"
 #include "platform/SceneObject.h"
+#include "platform/Services.h"
 #include "scene/ExplanationPagesBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/SceneContext.h"
@@ -125,6 +130,14 @@ LessonPages& BuildPages(SceneObject& window, const SceneContext& context, int le
   pages.AppData = context.appData;
   pages.Pages =
       BuildExplanationPages(pagesWindow, lesson, japanese, kPagesArea, context.boardMaterial);
+  // The web button opens the lesson as a page of its own, written into the data folder in the
+  // board's colour of the moment.
+  pages.WebPageAddress = [&pages, lesson, japanese, material = context.boardMaterial] {
+    const Services& services = pages.services();
+    const auto& store = RequireComponent<ApplicationData>(pages.AppData, "LessonPages.AppData");
+    return LessonWebPages::PrepareForBrowser(*services.files, store.BasePath(), lesson, japanese,
+                                             material->color, *services.log);
+  };
 
   const PageTexts& texts = japanese ? kJapanesePages : kEnglishPages;
   LabelButton& back =

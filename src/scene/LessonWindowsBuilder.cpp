@@ -1,6 +1,7 @@
 #include "scene/LessonWindowsBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
@@ -81,9 +82,56 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
   return card;
 }
 
+// The result card with its result behaviour wired to it and to the window's own buttons, which
+// the result window shows once its marks have finished.
+template <class Result, class Window>
+Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context,
+                        int slots) {
+  ResultCard card = AddResultCard(window, slots);
+  auto& result = card.window->AddComponent<Result>();
+  result.AppData = context.appData;
+  result.TitleText = card.title;
+  result.NoticeText = card.notice;
+  result.ResultImage = card.slots.slots;
+  result.RetryNewButton = drill.RetryNewButton;
+  result.FinishButton = drill.FinishButton;
+  if constexpr (requires { result.ResultTitleImage; }) {
+    result.ResultTitleImage = card.slots.captions;
+  }
+  drill.ResultWindow = card.window;
+  return result;
+}
+
 std::string LessonName(int lesson, bool japanese) {
   const std::string number = std::to_string(lesson + 1);
   return japanese ? "レッスン" + number : "Lesson " + number;
+}
+
+std::vector<SceneObject*> AddSheets(SceneObject& window, int lesson, int count) {
+  std::vector<SceneObject*> panels;
+  for (int i = 0; i < count; ++i) {
+    panels.push_back(&BuildProblemPanel(window, "Problem" + std::to_string(i), lesson, kSheet));
+  }
+  return panels;
+}
+
+// The buttons both a practice and a test have, bound to the window's operations of the same
+// names: Start and ReStart start a new series.
+template <class Window>
+void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCaption) {
+  LabelButton& start = AddButton(window, "StartButton", "はじめる", kWideRightButton);
+  LabelButton& answer = AddButton(window, "AnswerButton", "こたえる", kWideRightButton);
+  LabelButton& retryNew = AddButton(window, "RetryNewButton", restartCaption, kRightButton);
+  LabelButton& finish =
+      AddButton(window, "FinishButton", "おわる", kLeftButton, ButtonStyle::Secondary);
+  drill.StartButton = &start.gameObject();
+  drill.AnswerButton = &answer.gameObject();
+  drill.RetryNewButton = &retryNew.gameObject();
+  drill.FinishButton = &finish.gameObject();
+  OnClick(start, [&drill] { drill.OnClickStartButton(); });
+  OnClick(retryNew, [&drill] { drill.OnClickStartButton(); });
+  OnClick(answer, [&drill] { drill.OnClickAnswerButton(); });
+  OnClick(finish, [&drill] { drill.OnClickFinishButton(); });
 }
 
 template <class Practice>
@@ -103,43 +151,20 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
       "わからないときは\n「ヒント」をおしてね。",
       "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
       "Stuck? Press Hint.");
-  for (int i = 0; i < kPracticeProblems; ++i) {
-    practice.Problems.push_back(
-        &BuildProblemPanel(window, "Problem" + std::to_string(i), lesson, kSheet));
-  }
-
-  ResultCard result = AddResultCard(window, kPracticeProblems);
-  auto& results = result.window->AddComponent<PracticeResult>();
-  results.AppData = context.appData;
-  results.TitleText = result.title;
-  results.NoticeText = result.notice;
-  results.ResultImage = result.slots.slots;
-  results.ResultTitleImage = result.slots.captions;
-  practice.ResultWindow = result.window;
-
-  LabelButton& start = AddButton(window, "StartButton", "はじめる", kWideRightButton);
-  LabelButton& answer = AddButton(window, "AnswerButton", "こたえる", kWideRightButton);
+  practice.Problems = AddSheets(window, lesson, kPracticeProblems);
+  AddSeriesButtons(window, practice, "新しい問題");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
   LabelButton& retryWrong =
       AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
-  LabelButton& retryNew = AddButton(window, "RetryNewButton", "新しい問題", kRightButton);
-  LabelButton& finish =
-      AddButton(window, "FinishButton", "おわる", kLeftButton, ButtonStyle::Secondary);
-  practice.StartButton = &start.gameObject();
-  practice.AnswerButton = &answer.gameObject();
   practice.HintButton = &hint.gameObject();
-  practice.RetryWrongButton = results.RetryWrongButton = &retryWrong.gameObject();
-  practice.RetryNewButton = results.RetryNewButton = &retryNew.gameObject();
-  practice.FinishButton = results.FinishButton = &finish.gameObject();
-
-  OnClick(start, [&practice] { practice.OnClickStartButton(); });
-  OnClick(retryNew, [&practice] { practice.OnClickStartButton(); });
-  OnClick(answer, [&practice] { practice.OnClickAnswerButton(); });
+  practice.RetryWrongButton = &retryWrong.gameObject();
+  AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
+      practice.RetryWrongButton;
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
-  OnClick(finish, [&practice] { practice.OnClickFinishButton(); });
-  return {[&practice] { practice.EnableWindow(); }, &finish};
+  return {[&practice] { practice.EnableWindow(); },
+          practice.FinishButton->template GetComponent<LabelButton>()};
 }
 
 template <class Test>
@@ -157,35 +182,12 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
       "合格すると、次のレッスンに\n進めます。",
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
-  for (int i = 0; i < kTestProblems; ++i) {
-    test.Problems.push_back(
-        &BuildProblemPanel(window, "Problem" + std::to_string(i), lesson, kSheet));
-  }
-
-  ResultCard result = AddResultCard(window, kTestProblems);
-  auto& results = result.window->AddComponent<TestResult>();
-  results.AppData = context.appData;
-  results.TitleText = result.title;
-  results.NoticeText = result.notice;
-  results.ResultImage = result.slots.slots;
-  results.isLastLesson = lesson == kLessonCount - 1;
-  test.ResultWindow = result.window;
-
-  LabelButton& start = AddButton(window, "StartButton", "はじめる", kWideRightButton);
-  LabelButton& answer = AddButton(window, "AnswerButton", "こたえる", kWideRightButton);
-  LabelButton& retryNew = AddButton(window, "RetryNewButton", "もう一度", kRightButton);
-  LabelButton& finish =
-      AddButton(window, "FinishButton", "おわる", kLeftButton, ButtonStyle::Secondary);
-  test.StartButton = &start.gameObject();
-  test.AnswerButton = &answer.gameObject();
-  test.RetryNewButton = results.RetryNewButton = &retryNew.gameObject();
-  test.FinishButton = results.FinishButton = &finish.gameObject();
-
-  OnClick(start, [&test] { test.OnClickStartButton(); });
-  OnClick(retryNew, [&test] { test.OnClickStartButton(); });
-  OnClick(answer, [&test] { test.OnClickAnswerButton(); });
-  OnClick(finish, [&test] { test.OnClickFinishButton(); });
-  return {[&test] { test.EnableWindow(); }, &finish};
+  test.Problems = AddSheets(window, lesson, kTestProblems);
+  AddSeriesButtons(window, test, "もう一度");
+  AddResultWindow<TestResult>(window, test, context, kTestProblems).isLastLesson =
+      lesson == kLessonCount - 1;
+  return {[&test] { test.EnableWindow(); },
+          test.FinishButton->template GetComponent<LabelButton>()};
 }
 
 }  // namespace

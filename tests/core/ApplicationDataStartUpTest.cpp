@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,17 +83,17 @@ TEST_F(StoreTest, DataFolderDependsOnThePlatform) {
 
 TEST_F(StoreTest, AnUninitialisedColourBecomesTheDefaultAndTheRestIsKept) {
   WriteData(Store::SETTING_FILE, kDeclaration + "<Setting" + kNamespaces +
-                                     ">\n  <scale>14</scale>\n  <posi>-3</posi>\n"
+                                     ">\n  <scale>7</scale>\n  <posi>-30</posi>\n"
                                      "  <colorInited>false</colorInited>\n  <sorobanColor>\n"
                                      "    <r>0.1</r>\n    <g>0.2</g>\n    <b>0.3</b>\n"
                                      "    <a>1</a>\n  </sorobanColor>\n</Setting>\n");
   Store& store = Start();
-  EXPECT_EQ(store.GetSorobanScale(), 14);
-  EXPECT_EQ(store.GetSorobanPosi(), -3);
+  EXPECT_EQ(store.GetSorobanScale(), 7);
+  EXPECT_EQ(store.GetSorobanPosi(), -30);
   EXPECT_EQ(store.GetSorobanColor(), Store::kDefaultSorobanColor);
   std::string expected = Golden(Store::SETTING_FILE);
-  expected.replace(expected.find("<scale>10"), 9, "<scale>14");
-  expected.replace(expected.find("<posi>0"), 7, "<posi>-3");
+  expected.replace(expected.find("<scale>10"), 9, "<scale>7");
+  expected.replace(expected.find("<posi>0"), 7, "<posi>-30");
   EXPECT_EQ(FileText(Store::SETTING_FILE), expected);
 }
 
@@ -105,6 +108,13 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
       {Store::LESSON_LIST_FILE, LessonListOf({{true, 3}}).substr(0, 200)},
       {Store::LESSON_LIST_FILE, kDeclaration + "<Setting" + kNamespaces + "/>\n"},
       {Store::SETTING_FILE, kDeclaration + "<Setting><scale>big</scale></Setting>\n"},
+      {Store::SETTING_FILE, kDeclaration + "<Setting><scale>12</scalf></Setting>\n"},
+      {Store::SETTING_FILE, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Setting/>"},
+      {Store::SETTING_FILE, "<Setting><?x " + Repeated("</a>", 5000) + "?>" +
+                                Repeated("<a>", 5000) + Repeated("</a>", 5000) + "</Setting>"},
+      {Store::LESSON_LIST_FILE, "<!DOCTYPE x [" + Repeated("</a>", 5000) + "]>" +
+                                    Repeated("<a>", 5000) + Repeated("</a>", 5000)},
+      {Store::USERRATE_FILE, "<UserRate><rated>&nosuch;</rated></UserRate>"},
       {Store::RANKING_FILE, "\x01 binary \xFF"},
       // Nested deeply enough to exhaust the stack of a recursive parser.
       {Store::RANKING_FILE, kDeclaration + "<ArrayOfTimeAttackRank>" +
@@ -179,10 +189,11 @@ TEST_F(StoreTest, ShortFilesAreCompletedWithDefaultEntries) {
   EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), Golden(Store::LESSON_LIST_FILE));
 }
 
-TEST_F(StoreTest, ElementsInAnyOrderAndMissingFieldsAreRead) {
-  WriteData(Store::USERRATE_FILE, kDeclaration + "<UserRate" + kNamespaces +
-                                      ">\n  <execcount>7</execcount>\n  <rated>true</rated>\n"
-                                      "</UserRate>\n");
+TEST_F(StoreTest, ElementsInAnyOrderAreReadAndMissingOnesRepaired) {
+  const std::string original = kDeclaration + "<UserRate" + kNamespaces +
+                               ">\n  <execcount>7</execcount>\n  <rated>true</rated>\n"
+                               "</UserRate>\n";
+  WriteData(Store::USERRATE_FILE, original);
   Store& store = Start();
   EXPECT_TRUE(store.GetRated());
   EXPECT_FALSE(store.GetRateReqFlg());
@@ -190,7 +201,186 @@ TEST_F(StoreTest, ElementsInAnyOrderAndMissingFieldsAreRead) {
   store.IncExecCnt();
   store.IncExecCnt();
   EXPECT_TRUE(store.GetRateReqFlg()) << "the count read was 7";
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1);
+  EXPECT_TRUE(log_.Contains("UserRate: no <ratereq>; its default is used"));
+  std::string kept;
+  ASSERT_TRUE(files_.ReadFile(PathOf(Store::USERRATE_FILE) + ".repaired", kept));
+  EXPECT_EQ(kept, original);
+}
+
+// The files of a user with some progress, each damaged as a flipped byte or a bad value would
+// damage it. Each damaged file is repaired in memory, logged, kept byte for byte beside itself
+// and rewritten, so the next start reads it without a word.
+class RepairTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    Store& store = Start();
+    for (int run = 0; run < 3; ++run) store.IncLessonPracticeCnt(0);
+    store.SetExplainFinished(1);
+    store.AddRanking(1, "そろばん", 3456);
+    store.AddRanking(1, "Ken", 4000);
+    store.SetSorobanParam(20, 7, Color{0.25f, 0.5f, 0.75f, 1.0f});
+    for (const char* file : kAllFiles) saved_[file] = FileText(file);
+  }
+
+  std::map<std::string, std::string> saved_;
+};
+
+TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
+  struct Case {
+    const char* file;
+    std::string from, to;  // the damage: the first `from` becomes `to`, an element's end tag too
+    std::function<bool(Store&)> repaired;
+  };
+  const std::vector<Case> cases = {
+      {Store::LESSON_LIST_FILE, "<practiceCnt>3</practiceCnt>", "<practiceCnu>3</practiceCnu>",
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 0 && s.GetLessonEnabled(0); }},
+      {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>-1<",
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 0; }},
+      {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>2147483647<",
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5; }},
+      {Store::LESSON_LIST_FILE, "<explainFinished>true</explainFinished>",
+       "<explainFinishee>true</explainFinishee>",
+       [](Store& s) { return !s.GetExplainFinished(1); }},
+      {Store::RANKING_FILE, "<TimeAttackResult>", "<TimeAttackResulu>",
+       [](Store& s) { return s.GetRankingList(1).size() == 1; }},
+      {Store::SETTING_FILE, "<sorobanColor>", "<sorobanColos>",
+       [](Store& s) { return s.GetSorobanColor() == Store::kDefaultSorobanColor; }},
+      {Store::SETTING_FILE, "<scale>7<", "<scale>-2147483648<",
+       [](Store& s) { return s.GetSorobanScale() == 5; }},
+      {Store::SETTING_FILE, "<scale>7<", "<scale>0<",
+       [](Store& s) { return s.GetSorobanScale() == 5; }},
+      {Store::SETTING_FILE, "<scale>7<", "<scale>11<",
+       [](Store& s) { return s.GetSorobanScale() == 10; }},
+      {Store::SETTING_FILE, "<posi>20<", "<posi>1000<",
+       [](Store& s) { return s.GetSorobanPosi() == 100; }},
+      {Store::SETTING_FILE, "<posi>20<", "<posi>-15<",
+       [](Store& s) { return s.GetSorobanPosi() == -20; }},
+      {Store::SETTING_FILE, "<r>0.25<", "<r>NaN<",
+       [](Store& s) { return s.GetSorobanColor().r == Store::kDefaultSorobanColor.r; }},
+      {Store::SETTING_FILE, "<g>0.5<", "<g>INF<",
+       [](Store& s) { return s.GetSorobanColor().g == 1.0f; }},
+      {Store::SETTING_FILE, "<b>0.75<", "<b>-99999<",
+       [](Store& s) { return s.GetSorobanColor().b == 0.0f; }},
+      {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
+      {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string path = app_.dataFolder + c.file;
+    std::string damaged = saved_[c.file];
+    ASSERT_NE(damaged.find(c.from), std::string::npos) << c.from;
+    const size_t at = damaged.find(c.from);
+    damaged.replace(at, c.from.size(), c.to);
+    // A renamed element is renamed in its end tag too, or the file would not be XML at all.
+    if (c.from[0] == '<' && c.from[1] != '/' && c.from.find('>') == c.from.size() - 1) {
+      const std::string end = "</" + c.from.substr(1);
+      damaged.replace(damaged.find(end, at), end.size(), "</" + c.to.substr(1));
+    }
+    for (const char* file : kAllFiles) WriteData(file, saved_[file]);
+    WriteData(c.file, damaged);
+    std::filesystem::remove(path + ".repaired");
+    log_.Clear();
+    Store& store = Start();
+    const std::string what = std::string(c.file) + " with " + c.to;
+    if (c.repaired) {
+      EXPECT_TRUE(c.repaired(store)) << what;
+    }
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1) << what;
+    EXPECT_TRUE(log_.Contains(path + " needed repair")) << what;
+    std::string kept;
+    ASSERT_TRUE(files_.ReadFile(path + ".repaired", kept)) << what;
+    EXPECT_EQ(kept, damaged) << what;
+    // The repaired record was written: the next start says nothing and rewrites nothing.
+    const std::string rewritten = FileText(c.file);
+    EXPECT_NE(rewritten, damaged) << what;
+    log_.Clear();
+    Start();
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0)
+        << what << ": " << log_.entries().front().message;
+    EXPECT_EQ(FileText(c.file), rewritten) << what;
+  }
+}
+
+// Should the copy fail, the file stays as it is: the repaired data lives in memory only.
+TEST_F(RepairTest, AFileThatNeedsRepairButCannotBeCopiedIsLeftAlone) {
+  std::string damaged = saved_[Store::SETTING_FILE];
+  damaged.replace(damaged.find("<scale>7<"), 9, "<scale>0<");
+  WriteData(Store::SETTING_FILE, damaged);
+  files_.FailRenamesOnto(app_.dataFolder + Store::SETTING_FILE + ".repaired");
+  Store& store = Start();
+  EXPECT_EQ(store.GetSorobanScale(), 5);
+  EXPECT_TRUE(log_.Contains("no copy of it can be kept"));
+  store.SetSorobanParam(0, 8, Color{});
+  EXPECT_EQ(store.GetSorobanScale(), 8);
+  EXPECT_EQ(FileText(Store::SETTING_FILE), damaged);
+}
+
+// A file damaged while the application runs is kept too before the next change replaces it.
+TEST_F(RepairTest, AFileDamagedDuringARunIsKeptBeforeItIsReplaced) {
+  Store& store = Start();
+  WriteData(Store::LESSON_LIST_FILE, "damaged meanwhile");
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  store.IncLessonPracticeCnt(0);
+  std::string kept;
+  ASSERT_TRUE(files_.ReadFile(PathOf(Store::LESSON_LIST_FILE) + ".unreadable", kept));
+  EXPECT_EQ(kept, "damaged meanwhile");
+  EXPECT_EQ(Start().GetLessonPracticeCnt(0), 4);
+}
+
+// Anything but a regular file where a save file belongs is said once, left alone and never
+// read: a pipe would block the read for ever, a folder cannot be replaced.
+TEST_F(RepairTest, WhatIsNotARegularFileIsLeftAloneAndSaidOnce) {
+  for (const bool folder : {true, false}) {
+    const std::string path = app_.dataFolder + Store::RANKING_FILE;
+    std::filesystem::remove_all(path);
+    if (folder) {
+      ASSERT_TRUE(files_.CreateFolder(path + "/inside"));
+    } else {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    }
+    log_.Clear();
+    Store& store = Start();
+    store.AddRanking(0, "Mio", 900);
+    EXPECT_EQ(store.GetRankingList(0).size(), 1u);
+    store.AddRanking(0, "Ken", 1000);
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1) << folder;
+    EXPECT_TRUE(log_.Contains(path + (folder ? " is a folder" : " is not a regular file")));
+    EXPECT_EQ(std::filesystem::is_directory(path), folder);
+    EXPECT_EQ(std::filesystem::is_fifo(path), !folder);
+    EXPECT_EQ(store.GetLessonPracticeCnt(0), 3) << "the other files are read and written";
+  }
+}
+
+// A kill during a write leaves its temporary file behind; the next start removes it.
+TEST_F(RepairTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStartUp) {
+  const std::string path = app_.dataFolder + Store::SETTING_FILE;
+  WriteData(std::string(Store::SETTING_FILE).append(".tmp").c_str(), "half");
+  WriteData(std::string(Store::SETTING_FILE).append(".tmp.77.1").c_str(), "half");
+  log_.Clear();
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp.77.1"));
+  EXPECT_TRUE(log_.Contains("removed 2 temporary file(s) of " + path));
   EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+}
+
+// A save file linked elsewhere by its user stays linked, through repairs too.
+TEST_F(RepairTest, LinkedSaveFilesStayLinked) {
+  const std::string path = app_.dataFolder + Store::SETTING_FILE;
+  const std::string target = root_ + "/SettingElsewhere.xml";
+  std::string damaged = saved_[Store::SETTING_FILE];
+  damaged.replace(damaged.find("<scale>7<"), 9, "<scale>0<");
+  ASSERT_TRUE(files_.ReplaceFile(target, damaged));
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink(target, path);
+  Store& store = Start();
+  store.SetSorobanParam(40, 9, Color{});
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+  EXPECT_NE(FileText(Store::SETTING_FILE).find("<scale>9<"), std::string::npos);
+  std::string kept;
+  ASSERT_TRUE(files_.ReadFile(path + ".repaired", kept));
+  EXPECT_EQ(kept, damaged);
 }
 
 TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {
@@ -247,12 +437,11 @@ TEST_F(StoreTest, ARelativeDataFolderIsUsedAsGiven) {
 // A damaged file may hold the largest count; counting on from it must not overflow.
 TEST_F(StoreTest, CountsReadAtTheLargestNumberStayThere) {
   const int32_t largest = std::numeric_limits<int32_t>::max();
-  WriteData(Store::LESSON_LIST_FILE, LessonListOf({{true, largest}}));
-  WriteData(Store::USERRATE_FILE, kDeclaration + "<UserRate" + kNamespaces + ">\n  <execcount>" +
+  WriteData(Store::USERRATE_FILE, kDeclaration + "<UserRate" + kNamespaces +
+                                      ">\n  <rated>false</rated>\n  <ratereq>false</ratereq>\n"
+                                      "  <execcount>" +
                                       std::to_string(largest) + "</execcount>\n</UserRate>\n");
   Store& store = Start();
-  EXPECT_EQ(store.IncLessonPracticeCnt(0), largest);
-  EXPECT_FALSE(store.GetLessonPracticeFinished(0));
   store.IncExecCnt();
   EXPECT_TRUE(store.GetRateReqFlg());
   EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>0</execcount>"), std::string::npos);

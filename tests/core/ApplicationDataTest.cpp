@@ -48,7 +48,7 @@ TEST_F(StoreTest, ProgressAppearanceAndReviewStateSurviveARestart) {
   Store& store = Start();
   store.IncLessonPracticeCnt(0);
   store.SetTestFinished(0);
-  store.SetSorobanParam(-2, 13, Color{0.25f, 0.5f, 0.75f, 1.0f});
+  store.SetSorobanParam(-20, 7, Color{0.25f, 0.5f, 0.75f, 1.0f});
   store.SetRated();
   store.SetRateReqFlg();
   store.AddRanking(0, "Ken", 4321);
@@ -57,8 +57,8 @@ TEST_F(StoreTest, ProgressAppearanceAndReviewStateSurviveARestart) {
   Store& again = Start();
   EXPECT_EQ(again.GetLessonPracticeCnt(0), 1);
   EXPECT_TRUE(again.GetLessonEnabled(1));
-  EXPECT_EQ(again.GetSorobanPosi(), -2);
-  EXPECT_EQ(again.GetSorobanScale(), 13);
+  EXPECT_EQ(again.GetSorobanPosi(), -20);
+  EXPECT_EQ(again.GetSorobanScale(), 7);
   EXPECT_EQ(again.GetSorobanColor(), (Color{0.25f, 0.5f, 0.75f, 1.0f}));
   EXPECT_TRUE(again.GetRated());
   EXPECT_TRUE(again.GetRateReqFlg());
@@ -170,14 +170,14 @@ TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {
 
 TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {
   Store& store = Start();
-  store.SetSorobanParam(3, 12, Color{});
+  store.SetSorobanParam(30, 6, Color{});
   files_.FailReadsOf(PathOf(Store::SETTING_FILE));
-  EXPECT_EQ(store.GetSorobanScale(), 12);
+  EXPECT_EQ(store.GetSorobanScale(), 6);
   EXPECT_TRUE(log_.Contains("cannot read"));
-  store.SetSorobanParam(5, 11, Color{});
+  store.SetSorobanParam(50, 8, Color{});
   files_.Heal();
-  EXPECT_EQ(store.GetSorobanPosi(), 5);
-  EXPECT_EQ(Start().GetSorobanScale(), 11);
+  EXPECT_EQ(store.GetSorobanPosi(), 50);
+  EXPECT_EQ(Start().GetSorobanScale(), 8);
 }
 
 }  // namespace

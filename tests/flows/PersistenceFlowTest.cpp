@@ -30,7 +30,7 @@ TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARes
   store.SetExplainFinished(0);
   for (int run = 0; run < 5; ++run) store.IncLessonPracticeCnt(0);
   store.SetTestFinished(0);
-  store.SetSorobanParam(2, 12, Color{0.1f, 0.2f, 0.3f, 1.0f});
+  store.SetSorobanParam(20, 8, Color{0.1f, 0.2f, 0.3f, 1.0f});
   store.AddRanking(2, "そろばん", 3456);
   store.AddRanking(2, "Ann", 2345);
   store.SetRateReqFlg();
@@ -45,8 +45,8 @@ TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARes
   EXPECT_TRUE(again.GetTestFinished(0));
   EXPECT_TRUE(again.GetLessonEnabled(1));
   EXPECT_FALSE(again.GetLessonEnabled(2));
-  EXPECT_EQ(again.GetSorobanPosi(), 2);
-  EXPECT_EQ(again.GetSorobanScale(), 12);
+  EXPECT_EQ(again.GetSorobanPosi(), 20);
+  EXPECT_EQ(again.GetSorobanScale(), 8);
   EXPECT_EQ(again.GetSorobanColor(), (Color{0.1f, 0.2f, 0.3f, 1.0f}));
   EXPECT_EQ(again.GetRankingList(2), (std::vector<ApplicationData::TimeAttackResult>{
                                          {"Ann", 2345, 1}, {"そろばん", 3456, 2}}));

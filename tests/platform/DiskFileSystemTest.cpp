@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/DiskFileSystem.h"
 
@@ -27,6 +32,15 @@ class DiskFileSystemTest : public ::testing::Test {
     return contents;
   }
 
+  // The names in the test's folder.
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+
   std::string folder_;
   DiskFileSystem files_;
 };
@@ -47,16 +61,98 @@ TEST_F(DiskFileSystemTest, ReplaceCreatesAndReplacesWholeFilesAndLeavesNoTempora
                                       std::string(), binary, std::string(100000, 'x')}) {
     ASSERT_TRUE(files_.ReplaceFile(path, contents));
     EXPECT_EQ(Read(path), contents);
-    EXPECT_FALSE(fs::exists(DiskFileSystem::TemporaryPathFor(path)));
+    EXPECT_EQ(Names(), std::set<std::string>{"Data.xml"});
   }
 }
 
-TEST_F(DiskFileSystemTest, ReplaceOverwritesATemporaryLeftByACrash) {
+// Temporary files that a crash left behind, under the names of this version and of earlier
+// ones, are removed on request; other files beside them stay.
+TEST_F(DiskFileSystemTest, TemporariesLeftByACrashAreRemovedAndNothingElse) {
   const std::string path = Path("Data.xml");
-  ASSERT_TRUE(files_.ReplaceFile(DiskFileSystem::TemporaryPathFor(path), "half-writ"));
-  ASSERT_TRUE(files_.ReplaceFile(path, "new"));
-  EXPECT_EQ(Read(path), "new");
-  EXPECT_FALSE(fs::exists(DiskFileSystem::TemporaryPathFor(path)));
+  for (const char* name : {"Data.xml", "Data.xml.tmp", "Data.xml.tmp.123.4", "Data.xml.tmp.9.1",
+                           "Data.xml.unreadable", "Data.xml.tmpx", "Other.xml.tmp"}) {
+    ASSERT_TRUE(files_.ReplaceFile(Path(name), "x"));
+  }
+  ASSERT_TRUE(files_.CreateFolder(Path("Data.xml.tmp.folder")));
+  EXPECT_EQ(files_.RemoveTemporariesOf(path), 3);
+  EXPECT_EQ(Names(), (std::set<std::string>{"Data.xml", "Data.xml.unreadable", "Data.xml.tmpx",
+                                            "Other.xml.tmp", "Data.xml.tmp.folder"}));
+  EXPECT_EQ(files_.RemoveTemporariesOf(path), 0);
+}
+
+// Two writers of one file each write a temporary file of their own, so the file is always one
+// writer's whole contents, never a mix.
+TEST_F(DiskFileSystemTest, TwoWritersOfOneFileNeverTearIt) {
+  const std::string path = Path("Data.xml");
+  const std::string a(20000, 'a');
+  const std::string b(30000, 'b');
+  ASSERT_TRUE(files_.ReplaceFile(path, a));
+  std::atomic<bool> failed = false;
+  const auto writer = [&](const std::string& contents) {
+    DiskFileSystem own;
+    for (int i = 0; i < 100; ++i) {
+      if (!own.ReplaceFile(path, contents)) failed = true;
+    }
+  };
+  std::thread first(writer, a);
+  std::thread second(writer, b);
+  int torn = 0;
+  for (int i = 0; i < 300; ++i) {
+    const std::string read = Read(path);
+    torn += read != a && read != b;
+  }
+  first.join();
+  second.join();
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Names(), std::set<std::string>{"Data.xml"});
+}
+
+// A save file linked elsewhere stays a link; the write lands in its target, and the temporary
+// file beside the target so that the rename stays on one file system.
+TEST_F(DiskFileSystemTest, AReplaceThroughASymbolicLinkReplacesItsTarget) {
+  ASSERT_TRUE(files_.CreateFolder(Path("elsewhere")));
+  ASSERT_TRUE(files_.ReplaceFile(Path("elsewhere/Data.xml"), "old"));
+  fs::create_symlink("elsewhere/Data.xml", Path("Data.xml"));
+  fs::create_symlink("Data.xml", Path("Link2.xml"));
+  ASSERT_TRUE(files_.ReplaceFile(Path("Link2.xml"), "new"));
+  EXPECT_TRUE(fs::is_symlink(Path("Data.xml")));
+  EXPECT_TRUE(fs::is_symlink(Path("Link2.xml")));
+  EXPECT_EQ(Read(Path("elsewhere/Data.xml")), "new");
+  EXPECT_EQ(Read(Path("Data.xml")), "new");
+  EXPECT_EQ(files_.KindOf(Path("Data.xml")), FileKind::File);
+  // A dangling link is written through too: its target is created.
+  fs::create_symlink("elsewhere/Later.xml", Path("Later.xml"));
+  ASSERT_TRUE(files_.ReplaceFile(Path("Later.xml"), "later"));
+  EXPECT_TRUE(fs::is_symlink(Path("Later.xml")));
+  EXPECT_EQ(Read(Path("elsewhere/Later.xml")), "later");
+}
+
+// A pipe in place of a file would block a plain open and read for ever.
+TEST_F(DiskFileSystemTest, ReadingAnythingButARegularFileFailsAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("Pipe.xml").c_str(), 0644), 0);
+  ASSERT_TRUE(files_.CreateFolder(Path("Folder.xml")));
+  fs::create_symlink("Pipe.xml", Path("LinkToPipe.xml"));
+  struct Case {
+    std::string path;
+    FileKind kind;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {Path("Pipe.xml"), FileKind::Other, "not a regular file"},
+      {Path("LinkToPipe.xml"), FileKind::Other, "not a regular file"},
+      {Path("Folder.xml"), FileKind::Folder, "a folder"},
+      {"/dev/null", FileKind::Other, "not a regular file"},
+      {Path("Missing.xml"), FileKind::Missing, "No such file"},
+  };
+  for (const Case& c : cases) {
+    std::string contents = "untouched";
+    const FileResult read = files_.ReadFile(c.path, contents);
+    EXPECT_FALSE(read) << c.path;
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    EXPECT_EQ(contents, "untouched");
+    EXPECT_EQ(files_.KindOf(c.path), c.kind) << c.path;
+  }
 }
 
 TEST_F(DiskFileSystemTest, AReplaceFailingBeforeTheRenameLeavesTheOldFileWhole) {
@@ -67,7 +163,7 @@ TEST_F(DiskFileSystemTest, AReplaceFailingBeforeTheRenameLeavesTheOldFileWhole) 
   EXPECT_FALSE(result);
   EXPECT_EQ(result.error, "rename refused");
   EXPECT_EQ(Read(path), "old progress");
-  EXPECT_FALSE(fs::exists(DiskFileSystem::TemporaryPathFor(path)));
+  EXPECT_EQ(Names(), std::set<std::string>{"Data.xml"});
 }
 
 TEST_F(DiskFileSystemTest, FailuresNameThePathAndTheReason) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ TEST(CameraTest, LetterboxesTheReferenceSpaceIntoTheScreen) {
       {{1080, 1280}, 1, {180, 0}},  // wider: bars left and right
       {{720, 2000}, 1, {0, 360}},   // taller: bars above and below
       {{360, 1280}, 0.5f, {0, 320}},
-      {{0, 0}, 1, {0, 0}},  // a minimised window maps as the reference size
+      {{0, 0}, 1, {0, 0}},            // a minimised window maps as the reference size
+      {{INFINITY, 1280}, 1, {0, 0}},  // so does a broken one
+      {{720, NAN}, 1, {0, 0}},
   };
   for (const Case& c : cases) {
     Camera camera;
@@ -91,6 +94,20 @@ TEST_F(RaycastTest, FillsHitsNearestFirstUpToTheLimit) {
   EXPECT_EQ(Cast({510, 110}, 8), (Names{"Bead"}));
   EXPECT_EQ(Cast({530, 110}, 8), Names{});
   EXPECT_EQ(Cast({650, 1000}, 8), Names{});
+}
+
+TEST_F(RaycastTest, FindsCollidersAddedLaterAndForgetsDestroyedOnes) {
+  using Names = std::vector<std::string>;
+  SceneObject& later = host_.scene().root().AddChild("Later");
+  later.transform().SetLocalPosition({100, 100, -90});
+  later.AddComponent<BoxCollider>().size = {40, 40, 10};
+  EXPECT_EQ(Cast({100, 100}, 1), (Names{"Later"}));
+  host_.scene().Destroy(later);
+  host_.scene().Destroy(*host_.scene().root().Find("Near"));
+  host_.Step();
+  EXPECT_EQ(Cast({100, 100}, 8), (Names{"Middle", "Far"}));
+  host_.scene().root().Find("Inactive")->SetActive(true);
+  EXPECT_EQ(Cast({100, 100}, 1), (Names{"Inactive"}));
 }
 
 TEST_F(RaycastTest, ReportsTheDistanceAndPointWhereTheRayEnters) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,30 @@ TEST(TouchListTest, PhasesFollowTheSamplesFrameByFrame) {
       list.Update(c.frames[frame]);
       EXPECT_EQ(Describe(list), c.lists[frame]) << c.what << ", frame " << frame;
     }
+  }
+}
+
+// Positions that are not finite numbers never reach the behaviours, and never keep a finger
+// down for ever.
+TEST(TouchListTest, SamplesAtPositionsThatAreNotNumbersAreDroppedButLiftsStillEnd) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const Vector2 bad : {Vector2{nan, 10}, Vector2{10, -inf}, Vector2{inf, nan}}) {
+    TouchList list;
+    const std::vector<PointerSample> landing{{1, PointerAction::Down, bad},
+                                             {0, PointerAction::Down, {10, 20}},
+                                             {0, PointerAction::Move, bad}};
+    list.Update(landing);
+    EXPECT_EQ(Describe(list), "0:Began");
+    EXPECT_EQ(list.at(0).position, (Vector2{10, 20}));
+    EXPECT_EQ(list.primaryPosition(), (Vector2{10, 20}));
+    const std::vector<PointerSample> moving{{0, PointerAction::Move, bad}};
+    list.Update(moving);
+    EXPECT_EQ(Describe(list), "0:Stationary");
+    const std::vector<PointerSample> lifting{{0, PointerAction::Up, bad}};
+    list.Update(lifting);
+    EXPECT_EQ(Describe(list), "0:Ended");
+    EXPECT_EQ(list.at(0).position, (Vector2{10, 20}));
   }
 }
 

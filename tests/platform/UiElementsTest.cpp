@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -188,6 +189,28 @@ TEST_F(UiElementsTest, TheCharacterLimitCountsUtf16Units) {
   EXPECT_EQ(input_->text(), "abcd");
   input_->SetTextWithoutNotify("");
   EXPECT_EQ(edits_, (std::vector<std::string>{"ab", "ab😀", "abcd"}));
+}
+
+TEST_F(UiElementsTest, AFocusedTextInputBlinksACaretThatEveryEditBringsBack) {
+  const auto caret = [this]() -> std::optional<std::string> {
+    for (const DrawCommand& command : host_.drawList().commands()) {
+      if (command.kind == DrawKind::Text && command.caret) return std::string(command.text);
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(caret(), std::nullopt);
+  host_.Tap("Name");
+  EXPECT_EQ(caret(), "");  // an empty field shows its caret alone
+  host_.Step(30);          // half a second: the caret's off phase
+  EXPECT_EQ(caret(), std::nullopt);
+  host_.TypeText("Ann");
+  host_.Step();
+  EXPECT_EQ(caret(), "Ann");
+  host_.Step(65);  // on again after a whole blink
+  EXPECT_EQ(caret(), "Ann");
+  host_.PressEnter();
+  host_.Step();
+  EXPECT_EQ(caret(), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -148,6 +149,7 @@ TEST(XmlCodecTest, CharactersXmlCannotCarryAreReplacedSoTheDocumentReadsBack) {
       {"above U+10FFFF \xF4\x90\x80\x80", "above U+10FFFF " + r + r + r + r},
       {"noncharacter \xEF\xBF\xBE", "noncharacter " + r},
       {"kept: DEL \x7F and \xE3\x81\x82", "kept: DEL \x7F and \xE3\x81\x82"},
+      {"line\r\nends\r", "line\nends\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(XmlSafeText(c.text), c.written);
@@ -201,9 +203,47 @@ TEST(XmlCodecTest, ReaderFindsFieldsByNameAndKeepsDefaultsForMissingOnes) {
   EXPECT_EQ(reordered.color, (Color{0.0f, 0.5f, 0.0f, 1.0f}));
   EXPECT_EQ(reordered.entries, (std::vector<Entry>{{"", 3}}));
 
-  // Nesting is counted by elements only: comments, sections, empty and quoted tags add nothing.
-  const std::string markup = "<!-- <a><b> --><![CDATA[<c><d>]]><e/><f g=\"<h>\"></f>";
+  // Nesting is counted by elements only: comments, sections and empty tags add nothing.
+  const std::string markup = "<!-- <a><b> --><![CDATA[<c><d>]]><e/><f g=\"&lt;h>\"></f>";
   EXPECT_EQ(FromXml<Sample>(Document(Nested(60, markup) + "<count>4</count>\n")).count, 4);
+}
+
+// Whatever a rewrite of the record would lose is noted, with the element's path; a document the
+// writer wrote notes nothing.
+TEST(XmlCodecTest, TheReaderNotesWhatTheRecordDoesNotHold) {
+  XmlNotes none;
+  FromXml<Sample>(ToXml(Sample{true, 3, 0.5f, "t", {}, {{"x", 1}}}), &none);
+  EXPECT_TRUE(none.empty()) << none.front();
+
+  struct Case {
+    std::string body;
+    std::string note;  // one of the notes
+  };
+  const std::string all = "<flag>true</flag><count>1</count><ratio>0</ratio><text/>";
+  const std::string color = "<color><r>0</r><g>0</g><b>0</b><a>1</a></color>";
+  const std::string full = all + color + "<entries/>";
+  const std::vector<Case> cases = {
+      {all + color, "Sample: no <entries>; its default is used"},
+      {full + "<cuont>2</cuont>", "Sample: unknown element <cuont>"},
+      {full + "<count>2</count>", "Sample: <count> appears 2 times; the first is used"},
+      {all + "<color><r>0</r><g>0</g><b>0</b></color><entries/>",
+       "Sample/color: no <a>; its default is used"},
+      {all + color + "<entries><Entry><name/><time>1</time></Entry><Entyr/></entries>",
+       "Sample/entries: unknown element <Entyr>"},
+      {all + color + "<entries><Entry><name/></Entry></entries>",
+       "Sample/entries/Entry[0]: no <time>; its default is used"},
+      {full + "stray", "Sample: text between the elements is not kept"},
+      {full + "<!-- a remark -->", "Sample: comments are not kept"},
+      {"<flag x=\"1\">true</flag>" + full.substr(17),
+       "Sample: <flag> holds markup besides its value"},
+  };
+  for (const Case& c : cases) {
+    XmlNotes notes;
+    FromXml<Sample>(Document(c.body), &notes);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), c.note), notes.end())
+        << c.body << "\n"
+        << (notes.empty() ? "no notes" : notes.front());
+  }
 }
 
 TEST(XmlCodecTest, UnreadableDocumentsThrow) {
@@ -220,6 +260,7 @@ TEST(XmlCodecTest, UnreadableDocumentsThrow) {
       Document("  <ratio>1e50</ratio>\n"),
       Document("  <color><r>inf</r></color>\n"),
       Document("") + "<Sample/>",
+      Document("  <count>12</cuont>\n"),
       // Deep enough to exhaust the stack of a recursive parser.
       Document(Nested(100000)),
   };

@@ -21,7 +21,7 @@ constexpr double kFramesPerSecond = 60.0;
 // does not hang the session for hours.
 constexpr double kMaxWaitSeconds = 600.0;
 constexpr double kMaxDragSeconds = 60.0;
-// A finger in the air between sessions' taps: beads and buttons see one touch at a time.
+// Taps and drags use the first finger, as the mouse does; each lifts it before it answers.
 constexpr int kFinger = 0;
 
 void WriteBox(JsonWriter& json, const Rect& rect) {
@@ -77,7 +77,7 @@ std::string Automation::Execute(std::string_view line) {
     Run(command, answer);
   } catch (const Failure& failure) {
     answer = JsonWriter();
-    answer.BeginObject().Key("error").String(failure.message);
+    answer.BeginObject().Key("error").String(failure.what());
     if (!failure.candidates.empty()) {
       answer.Key("candidates").BeginArray();
       for (const ScreenElement& element : failure.candidates) WriteElement(answer, element);
@@ -100,10 +100,10 @@ void Automation::Run(const CommandText& command, JsonWriter& answer) {
   const std::string_view name = command.name;
   const auto noArguments = [&] {
     if (!command.rest.empty()) {
-      throw Failure{std::string(name) + " takes no arguments", {}};
+      throw Failure(std::string(name) + " takes no arguments");
     }
   };
-  if (name.empty()) throw Failure{"empty command", {}};
+  if (name.empty()) throw Failure("empty command");
   if (name == "screen") {
     noArguments();
     Screen(answer);
@@ -130,9 +130,8 @@ void Automation::Run(const CommandText& command, JsonWriter& answer) {
     finished_ = true;
     answer.Key("ok").Bool(true);
   } else {
-    throw Failure{"unknown command '" + std::string(name) +
-                      "' (screen, tap, drag, board, type, wait, shot, restart, quit)",
-                  {}};
+    throw Failure("unknown command '" + std::string(name) +
+                  "' (screen, tap, drag, board, type, wait, shot, restart, quit)");
   }
 }
 
@@ -163,7 +162,7 @@ void Automation::TapPoint(Vector2 screenPoint) {
 }
 
 void Automation::Tap(const CommandText& command, JsonWriter& answer) {
-  if (command.rest.empty()) throw Failure{"tap needs a text, or X Y", {}};
+  if (command.rest.empty()) throw Failure("tap needs a text, or X Y");
   std::vector<double> numbers;
   if (command.Numbers(2, numbers)) {
     const Vector2 point{static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
@@ -174,19 +173,28 @@ void Automation::Tap(const CommandText& command, JsonWriter& answer) {
   }
   std::string text;
   std::string error;
-  if (!command.Text(text, error)) throw Failure{"tap: " + error, {}};
+  if (!command.Text(text, error)) throw Failure("tap: " + error);
   std::vector<ScreenElement> seen = ReadScreen(host_.scene());
   std::vector<ScreenElement> matches;
   for (const ScreenElement& element : seen) {
     if (element.text == text) matches.push_back(element);
   }
   if (matches.empty()) {
-    throw Failure{"no visible element shows " + JsonWriter::Quote(text), std::move(seen)};
+    throw Failure("no visible element shows " + JsonWriter::Quote(text), std::move(seen));
+  }
+  // A text also showing on an element that a window covers: the one a tap reaches is meant.
+  if (matches.size() > 1) {
+    std::vector<ScreenElement> reachable;
+    for (const ScreenElement& element : matches) {
+      if (element.pressable) reachable.push_back(element);
+    }
+    if (reachable.size() == 1) matches = std::move(reachable);
   }
   if (matches.size() > 1) {
-    throw Failure{
-        std::to_string(matches.size()) + " visible elements show " + JsonWriter::Quote(text),
-        std::move(matches)};
+    // The message first: the candidates are moved into the failure.
+    const std::string message =
+        std::to_string(matches.size()) + " visible elements show " + JsonWriter::Quote(text);
+    throw Failure(message, std::move(matches));
   }
   const ScreenElement& target = matches.front();
   const Vector2 point = ScreenPointFromEngine(target.box.center);
@@ -203,7 +211,7 @@ void Automation::Tap(const CommandText& command, JsonWriter& answer) {
 
 void Automation::Drag(const CommandText& command, JsonWriter& answer) {
   std::vector<double> numbers;
-  if (!command.Numbers(5, numbers)) throw Failure{"drag needs X1 Y1 X2 Y2 SECONDS", {}};
+  if (!command.Numbers(5, numbers)) throw Failure("drag needs X1 Y1 X2 Y2 SECONDS");
   const int frames = std::max(1, FramesOf(numbers[4], kMaxDragSeconds));
   const Vector2 from =
       EnginePointFromScreen({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
@@ -226,7 +234,7 @@ void Automation::Board(const CommandText& command, JsonWriter& answer) {
   const std::string_view text = command.rest;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw Failure{"board needs a whole number, not '" + std::string(text) + "'", {}};
+    throw Failure("board needs a whole number, not '" + std::string(text) + "'");
   }
   try {
     hand_.SetValue(value);
@@ -244,10 +252,10 @@ void Automation::Board(const CommandText& command, JsonWriter& answer) {
 void Automation::Type(const CommandText& command, JsonWriter& answer) {
   std::string text;
   std::string error;
-  if (!command.Text(text, error)) throw Failure{"type: " + error, {}};
-  if (text.empty()) throw Failure{"type needs a text", {}};
+  if (!command.Text(text, error)) throw Failure("type: " + error);
+  if (text.empty()) throw Failure("type needs a text");
   TextInput* input = FocusedInput(host_.scene().root());
-  if (input == nullptr) throw Failure{"no text input has the focus: tap one first", {}};
+  if (input == nullptr) throw Failure("no text input has the focus: tap one first");
   host_.QueueText(text);
   host_.Step(1);
   answer.Key("ok").Bool(true).Key("text").String(input->text());
@@ -255,7 +263,7 @@ void Automation::Type(const CommandText& command, JsonWriter& answer) {
 
 void Automation::Wait(const CommandText& command, JsonWriter& answer) {
   std::vector<double> numbers;
-  if (!command.Numbers(1, numbers)) throw Failure{"wait needs SECONDS", {}};
+  if (!command.Numbers(1, numbers)) throw Failure("wait needs SECONDS");
   const int frames = FramesOf(numbers[0], kMaxWaitSeconds);
   host_.Step(frames);
   answer.Key("ok").Bool(true).Key("frames").Integer(frames);
@@ -264,19 +272,19 @@ void Automation::Wait(const CommandText& command, JsonWriter& answer) {
 void Automation::Shot(const CommandText& command, JsonWriter& answer) {
   std::string file;
   std::string error;
-  if (!command.Text(file, error)) throw Failure{"shot: " + error, {}};
+  if (!command.Text(file, error)) throw Failure("shot: " + error);
   constexpr std::string_view kSuffix = ".png";
   if (file.size() <= kSuffix.size() || file.substr(file.size() - kSuffix.size()) != kSuffix) {
-    throw Failure{"shot needs a file name ending in .png", {}};
+    throw Failure("shot needs a file name ending in .png");
   }
   error = host_.SaveScreenshot(file);
-  if (!error.empty()) throw Failure{"shot: " + error, {}};
+  if (!error.empty()) throw Failure("shot: " + error);
   answer.Key("ok").Bool(true).Key("file").String(file);
 }
 
 int Automation::FramesOf(double seconds, double limit) {
   if (!(seconds >= 0.0 && seconds <= limit)) {
-    throw Failure{"SECONDS must lie between 0 and " + std::to_string(static_cast<int>(limit)), {}};
+    throw Failure("SECONDS must lie between 0 and " + std::to_string(static_cast<int>(limit)));
   }
   return static_cast<int>(std::lround(seconds * kFramesPerSecond));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hosts/automate/ScreenReader.h"
@@ -19,7 +21,8 @@ struct CommandText;
 //   screen                     {"ok":true,"texts":[{"text":"Start","kind":"button",
 //                               "pressable":true,"box":{"x":..,"y":..,"w":..,"h":..}},..],
 //                               "board":0}     (board: the abacus value, null without one)
-//   tap TEXT                   taps the one visible element showing exactly TEXT
+//   tap TEXT                   taps the one visible element showing exactly TEXT (of several,
+//                              the one a tap at its centre reaches, if just one is)
 //   tap X Y                    taps a point
 //   drag X1 Y1 X2 Y2 SECONDS   down, moves spread over the frames at 60 Hz, up
 //   board N                    sets the abacus to N by dragging its beads; the value read
@@ -43,9 +46,10 @@ class Automation {
   bool finished() const { return finished_; }
 
  private:
-  // Thrown by a command to answer with an error.
-  struct Failure {
-    std::string message;
+  // Thrown by a command to answer with an error, and the elements it may have meant.
+  struct Failure : std::runtime_error {
+    explicit Failure(const std::string& message, std::vector<ScreenElement> elements = {})
+        : std::runtime_error(message), candidates(std::move(elements)) {}
     std::vector<ScreenElement> candidates;
   };
 

@@ -70,10 +70,8 @@ class Collector {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();
       element.pressable = TakesTapAtCentre(scene_, *button);
-      element.widget = button;
     } else {
       element.box = label.WorldRect();
-      element.widget = &label;
     }
     elements_.push_back(std::move(element));
   }
@@ -87,7 +85,6 @@ class Collector {
     element.box = input.WorldRect();
     element.pressable = TakesTapAtCentre(scene_, input);
     element.focused = input.focused();
-    element.widget = &input;
     elements_.push_back(std::move(element));
   }
 

@@ -8,7 +8,6 @@
 namespace zorvella {
 
 class Scene;
-class Widget;
 
 // One text a person can see on the screen now.
 struct ScreenElement {
@@ -24,13 +23,12 @@ struct ScreenElement {
   bool pressable = false;
   bool focused = false;      // inputs only
   bool placeholder = false;  // an empty input showing its placeholder
-  const Widget* widget = nullptr;
 };
 
 const char* KindName(ScreenElement::Kind kind);
 
 // Everything a person can see in `scene`, in reading order: top to bottom, and left to right
-// within a row (elements whose centres lie within a few units of each other's height).
+// within a row (elements whose centres lie within 16 units of the row's first in height).
 //
 // Seen means: active in the hierarchy, opaque enough through its groups and its colour, with
 // text, and at least partly inside the reference screen. A label on a button's object, or on

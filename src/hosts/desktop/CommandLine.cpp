@@ -30,6 +30,7 @@ const char* UsageText() {
          "                       each with one JSON line on standard output\n"
          "  --log-board          log the abacus value whenever it changes\n"
          "  --frame-stats        log frame times once a second\n"
+         "  --export-lessons DIR write every lesson's explanation as an HTML page into DIR\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -53,6 +54,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     };
     if (argument == "--data-dir") {
       value(options.dataDir);
+    } else if (argument == "--export-lessons") {
+      value(options.exportLessons);
     } else if (argument == "--screenshot") {
       value(options.screenshot);
     } else if (argument == "--frames") {

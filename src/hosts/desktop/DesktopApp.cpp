@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopRuntime.h"
@@ -13,6 +14,7 @@
 #include "hosts/desktop/InputTranslator.h"
 #include "hosts/desktop/SdlRenderer.h"
 #include "platform/FrameSnapshot.h"
+#include "platform/TouchList.h"
 
 namespace zorvella {
 
@@ -24,6 +26,9 @@ constexpr int kInitialWidth = 450;
 constexpr int kInitialHeight = 800;
 constexpr int kMinimumWidth = 180;
 constexpr int kMinimumHeight = 320;
+// After a second without a change, a frame every tenth of a second.
+constexpr int kRestAfterFrames = 60;
+constexpr uint64_t kRestingPeriods = 6;
 
 struct SdlSession {
   bool ok = false;
@@ -119,12 +124,20 @@ int DesktopApp::Run() {
     return 1;
   }
   window.period = FramePeriod(window.window);
-  DesktopRuntime runtime(options_);
+  std::optional<DesktopRuntime> runtime;
+  try {
+    runtime.emplace(options_);
+  } catch (const DataFolderInUse& e) {
+    // A windowed application's standard error is seldom seen: the user is told in a dialog.
+    startupLog.Error(e.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zorvella", e.what(), window.window);
+    return 1;
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(window.renderer, &info) == 0) {
-    runtime.log().Info(std::string("renderer ") + info.name);
+    runtime->log().Info(std::string("renderer ") + info.name);
   }
-  return Loop(window, runtime);
+  return Loop(window, *runtime);
 }
 
 bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator& input,
@@ -172,15 +185,21 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
   uint64_t lastStep = SDL_GetPerformanceCounter() - window.period;
   uint64_t deadline = SDL_GetPerformanceCounter();
   bool running = true;
+  bool presentedOnce = false;
+  int unchangedFrames = 0;
+  bool resting = false;
   while (running) {
-    // Sleep in the event wait until the frame is due, taking events as they come.
+    // Sleep in the event wait until the frame is due, taking events as they come; at rest the
+    // first event ends the sleep, so a touch is answered at once.
     SDL_Event event;
     for (;;) {
       const uint64_t now = SDL_GetPerformanceCounter();
       if (now >= deadline) break;
       const int waitMs = static_cast<int>((deadline - now) * 1000 / frequency) + 1;
-      if (SDL_WaitEventTimeout(&event, waitMs) != 0)
+      if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
         running = Handle(event, window, input, snapshot) && running;
+        if (resting) break;
+      }
     }
     while (SDL_PollEvent(&event) != 0) running = Handle(event, window, input, snapshot) && running;
     if (!running) break;
@@ -195,6 +214,9 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
     if (present) {
       drawer.Draw(list, PixelMapping::FromCamera(runtime.scene().camera()));
       SDL_RenderPresent(window.renderer);
+      // Start-up measurements watch for this line.
+      if (options_.frameStats && !presentedOnce) runtime.log().Info("first frame presented");
+      presentedOnce = true;
       snapshot.Take(list);
     }
     const uint64_t done = SDL_GetPerformanceCounter();
@@ -204,9 +226,16 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
     }
     if (runtime.quitRequested()) running = false;
 
+    // A screen unchanged for a while with no finger down is stepped at a fraction of the
+    // display rate: its timers still run on the true elapsed time, well under the scene's
+    // frame clamp, and an event wakes the loop at once.
+    unchangedFrames = present ? 0 : unchangedFrames + 1;
+    resting = unchangedFrames >= kRestAfterFrames && runtime.scene().touches().count() == 0;
+    if (resting && deadline < done) deadline = done;
+
     // The next frame is due one period after this one was; a loop that fell behind (a slow
     // frame, a blocked window) starts counting again from now rather than racing to catch up.
-    deadline += window.period;
+    deadline += resting ? window.period * kRestingPeriods : window.period;
     if (deadline + window.period < done) deadline = done;
   }
   return 0;

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "hosts/desktop/BoardValueLog.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/OffStoreAdService.h"
 #include "platform/OffStoreReviewService.h"
@@ -14,10 +16,18 @@
 
 namespace zorvella {
 
-// The application as both desktop modes run it: the desktop services, the real scene built
-// and awoken on them, and the scene kept active for as long as the runtime lives.
+// Thrown when another copy of the application holds the data folder; what() says so to the user.
+class DataFolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The application as both desktop modes run it: the desktop services, the data folder locked
+// for this process, the real scene built and awoken on them, and the scene kept active for as
+// long as the runtime lives.
 class DesktopRuntime {
  public:
+  // Throws DataFolderInUse, before it reads or writes anything, when the folder is taken.
   explicit DesktopRuntime(const DesktopOptions& options);
 
   // Steps one frame; dt is clamped by the scene.
@@ -37,6 +47,7 @@ class DesktopRuntime {
   DesktopLog log_;
   DiskFileSystem files_;
   DesktopAppServices app_;
+  DataFolderLock lock_;
   OffStoreReviewService review_{log_, "on the desktop"};
   OffStoreAdService ads_{log_, "on the desktop"};
   bool logBoard_ = false;

@@ -15,6 +15,9 @@ constexpr float kMaxBoxPixels = 1.0e6f;
 // A texture no presented frame has used for this many frames is dropped.
 constexpr uint64_t kUnusedFrames = 600;
 constexpr uint64_t kSweepEvery = 256;
+// However fast texts change (a stopwatch makes new ones every frame), the cache holds at most
+// this many; when full, the least recently used quarter goes.
+constexpr size_t kMaxEntries = 256;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 uint64_t HashOf(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align) {
@@ -69,7 +72,10 @@ void TextRenderer::Open(const FontFaces& faces) {
 }
 
 void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
-  if (primary_ == nullptr || command.text.empty() || !(command.color.a > 0.0f)) return;
+  if (primary_ == nullptr || (command.text.empty() && !command.caret) ||
+      !(command.color.a > 0.0f)) {
+    return;
+  }
   const float pixels = command.fontSize * map.scale;
   if (!(pixels >= 0.5f)) return;  // too small to read, or not a number
   const int pixelSize =
@@ -82,23 +88,39 @@ void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
   for (const float value : {boxWidth, boxHeight, topLeft.x, topLeft.y}) {
     if (!(std::abs(value) < kMaxBoxPixels)) return;
   }
-  const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
-  const Entry* entry = Find(command.text, pixelSize, wrapWidth, command.align);
-  if (entry == nullptr || entry->texture == nullptr) return;
-
-  float x = topLeft.x;
-  if (command.align == HorizontalAlign::Center) x += (boxWidth - entry->width) * 0.5f;
-  if (command.align == HorizontalAlign::Right) x += boxWidth - entry->width;
-  float y = topLeft.y;
-  if (command.verticalAlign == VerticalAlign::Middle) y += (boxHeight - entry->height) * 0.5f;
-  if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - entry->height;
-  // Whole pixels: a texture drawn at a fraction of a pixel would be resampled and blurred.
-  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                        entry->width, entry->height};
   const SDL_Color color = ToSdlColor(command.color);
-  SDL_SetTextureColorMod(entry->texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(entry->texture, color.a);
-  SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+  const Entry* entry = nullptr;
+  if (!command.text.empty()) {
+    const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
+    entry = Find(command.text, pixelSize, wrapWidth, command.align);
+  }
+  const int width = entry != nullptr ? entry->width : 0;
+  const int height =
+      entry != nullptr && entry->height > 0 ? entry->height : TTF_FontLineSkip(primary_);
+  float x = topLeft.x;
+  if (command.align == HorizontalAlign::Center) x += (boxWidth - width) * 0.5f;
+  if (command.align == HorizontalAlign::Right) x += boxWidth - width;
+  float y = topLeft.y;
+  if (command.verticalAlign == VerticalAlign::Middle) y += (boxHeight - height) * 0.5f;
+  if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - height;
+  // Whole pixels: a texture drawn at a fraction of a pixel would be resampled and blurred.
+  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), width,
+                        height};
+  if (entry != nullptr && entry->texture != nullptr) {
+    SDL_SetTextureColorMod(entry->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(entry->texture, color.a);
+    SDL_RenderCopy(renderer_, entry->texture, nullptr, &target);
+  }
+  if (command.caret) DrawCaret(target, pixelSize, color);
+}
+
+void TextRenderer::DrawCaret(const SDL_Rect& text, int pixelSize, SDL_Color color) {
+  const int width = std::max(2, pixelSize / 14);
+  const int inset = text.h / 8;
+  const SDL_Rect caret{text.x + text.w + 1, text.y + inset, width, text.h - 2 * inset};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &caret);
 }
 
 const TextRenderer::Entry* TextRenderer::Find(std::string_view text, int pixelSize, int wrapWidth,
@@ -116,6 +138,7 @@ const TextRenderer::Entry* TextRenderer::Find(std::string_view text, int pixelSi
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     cache_.erase(found);
   }
+  if (cache_.size() >= kMaxEntries) DropLeastRecentlyUsed();
   Entry entry{std::string(text), pixelSize, wrapWidth, align, nullptr, 0, 0, frame_};
   // A text that cannot be drawn is remembered too, so it is not retried every frame.
   if (SDL_Surface* surface = Rasterise(text, pixelSize, wrapWidth, align)) {
@@ -213,6 +236,31 @@ void TextRenderer::RenderLine(std::string_view line, int x, int y, SDL_Surface* 
       SDL_FreeSurface(glyphs);
     }
   });
+}
+
+void TextRenderer::DropLeastRecentlyUsed() {
+  std::vector<uint64_t>& ages = ages_;
+  ages.clear();
+  for (const auto& item : cache_) ages.push_back(item.second.lastUsed);
+  const size_t keep = kMaxEntries - kMaxEntries / 4;
+  std::nth_element(ages.begin(), ages.end() - static_cast<std::ptrdiff_t>(keep), ages.end());
+  const uint64_t oldestKept = *(ages.end() - static_cast<std::ptrdiff_t>(keep));
+  std::erase_if(cache_, [oldestKept](const auto& item) {
+    const Entry& entry = item.second;
+    if (entry.lastUsed >= oldestKept) return false;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    return true;
+  });
+  // Many entries of one age (all of the last frame) may keep the cache full: then the oldest
+  // of them go one by one until there is room.
+  while (cache_.size() >= kMaxEntries) {
+    auto oldest = cache_.begin();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+      if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+    }
+    if (oldest->second.texture != nullptr) SDL_DestroyTexture(oldest->second.texture);
+    cache_.erase(oldest);
+  }
 }
 
 void TextRenderer::EndFrame() {

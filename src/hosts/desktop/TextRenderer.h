@@ -20,7 +20,9 @@ class Log;
 // Draws text commands with SDL2_ttf. Each distinct text (with its pixel size, wrap width and
 // alignment) is laid out and rasterised once, in white, into a texture that is then tinted by
 // the command's colour; redrawing a frame only looks textures up, and textures unused for a
-// while are dropped. Glyphs that the primary face lacks come from the fallback face.
+// while are dropped, as are the least recently used ones when the cache is full, so a text that
+// changes every frame keeps memory flat. Glyphs that the primary face lacks come from the
+// fallback face. A command's caret is a bar after the text.
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, Log& log);
@@ -34,6 +36,7 @@ class TextRenderer {
   void Draw(const DrawCommand& command, const PixelMapping& map);
   // Called once per presented frame: drops the textures no frame has used for a while.
   void EndFrame();
+  size_t cachedTexts() const { return cache_.size(); }
 
  private:
   struct Entry {
@@ -51,6 +54,8 @@ class TextRenderer {
   SDL_Surface* Rasterise(std::string_view text, int pixelSize, int wrapWidth,
                          HorizontalAlign align);
   TTF_Font* FaceFor(char32_t c) const;
+  void DrawCaret(const SDL_Rect& text, int pixelSize, SDL_Color color);
+  void DropLeastRecentlyUsed();
   // Blits one line, in runs of characters of one face, at row `y` of `target`.
   void RenderLine(std::string_view line, int x, int y, SDL_Surface* target);
   int LineWidth(std::string_view line);
@@ -67,6 +72,7 @@ class TextRenderer {
   uint64_t frame_ = 0;
   std::vector<TextLine> lines_;
   std::string run_;
+  std::vector<uint64_t> ages_;
 };
 
 }  // namespace zorvella

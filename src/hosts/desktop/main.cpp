@@ -6,7 +6,10 @@
 #include "hosts/desktop/AutomateRun.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/HeadlessRun.h"
+#include "lessons/LessonWebPages.h"
+#include "platform/DiskFileSystem.h"
 
 int main(int argc, char** argv) {
   using namespace zorvella;
@@ -24,6 +27,11 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::fputs(VersionText(), stdout);
     return 0;
+  }
+  if (!options.exportLessons.empty()) {
+    DesktopLog log;
+    DiskFileSystem files;
+    return LessonWebPages::ExportAll(files, options.exportLessons, log) ? 0 : 1;
   }
   try {
     if (options.automate) return RunAutomation(options, std::cin, std::cout);

@@ -24,15 +24,16 @@ void* operator new(std::size_t size) {
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
-// Every other form is replaced too: the library's nothrow and array forms would otherwise come
-// from the sanitizer's allocator and be freed here (std::stable_sort's buffer is nothrow).
+// The no-throw and array forms too: the library's temporary buffers (std::stable_sort) take
+// no-throw memory and give it back through the plain delete above, so a form left to the
+// sanitizer's own allocator would be freed by the wrong one.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   ++zorvella::AllocationCount();
   return std::malloc(size == 0 ? 1 : size);
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-  return operator new(size, tag);
+  return ::operator new(size, tag);
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

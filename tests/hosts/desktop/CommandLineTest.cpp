@@ -24,6 +24,15 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
   EXPECT_TRUE(full.options.logBoard);
   EXPECT_TRUE(full.options.frameStats);
 
+  EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
+  EXPECT_FALSE(full.options.language) << "the locale decides unless --lang is given";
+  EXPECT_EQ(Parse({"--lang", "ja"}).options.language, SystemLanguage::Japanese);
+  EXPECT_EQ(Parse({"--lang", "en", "--headless", "--frames", "1"}).options.language,
+            SystemLanguage::English);
+  const CommandLine automate = Parse({"--headless", "--automate", "--lang", "en"});
+  ASSERT_TRUE(automate.ok()) << automate.error;
+  EXPECT_TRUE(automate.options.automate);
+
   // --help and --version answer without checking how the other options combine.
   EXPECT_TRUE(Parse({"--help", "--frames", "3"}).options.help);
   EXPECT_TRUE(Parse({"--version", "--headless"}).options.version);
@@ -44,6 +53,13 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--frames", "5"},
       {"--screenshot", "a.png"},
       {"--help", "--bogus"},
+      {"--export-lessons"},
+      {"--lang"},
+      {"--lang", "fr"},
+      {"--lang", "JA"},
+      {"--automate"},
+      {"--headless", "--automate", "--frames", "5"},
+      {"--headless", "--automate", "--screenshot", "a.png"},
   };
   for (const auto& arguments : cases) {
     std::string joined;

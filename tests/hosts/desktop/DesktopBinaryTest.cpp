@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "hosts/AutomationAnswers.h"
 
 extern char** environ;
 
@@ -41,15 +44,19 @@ class DesktopBinaryTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(work); }
 
-  RunResult Run(const std::vector<std::string>& arguments) const {
+  // Runs the binary with `input` on its standard input.
+  RunResult Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
     std::vector<char*> argv{const_cast<char*>(ZORVELLA_DESKTOP_BINARY)};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     const std::string outPath = (work / "stdout").string();
     const std::string errPath = (work / "stderr").string();
+    const std::string inPath = (work / "stdin").string();
+    std::ofstream(inPath) << input;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
@@ -85,10 +92,14 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
       {{"--headless"}, 2, "--frames"},
       {{"--headless", "--frames", "zero"}, 2, "'zero'"},
       {{"--screenshot", "x.png"}, 2, "--headless"},
+      {{"--lang", "fr"}, 2, "--lang takes ja or en"},
+      {{"--automate"}, 2, "--automate works only with --headless"},
       // Bad data rather than bad arguments: reported, and the application carries on or fails.
       {{"--data-dir", aFile + "/data", "--headless", "--frames", "2"},
        0,
        "cannot create the data folder"},
+      {{"--export-lessons", (work / "pages").string()}, 0, "lesson pages written to"},
+      {{"--export-lessons", aFile + "/pages"}, 1, "cannot create"},
       {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
         (work / "missing" / "x.png").string()},
        1,
@@ -154,6 +165,44 @@ TEST_F(DesktopBinaryTest, HeadlessScreenshotShowsTheBoardInTheLowerPart) {
   // title's name and the time-attack button are lettered and filled in the board's red.
   EXPECT_GT(BoardShare(image, 0.70, 0.95), 0.25);
   EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.08);
+}
+
+// A script drives the windowless application by what it shows, one JSON answer a line.
+TEST_F(DesktopBinaryTest, AutomateAnswersEachCommandWithOneJsonLine) {
+  const fs::path shot = work / "automated.png";
+  const std::vector<std::string> commands = {
+      "screen",  "board 25", "tap 25", "bogus", "shot " + shot.string(),
+      "restart", "screen",   "quit",   "screen"};
+  std::string input;
+  for (const std::string& command : commands) input += command + "\n";
+  const RunResult result = Run(
+      {"--headless", "--automate", "--data-dir", (work / "data").string(), "--lang", "en"}, input);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.err.find(": error:"), std::string::npos) << result.err;
+
+  std::vector<boost::property_tree::ptree> answers;
+  std::istringstream lines(result.out);
+  for (std::string line; std::getline(lines, line);) answers.push_back(ParseAnswer(line));
+  ASSERT_EQ(answers.size(), 8u) << "nothing after quit:\n" << result.out;
+
+  EXPECT_EQ(answers[0].get<int>("board"), 0);
+  const std::vector<std::string> first = TextsOf(answers[0]);
+  EXPECT_NE(std::find(first.begin(), first.end(), "0"), first.end()) << "the board's read-out";
+  EXPECT_EQ(answers[1].get<int>("board"), 25);
+  EXPECT_TRUE(answers[2].get<bool>("ok")) << "the read-out shows 25 now";
+  EXPECT_NE(answers[3].get<std::string>("error").find("bogus"), std::string::npos);
+  EXPECT_TRUE(answers[4].get<bool>("ok", false)) << answers[4].get<std::string>("error", "");
+  EXPECT_EQ(ReadPng(shot).width, 720);
+  EXPECT_TRUE(answers[5].get<bool>("ok"));
+  EXPECT_EQ(answers[6].get<int>("board"), 0) << "a restart starts the application again";
+  EXPECT_TRUE(answers[7].get<bool>("ok"));
+}
+
+TEST_F(DesktopBinaryTest, AutomateEndsAtTheEndOfItsInput) {
+  const RunResult result = Run({"--headless", "--automate", "--data-dir", (work / "data").string()},
+                               "wait 0.1\nboard 3");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "{\"ok\":true,\"frames\":6}\n{\"ok\":true,\"board\":3}\n");
 }
 
 }  // namespace

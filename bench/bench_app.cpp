@@ -1,0 +1,63 @@
+// One frame step of the whole application scene, as the desktop host runs it every display
+// refresh: at rest on the title, and while a finger drags a bead during a practice.
+
+#include <benchmark/benchmark.h>
+
+#include "core/ApplicationData.h"
+#include "hosts/automate/HeadlessAutomationHost.h"
+#include "hosts/automate/SorobanHand.h"
+#include "hosts/headless/AllocationCounter.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "scene/ApplicationScene.h"
+
+namespace zorvella {
+namespace {
+
+void Report(benchmark::State& state, HeadlessHost& host, long long allocationsBefore) {
+  state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore) /
+                         static_cast<double>(state.iterations()));
+}
+
+void BM_TitleAtRest(benchmark::State& state) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Step(60);
+  const long long before = AllocationCount();
+  for (auto _ : state) {
+    host.Step();
+    benchmark::DoNotOptimize(host.drawList().commands().data());
+  }
+  Report(state, host, before);
+}
+BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_PracticeDrag(benchmark::State& state) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Object("AppData").GetComponent<ApplicationData>()->SetExplainFinished(0);
+  host.Step();
+  host.Tap("Title/LessonButton0");
+  host.Step(30);
+  host.Tap("Lessons/Lesson1/Menu/PracticeButton");
+  host.Tap("Drills/Practice1/StartButton");
+  host.Step(30);
+  HeadlessAutomationHost adapter(host);
+  SorobanHand hand(adapter);
+  const Vector2 grab = hand.OneBeadPoint(1, 3);
+  host.TouchDown(0, grab);
+  host.Step();
+  // Up and down inside the bead's range: every frame moves beads and rewrites the answer.
+  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
+  int frame = 0;
+  const long long before = AllocationCount();
+  for (auto _ : state) {
+    host.TouchMove(0, grab + Vector2{0.0f, heights[frame++ % 4]});
+    host.Step();
+    benchmark::DoNotOptimize(host.drawList().commands().data());
+  }
+  Report(state, host, before);
+}
+BENCHMARK(BM_PracticeDrag)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorvella

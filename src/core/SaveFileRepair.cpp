@@ -1,0 +1,103 @@
+#include "core/SaveFileRepair.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace zorvella {
+namespace {
+
+using Store = ApplicationData;
+
+// The ranges the settings window steps through; a board scaled by 0 or by millions, or moved off
+// the screen, is no appearance anyone chose.
+constexpr int32_t kSmallestScale = 5;
+constexpr int32_t kLargestScale = 10;
+constexpr int32_t kFurthestPosition = 100;
+constexpr int32_t kPositionStep = 10;
+constexpr int32_t kMostPracticeRuns = 5;
+
+std::string Number(float value) {
+  if (std::isnan(value)) return "NaN";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+  return buffer;
+}
+
+void Clamp(int32_t& value, int32_t smallest, int32_t largest, const std::string& where,
+           XmlNotes& notes) {
+  const int32_t clamped = std::clamp(value, smallest, largest);
+  if (clamped == value) return;
+  notes.push_back(where + ": " + std::to_string(value) + " is outside " + std::to_string(smallest) +
+                  ".." + std::to_string(largest) + "; " + std::to_string(clamped) + " is used");
+  value = clamped;
+}
+
+// 0..1, and a channel that is not a number at all takes the default colour's.
+void ClampChannel(float& channel, float fallback, const std::string& where, XmlNotes& notes) {
+  const float clamped = std::isnan(channel) ? fallback : std::clamp(channel, 0.0f, 1.0f);
+  if (clamped == channel) return;
+  notes.push_back(where + ": " + Number(channel) + " is outside 0..1; " + Number(clamped) +
+                  " is used");
+  channel = clamped;
+}
+
+}  // namespace
+
+void RepairRecord(std::vector<Store::LessonState>& lessons, XmlNotes& notes) {
+  for (size_t i = 0; i < lessons.size(); ++i) {
+    Clamp(lessons[i].practiceCnt, 0, kMostPracticeRuns,
+          "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]/practiceCnt", notes);
+  }
+  if (lessons.size() >= Store::kLessonCount) return;
+  const size_t had = lessons.size();
+  lessons.resize(Store::kLessonCount);
+  // With no entries at all, nothing opened the first lesson; it is always open.
+  if (had == 0) lessons[0].enabled = true;
+  notes.push_back("held " + std::to_string(had) + " lesson entries; completed to " +
+                  std::to_string(Store::kLessonCount) + " with default entries");
+}
+
+void RepairRecord(Store::Setting& setting, XmlNotes& notes) {
+  Clamp(setting.scale, kSmallestScale, kLargestScale, "Setting/scale", notes);
+  const int32_t posi = setting.posi;
+  Clamp(setting.posi, -kFurthestPosition, kFurthestPosition, "Setting/posi", notes);
+  // Half a step or more goes to the next step out, as std::lround does.
+  const int32_t stepped =
+      static_cast<int32_t>(std::lround(setting.posi / double{kPositionStep})) * kPositionStep;
+  if (stepped != setting.posi) {
+    notes.push_back("Setting/posi: " + std::to_string(posi) + " is not on a step of " +
+                    std::to_string(kPositionStep) + "; " + std::to_string(stepped) + " is used");
+    setting.posi = stepped;
+  }
+  const Color fallback = Store::kDefaultSorobanColor;
+  Color& color = setting.sorobanColor;
+  ClampChannel(color.r, fallback.r, "Setting/sorobanColor/r", notes);
+  ClampChannel(color.g, fallback.g, "Setting/sorobanColor/g", notes);
+  ClampChannel(color.b, fallback.b, "Setting/sorobanColor/b", notes);
+  ClampChannel(color.a, fallback.a, "Setting/sorobanColor/a", notes);
+}
+
+void RepairRecord(std::vector<Store::TimeAttackRank>& ranking, XmlNotes& notes) {
+  if (ranking.size() >= Store::kRankingCategoryCount) return;
+  const size_t had = ranking.size();
+  ranking.resize(Store::kRankingCategoryCount);
+  notes.push_back("held " + std::to_string(had) + " ranking categories; completed to " +
+                  std::to_string(Store::kRankingCategoryCount) + " with empty ones");
+}
+
+void RepairRecord(Store::UserRate&, XmlNotes&) {}
+
+std::string SummaryOf(const XmlNotes& notes) {
+  constexpr size_t kShown = 4;
+  std::string summary;
+  for (size_t i = 0; i < notes.size() && i < kShown; ++i) {
+    if (i > 0) summary += "; ";
+    summary += notes[i];
+  }
+  if (notes.size() > kShown) summary += "; and " + std::to_string(notes.size() - kShown) + " more";
+  return summary;
+}
+
+}  // namespace zorvella

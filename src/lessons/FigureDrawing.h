@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "lessons/FigureBeads.h"
+#include "platform/Math.h"
+#include "platform/ShapeRenderer.h"
+
+namespace zorvella {
+
+// A figure's board as flat shapes in the board's own units (the centre of the bar at the
+// origin), made from the playing board's geometry: the frame, the panel, the rods, the bar with
+// the unit dot, the bicone beads (the ones to move in the highlight colour) and an arrow in the
+// gap each moving group of beads travels into. The scene's figure element and the printed pages
+// draw from this.
+struct FigureDrawing {
+  struct Shape {
+    ShapeKind kind = ShapeKind::Rect;
+    Rect box;
+    Color color;
+    bool boardColored = false;  // multiplied by the board's colour, as the frame and bar are
+    float cornerRadius = 0.0f;
+  };
+  struct Arrow {
+    Vector2 tail;
+    Vector2 head;  // straight up or down from the tail
+  };
+
+  std::vector<Shape> shapes;  // back to front
+  std::vector<Arrow> arrows;  // over the shapes
+  Rect bounds;                // the frame's outer box
+
+  static FigureDrawing Of(const FigureBeads& beads);
+};
+
+namespace FigureStyle {
+constexpr Color kHighlightBead{0.98f, 0.68f, 0.12f, 1.0f};
+constexpr Color kArrow{0.10f, 0.34f, 0.80f, 1.0f};
+constexpr float kArrowShaft = 12.0f;
+constexpr float kArrowHeadWidth = 34.0f;
+constexpr float kArrowHeadLength = 20.0f;
+}  // namespace FigureStyle
+
+}  // namespace zorvella

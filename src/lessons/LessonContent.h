@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvella {
+
+// The explanation pages of one lesson in one language, as read from its content file.
+
+// One finger movement on one rod: `amount` 1 to 4 moves that many one-beads to the bar, 5 the
+// five-bead; a negative amount moves them away from it. Rod 0 is the units rod.
+struct BeadMove {
+  int rod = 0;
+  int amount = 0;
+
+  bool operator==(const BeadMove&) const = default;
+};
+
+// A small drawn board showing `value`; the beads that `moves` move are highlighted with arrows,
+// and making the moves in order leaves the board at `after` (= value when there are none).
+struct Figure {
+  int value = 0;
+  std::vector<BeadMove> moves;
+  int after = 0;
+  std::string caption;
+  int line = 0;
+};
+
+// What a worked example claims the calculation needs, as the problem rows' digit operations
+// would name it.
+enum class Technique {
+  Direct,          // beads only, no complement
+  FiveComplement,  // the five-bead and a friend of 5
+  TenComplement,   // a carry or a borrow with a friend of 10
+  TenWithFive,     // a carry or a borrow whose friend of 10 needs the five-bead
+  ThroughNine,     // a carry that meets a 9 in the next column
+  OntoFour,        // a carry that meets a 4: the next column needs its five-bead
+  ThroughZero,     // a borrow that meets a 0 in the next column
+  FromFive,        // a borrow that meets a 5: the next column needs its five-bead
+};
+
+// "start + operand" (or minus, for a negative operand) worked step by step through the
+// figures [firstFigure, firstFigure + figureCount) of its page: the first shows `start`, each
+// one's result is the next one's value, and the last, without moves, shows the total.
+struct WorkedExample {
+  int start = 0;
+  int operand = 0;
+  Technique technique = Technique::Direct;
+  size_t firstFigure = 0;
+  size_t figureCount = 0;
+  int line = 0;
+};
+
+// A page may ask the learner to set a value on the real board; it ticks when the board reads it.
+struct TryIt {
+  int value = 0;
+  std::string instruction;
+  int line = 0;
+};
+
+struct Page {
+  std::string heading;
+  std::vector<std::string> paragraphs;
+  std::vector<Figure> figures;
+  std::vector<WorkedExample> examples;
+  std::optional<TryIt> tryIt;
+  int line = 0;
+};
+
+struct LessonContent {
+  std::string title;
+  std::vector<Page> pages;
+};
+
+// A content file that cannot be used, with the place to fix it.
+struct ContentError {
+  std::string file;
+  int line = 0;  // 0 when the error is about the whole file
+  std::string message;
+
+  // "content/lesson3.ja.txt:12: ...", as compilers write it, so an editor can jump there.
+  std::string Describe() const;
+};
+
+}  // namespace zorvella

@@ -1,0 +1,141 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LessonFlow.h"
+#include "abacus/Soroban.h"
+
+namespace zorvella {
+namespace {
+
+using SeriesTest = LessonFlow;
+
+struct SeriesWindow {
+  std::string window;
+  bool practice;
+};
+
+std::vector<SeriesWindow> AllSeriesWindows() {
+  std::vector<SeriesWindow> windows;
+  for (int lesson = 1; lesson <= 7; ++lesson) {
+    windows.push_back({LessonScene::Practice(lesson), true});
+    windows.push_back({LessonScene::Test(lesson), false});
+  }
+  return windows;
+}
+
+const ProblemSeries& SeriesOf(LessonFlow& flow, HeadlessHost& host, const SeriesWindow& w) {
+  if (w.practice) return flow.Practice(w.window).series();
+  return host.Object(w.window).GetComponent<TestWindow>()->series();
+}
+
+// Lesson 6 makes only 16 different problems, so its series draw a repeat often; none may show.
+TEST_F(SeriesTest, EveryNewSeriesAsksDifferentProblemsOnEveryPanelInOrder) {
+  for (const SeriesWindow& w : AllSeriesWindows()) {
+    SCOPED_TRACE(w.window);
+    Open(w.window);
+    const ProblemSeries& series = SeriesOf(*this, host_, w);
+    std::set<std::vector<std::string>> seen;
+    for (int run = 0; run < 25; ++run) {
+      host_.Tap(w.window + "/RetryNew");  // hidden: a tap on it reaches nothing
+      host_.Tap(w.window + "/Start");
+      const std::vector<std::string> texts = SeriesTexts(series);
+      ASSERT_EQ(series.ExecuteProblems.size(),
+                static_cast<size_t>(w.practice ? LessonScene::kPracticePanels
+                                               : LessonScene::kTestPanels));
+      for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(series.ExecuteProblems[i]->name(), "Problem" + std::to_string(i));
+      }
+      EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), texts.size());
+      seen.insert(texts);
+      EXPECT_EQ(series.nowProblem, 0);
+      EXPECT_TRUE(host_.IsShown(w.window + "/Problem0"));
+      EXPECT_FALSE(host_.IsShown(w.window + "/Problem1"));
+      EXPECT_FALSE(host_.IsShown(w.window + "/Start"));
+      // Back to the opening panel for the next run.
+      if (w.practice) {
+        Practice(w.window).Reset();
+      } else {
+        host_.Object(w.window).GetComponent<TestWindow>()->Reset();
+      }
+      host_.Step();
+    }
+    Close(w.window);
+    EXPECT_GT(seen.size(), 20u) << "every series draws anew";
+  }
+  EXPECT_EQ(WarningCount(), 0);
+}
+
+TEST_F(SeriesTest, AProblemClassWithTooFewProblemsRepeatsOneAfterBoundedRedrawsAndSaysSoOnce) {
+  Open("PracticeSame");
+  StartSeries("PracticeSame");
+  const ProblemSeries& series = Practice("PracticeSame").series();
+  EXPECT_EQ(SeriesTexts(series), std::vector<std::string>(LessonScene::kPracticePanels, "7\n"));
+  ASSERT_EQ(WarningCount(), 1);
+  EXPECT_NE(host_.log().back().message.find("repeats a problem"), std::string::npos);
+  EXPECT_NE(host_.log().back().message.find("1000"), std::string::npos);
+
+  // The series runs as any other.
+  AnswerSeries("PracticeSame", series, {true});
+  FinishReveal("PracticeSame");
+  EXPECT_EQ(host_.Text("PracticeSame/Result/Notice"),
+            "All correct answers!\n4more times until the exam.");
+}
+
+TEST_F(SeriesTest,
+       TheBoardIsClearedAfterEveryAnswerOnClosingAndAtTheStartOfEverySeriesButLesson1sTest) {
+  for (const SeriesWindow& w : AllSeriesWindows()) {
+    SCOPED_TRACE(w.window);
+    const bool clearsAtStart = w.practice || w.window != LessonScene::Test(1);
+    Open(w.window);
+    board_.SetValue(4);
+    host_.Tap(w.window + "/Start");
+    EXPECT_EQ(board_.Value(), clearsAtStart ? 0 : 4);
+
+    const ProblemSeries& series = SeriesOf(*this, host_, w);
+    Answer(w.window, series, false);
+    EXPECT_EQ(board_.Value(), 0);
+    EXPECT_EQ(series.nowProblem, 1);
+    AnswerSeries(w.window, series, {false});
+    FinishReveal(w.window);
+
+    board_.SetValue(3);
+    host_.Tap(w.window + "/Finish");
+    EXPECT_EQ(board_.Value(), 0);
+    EXPECT_FALSE(host_.IsShown(w.window));
+  }
+}
+
+// The banner of each lesson's results: practices 0 1 2 3 4 6 6, tests 0 1 2 3 4 5 1. It goes
+// when a series starts, is retried or is left.
+TEST_F(SeriesTest, EachLessonsResultsShowItsBannerUntilTheNextSeriesOrTheExit) {
+  const std::vector<int> practiceUnits = {0, 1, 2, 3, 4, 6, 6};
+  const std::vector<int> testUnits = {0, 1, 2, 3, 4, 5, 1};
+  using Kind = FakeAdService::Kind;
+  for (const SeriesWindow& w : AllSeriesWindows()) {
+    SCOPED_TRACE(w.window);
+    const int lesson = w.window.back() - '0';
+    const int unit = (w.practice ? practiceUnits : testUnits)[static_cast<size_t>(lesson - 1)];
+    const std::vector<std::string> banner = {"banner-" + std::to_string(unit)};
+    Open(w.window);
+    StartSeries(w.window);
+    const ProblemSeries& series = SeriesOf(*this, host_, w);
+    for (size_t i = 0; i + 1 < series.ExecuteProblems.size(); ++i) Answer(w.window, series, false);
+    EXPECT_TRUE(HeldUnits(Kind::Banner).empty()) << "no banner while problems are asked";
+    Answer(w.window, series, false);
+    EXPECT_EQ(HeldUnits(Kind::Banner), banner);
+
+    FinishReveal(w.window);
+    host_.Tap(w.window + (w.practice ? "/RetryWrong" : "/RetryNew"));
+    EXPECT_TRUE(HeldUnits(Kind::Banner).empty());
+    AnswerSeries(w.window, series, {false});
+    EXPECT_EQ(HeldUnits(Kind::Banner), banner);
+    FinishReveal(w.window);
+    host_.Tap(w.window + "/Finish");
+    EXPECT_TRUE(HeldUnits(Kind::Banner).empty());
+  }
+  EXPECT_TRUE(HeldUnits(Kind::Interstitial).empty()) << "no test was passed";
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -1,0 +1,182 @@
+// A child process changes the save files in a loop and is killed at random moments. After each
+// kill the store starts cleanly, and each file is as it was before or after the operation that
+// the kill interrupted, as a model of the same operations in memory says.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MemoryFileSystem.h"
+#include "core/ApplicationData.h"
+#include "hosts/headless/FakeAppServices.h"
+#include "hosts/headless/MemoryLog.h"
+#include "platform/DiskFileSystem.h"
+#include "platform/Services.h"
+
+namespace zorvella {
+namespace {
+
+namespace fs = std::filesystem;
+using Store = ApplicationData;
+using Files = std::map<std::string, std::string>;  // by file name
+
+const char* const kAllFiles[] = {Store::LESSON_LIST_FILE, Store::SETTING_FILE, Store::RANKING_FILE,
+                                 Store::USERRATE_FILE};
+
+// Operation `i` of the loop; each changes and writes exactly one file.
+void Operate(Store& store, uint32_t i) {
+  const int round = static_cast<int>(i / 4);
+  switch (i % 4) {
+    case 0:
+      if (store.GetLessonPracticeCnt(round % 8) >= 5) {
+        store.ClearLessonPracticeCnt(round % 8);
+      } else {
+        store.IncLessonPracticeCnt(round % 8);
+      }
+      break;
+    case 1:
+      store.SetSorobanParam((round % 21 - 10) * 10, 5 + round % 6,
+                            Color{static_cast<float>(round % 256) / 255.0f, 0.5f, 0.25f, 1.0f});
+      break;
+    case 2:
+      store.AddRanking(round % 3, "そろばん" + std::to_string(i),
+                       1000 + static_cast<int>((i * 7919u) % 5000u));
+      break;
+    default:
+      store.IncExecCnt();
+      break;
+  }
+}
+
+// The files after each number of operations, computed on a disk in memory.
+class Model {
+ public:
+  Model() {
+    app_.dataFolder = "/data";
+    store_.Load(Services{&app_, &files_, &log_, nullptr, nullptr});
+    states_.push_back(Snapshot());
+  }
+  const Files& After(size_t operations) {
+    while (states_.size() <= operations) {
+      Operate(store_, static_cast<uint32_t>(states_.size() - 1));
+      states_.push_back(Snapshot());
+    }
+    return states_[operations];
+  }
+
+ private:
+  Files Snapshot() const {
+    Files files;
+    for (const char* file : kAllFiles) files[file] = files_.files().at(app_.dataFolder + file);
+    return files;
+  }
+  FakeAppServices app_;
+  MemoryFileSystem files_;
+  MemoryLog log_;
+  Store store_;
+  std::vector<Files> states_;
+};
+
+Files Read(const std::string& folder) {
+  Files files;
+  DiskFileSystem disk;
+  for (const char* file : kAllFiles) disk.ReadFile(folder + file, files[file]);
+  return files;
+}
+
+int Temporaries(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    count += entry.path().filename().string().find(".tmp") != std::string::npos;
+  }
+  return count;
+}
+
+TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly) {
+  constexpr int kKills = 40;
+  std::string pattern = (fs::temp_directory_path() / "zorvella-kill-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::string root = pattern;
+  std::mt19937 random(424242);
+  int operations = 0, interrupted = 0, temporaries = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    const std::string folder = root + "/" + std::to_string(kill);
+    FakeAppServices app;
+    app.dataFolder = folder;
+    DiskFileSystem disk;
+    MemoryLog log;
+    Store().Load(Services{&app, &disk, &log, nullptr, nullptr});
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeEnds[0]);
+      DiskFileSystem childDisk;
+      MemoryLog childLog;
+      Store store;
+      store.Load(Services{&app, &childDisk, &childLog, nullptr, nullptr});
+      for (uint32_t i = 0;; ++i) {
+        // Said before the operation starts: the parent then knows which one a kill cut short.
+        if (::write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
+        Operate(store, i);
+      }
+    }
+    ::close(pipeEnds[1]);
+    // The clock starts when the first operation does, so the kills fall among the writes rather
+    // than in the child's start-up; now and then one comes before any.
+    int64_t started = -1;  // the operation in progress at the kill, -1 for none
+    uint32_t first = 0;
+    if (kill % 8 != 0 && ::read(pipeEnds[0], &first, sizeof first) == sizeof first) started = 0;
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child died otherwise";
+    for (uint32_t i = 0; ::read(pipeEnds[0], &i, sizeof i) == sizeof i;) started = i;
+    ::close(pipeEnds[0]);
+    operations += static_cast<int>(started + 1);
+
+    Model model;
+    const size_t done = static_cast<size_t>(started < 0 ? 0 : started);
+    const Files before = model.After(done);
+    const Files after = model.After(started < 0 ? 0 : done + 1);
+    const Files found = Read(folder);
+    bool wasNew = false;
+    for (const char* file : kAllFiles) {
+      const std::string& text = found.at(file);
+      EXPECT_TRUE(text == before.at(file) || text == after.at(file))
+          << "kill " << kill << " during operation " << started << ": " << file << " holds\n"
+          << text;
+      wasNew = wasNew || (text != before.at(file));
+    }
+    interrupted += started >= 0 && !wasNew;
+    temporaries += Temporaries(folder);
+
+    MemoryLog again;
+    Store().Load(Services{&app, &disk, &again, nullptr, nullptr});
+    EXPECT_EQ(again.CountAtLeast(LogLevel::Warning), 0)
+        << "kill " << kill << ": " << again.entries().front().message;
+    EXPECT_EQ(Temporaries(folder), 0) << "kill " << kill;
+    EXPECT_EQ(Read(folder), found) << "kill " << kill;
+  }
+  std::cout << kKills << " kills after " << operations << " operations in all; " << interrupted
+            << " kills before the interrupted operation's file was replaced, " << temporaries
+            << " temporary files left behind and removed at the next start\n";
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -1,0 +1,106 @@
+#include "SaveFileTrial.h"
+
+#include <cmath>
+#include <exception>
+
+#include "MemoryFileSystem.h"
+#include "core/ApplicationData.h"
+#include "hosts/headless/FakeAppServices.h"
+#include "hosts/headless/MemoryLog.h"
+#include "platform/Services.h"
+
+namespace zorvella {
+namespace {
+
+constexpr const char* kFolder = "/data";
+
+// Reads each value that has a range, and says what is outside it. (Every query reads its file
+// afresh, so this asks each question once.)
+void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
+  for (int lesson = 0; lesson < ApplicationData::kLessonCount; ++lesson) {
+    const int count = store.GetLessonPracticeCnt(lesson);
+    if (count < 0 || count > 5) problems.push_back("practice count " + std::to_string(count));
+  }
+  const int scale = store.GetSorobanScale();
+  if (scale < 5 || scale > 10) problems.push_back("scale " + std::to_string(scale));
+  const int posi = store.GetSorobanPosi();
+  if (posi < -100 || posi > 100 || posi % 10 != 0) {
+    problems.push_back("position " + std::to_string(posi));
+  }
+  const Color color = store.GetSorobanColor();
+  for (const float channel : {color.r, color.g, color.b, color.a}) {
+    if (!(channel >= 0.0f && channel <= 1.0f)) {
+      problems.push_back("colour channel " + std::to_string(channel));
+    }
+  }
+  store.GetRankingList(ApplicationData::kRankingCategoryCount - 1);
+}
+
+bool HasCopy(const MemoryFileSystem& files, const std::string& path, const std::string& bytes) {
+  for (const auto& [other, contents] : files.files()) {
+    if (other.size() > path.size() && other.starts_with(path + ".") && contents == bytes) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TrialResult RunStoreTrial(const std::map<std::string, std::string>& files,
+                          const std::string& forbidden) {
+  TrialResult result;
+  FakeAppServices app;
+  app.dataFolder = kFolder;
+  MemoryFileSystem disk;
+  disk.CreateFolder(kFolder);
+  for (const auto& [name, text] : files) disk.ReplaceFile(kFolder + name, text);
+  MemoryLog log;
+  try {
+    ApplicationData first;
+    first.Load(Services{&app, &disk, &log, nullptr, nullptr});
+    CheckValues(first, result.problems);
+  } catch (const std::exception& e) {
+    result.problems.push_back(std::string("first start threw ") + e.what());
+    return result;
+  }
+  for (const auto& [name, text] : files) {
+    const std::string path = kFolder + name;
+    const auto now = disk.files().find(path);
+    const bool changed = now == disk.files().end() || now->second != text;
+    if (changed && !HasCopy(disk, path, text)) {
+      result.problems.push_back(name + " changed without a copy of what it held");
+    }
+    if (changed && !log.Contains(path)) result.problems.push_back(name + " changed without a word");
+    if (disk.files().count(path + ".unreadable")) {
+      result.outcome = TrialResult::Outcome::SetAside;
+    } else if (disk.files().count(path + ".repaired") &&
+               result.outcome == TrialResult::Outcome::Read) {
+      result.outcome = TrialResult::Outcome::Repaired;
+    }
+  }
+  if (!forbidden.empty()) {
+    for (const auto& [path, contents] : disk.files()) {
+      if (contents.find(forbidden) != std::string::npos && !files.count(path.substr(5))) {
+        result.problems.push_back(path + " holds what an external entity names");
+      }
+    }
+    if (log.Contains(forbidden)) result.problems.push_back("the log shows an external entity");
+  }
+  const std::map<std::string, std::string> afterFirst = disk.files();
+  MemoryLog again;
+  try {
+    ApplicationData second;
+    second.Load(Services{&app, &disk, &again, nullptr, nullptr});
+  } catch (const std::exception& e) {
+    result.problems.push_back(std::string("second start threw ") + e.what());
+    return result;
+  }
+  if (again.CountAtLeast(LogLevel::Warning) > 0) {
+    result.problems.push_back("the second start said: " + again.entries().front().message);
+  }
+  if (disk.files() != afterFirst) result.problems.push_back("the second start changed files");
+  return result;
+}
+
+}  // namespace zorvella

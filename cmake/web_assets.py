@@ -15,8 +15,10 @@ BASE_RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x2010, 0x2027), (0x3000, 0x30FF),
                (0x31F0, 0x31FF), (0xFF01, 0xFF9F)]
 SCANNED_SUFFIXES = {".cpp", ".h", ".txt", ".md", ".xml", ".html", ".json", ".js", ".in"}
 FAMILY = "Noto Sans CJK JP"
-# The board and its read-out: the square of the 720 x 1280 screenshot that becomes the icon.
-ICON_CROP = (80, 720, 640, 1280)
+# The board and its read-out in the 720 x 1280 screenshot, set on a square of the screen's
+# background colour to become the icon.
+ICON_CROP = (96, 800, 624, 1264)
+ICON_BACKGROUND = (245, 241, 232)
 
 
 def scanned_characters(folders):
@@ -61,7 +63,10 @@ def build_icons(args):
     shot = Image.open(args.screenshot).convert("RGB")
     if shot.size != (720, 1280):
         shot = shot.resize((720, 1280), Image.LANCZOS)
-    square = shot.crop(ICON_CROP)
+    board = shot.crop(ICON_CROP)
+    side = max(board.size)
+    square = Image.new("RGB", (side, side), ICON_BACKGROUND)
+    square.paste(board, ((side - board.size[0]) // 2, (side - board.size[1]) // 2))
     for size in args.sizes:
         square.resize((size, size), Image.LANCZOS).save(pathlib.Path(args.out) / f"icon-{size}.png")
 

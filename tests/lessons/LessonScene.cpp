@@ -140,10 +140,10 @@ void AddPractice(SceneObject& root, const std::string& name, const Shared& share
              .gameObject());
   }
   practice->HintButton = AddBoundButton(window, "Hint", "ヒント", Box(380, 500, 300, 92),
-                                        [practice] { practice->OnClickHintButton(); });
+                                        [practice = practice] { practice->OnClickHintButton(); });
   practice->RetryWrongButton =
       AddBoundButton(window, "RetryWrong", "まちがい", Box(40, 950, 200, 92),
-                     [practice] { practice->OnClickWrongProblemButton(); });
+                     [practice = practice] { practice->OnClickWrongProblemButton(); });
   result->RetryWrongButton = practice->RetryWrongButton;
 
   // The bubble on top of everything of the window, its whole face a touch target.

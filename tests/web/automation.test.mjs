@@ -86,6 +86,64 @@ describe("the page driven by automation commands", () => {
     });
   }
 
+  test("a time attack run, and a name typed with the keyboard into the field over the name input", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url, { locale: "en-US" });
+    try {
+      for (const line of ["wait 0.5", "tap Time Attack", "wait 0.5", "tap Start", "tap 1Digit", "tap Start", "wait 3.2"]) {
+        await automate(page, line);
+      }
+      for (let i = 0; i < 10; i++) {
+        await automate(page, `board ${await problemAnswer(page)}`);
+        await automate(page, "tap Answer");
+      }
+      await automate(page, "wait 1");
+      const field = page.locator("#name");
+      assert.equal(await field.isVisible(), false);
+      await automate(page, "tap Name");
+      await field.waitFor({ state: "visible" });
+      assert.equal(await page.evaluate(() => document.activeElement.id), "name");
+      // The field lies over the text input's box.
+      const box = (await automate(page, "screen")).texts.find((t) => t.text === "Name").box;
+      const scale = 390 / 720;
+      const shown = await field.boundingBox();
+      assert.ok(Math.abs(shown.width - box.w * scale) < 2 && Math.abs(shown.height - box.h * scale) < 2, JSON.stringify([shown, box]));
+      await page.keyboard.type("Sakura");
+      assert.ok((await automate(page, "screen")).texts.some((t) => t.text === "Sakura"));
+      // Typing past the limit keeps what fits, in the field and in the scene alike.
+      const limit = await field.evaluate((input) => input.maxLength);
+      assert.ok(limit > 0 && limit < 40, `limit ${limit}`);
+      await page.keyboard.type("x".repeat(40));
+      const value = await field.inputValue();
+      assert.equal(value.length, limit);
+      assert.ok((await automate(page, "screen")).texts.some((t) => t.text === value));
+      for (let i = value.length; i > "Sakura".length; i--) await page.keyboard.press("Backspace");
+      await page.keyboard.press("Enter");
+      await field.waitFor({ state: "hidden" });
+      for (const line of ["tap Set", "wait 0.5", "tap Exit", "wait 0.5", "tap Ranking", "wait 0.5"]) await automate(page, line);
+      assert.ok((await automate(page, "screen")).texts.some((t) => t.text.includes("Sakura")));
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("the explanation's web button opens the lesson's bundled page in a new tab", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    try {
+      await tap(page, "1");
+      await tap(page, kWords.ja.read);
+      const opened = context.waitForEvent("page");
+      await automate(page, "tap ブラウザで開く");
+      const lesson = await opened;
+      await lesson.waitForLoadState();
+      assert.match(lesson.url(), /\/lessons\/lesson1\.ja\.html$/);
+      assert.match(await lesson.content(), /<html/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("a bad command is answered with an error and the session goes on", async () => {
     const { context, page } = await openPhone(browser, server.url);
     try {

@@ -81,6 +81,11 @@ bool LocalStorageFileSystem::FileExists(const std::string& path) const {
   return JsString(StorageGet(FileKey(path).c_str())) != nullptr;
 }
 
+FileKind LocalStorageFileSystem::KindOf(const std::string& path) const {
+  if (FileExists(path)) return FileKind::File;
+  return FolderExists(path) ? FileKind::Folder : FileKind::Missing;
+}
+
 FileResult LocalStorageFileSystem::ReadFile(const std::string& path, std::string& contents) const {
   const JsString value(StorageGet(FileKey(path).c_str()));
   if (!value) return FileResult::Failure("no file " + path + " in the browser's storage");

@@ -16,9 +16,12 @@ class LocalStorageFileSystem : public FileSystem {
   bool FolderExists(const std::string& path) const override;
   FileResult CreateFolder(const std::string& path) override;
   bool FileExists(const std::string& path) const override;
+  FileKind KindOf(const std::string& path) const override;
   FileResult ReadFile(const std::string& path, std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
+  // An item is written whole or not at all: no replace leaves a temporary behind.
+  int RemoveTemporariesOf(const std::string&) override { return 0; }
 
   // Whether any write has failed since the page was opened.
   bool writeFailed() const { return writeFailed_; }

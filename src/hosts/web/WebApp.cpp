@@ -33,7 +33,7 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 
 }  // namespace
 
-WebApp::WebApp(SystemLanguage language) : app_(language) {
+WebApp::WebApp(SystemLanguage language) : app_(language, log_) {
   PrepareDataFolder(files_, log_);
   Build();
 }

@@ -2,6 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+
+#include "platform/Log.h"
+
 namespace zorvella {
 namespace {
 
@@ -13,8 +17,27 @@ EM_JS(void, OpenInNewTab, (const char* url, int length),
 
 }  // namespace
 
+std::string WebAppServices::PageAddressFor(std::string_view url) {
+  constexpr std::string_view kFileScheme = "file://";
+  if (url.substr(0, kFileScheme.size()) != kFileScheme) return std::string(url);
+  const std::string_view name = url.substr(url.rfind('/') + 1);
+  // Only a page name as the application writes them ("lesson3.ja.html"): nothing of the
+  // address but that name reaches the page's own address.
+  const bool pageName = name.size() > 5 && name.substr(0, 6) == "lesson" &&
+                        name.ends_with(".html") &&
+                        std::all_of(name.begin(), name.end(), [](char c) {
+                          return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.';
+                        });
+  return pageName ? "lessons/" + std::string(name) : std::string();
+}
+
 void WebAppServices::OpenURL(std::string_view url) {
-  OpenInNewTab(url.data(), static_cast<int>(url.size()));
+  const std::string address = PageAddressFor(url);
+  if (address.empty()) {
+    log_.Warning("cannot open " + std::string(url) + " in the browser: it is a file address");
+    return;
+  }
+  OpenInNewTab(address.data(), static_cast<int>(address.size()));
 }
 
 }  // namespace zorvella

@@ -6,14 +6,23 @@
 
 namespace zorvella {
 
+class Log;
+
 // The browser as the application sees it: platform Other (no store review, no adverts), one
 // data folder in the page's local storage, the language the page was opened in, and links
 // opened in a new tab. A page cannot close itself, so Quit is only remembered.
+//
+// A page has no files to open: the file address of a lesson page that the application wrote
+// for the browser opens the copy of that page bundled beside the application (lessons/...).
 class WebAppServices : public AppServices {
  public:
   static constexpr const char* kDataFolder = "/zorvella";
 
-  explicit WebAppServices(SystemLanguage language) : language_(language) {}
+  WebAppServices(SystemLanguage language, Log& log) : language_(language), log_(log) {}
+
+  // The address to open for `url`: itself, the bundled copy of a lesson page for its file
+  // address, or empty for any other file address.
+  static std::string PageAddressFor(std::string_view url);
 
   RuntimePlatform platform() const override { return RuntimePlatform::Other; }
   std::string persistentDataPath() const override { return kDataFolder; }
@@ -26,6 +35,7 @@ class WebAppServices : public AppServices {
 
  private:
   SystemLanguage language_;
+  Log& log_;
   bool quitRequested_ = false;
 };
 

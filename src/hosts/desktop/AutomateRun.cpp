@@ -3,18 +3,16 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/AutomationHost.h"
+#include "hosts/automate/QueuedFrames.h"
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopRuntime.h"
 #include "hosts/desktop/OffscreenShot.h"
 
 namespace zorvella {
 namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // The desktop runtime on a screen of the reference size, fed by queued samples instead of SDL
 // events, and shot with the software renderer.
@@ -25,30 +23,17 @@ class DesktopAutomationHost : public AutomationHost {
   Scene& scene() override { return runtime_.scene(); }
 
   void QueuePointer(int finger, PointerAction action, Vector2 position) override {
-    pointers_.push_back(
-        {finger, action,
-         runtime_.scene().camera().WorldToScreenPoint({position.x, position.y, 0})});
+    queued_.QueuePointer(runtime_.scene().camera(), finger, action, position);
   }
 
-  void QueueText(std::string_view text) override { text_.emplace_back(text); }
+  void QueueText(std::string_view text) override { queued_.QueueText(text); }
 
   void Step(int frames) override {
-    for (int frame = 0; frame < frames; ++frame) {
-      // The samples point into the strings, so they are made once every string is in place.
-      textSamples_.clear();
-      for (const std::string& text : text_) textSamples_.push_back({TextAction::Commit, text});
-      FrameInput input;
-      input.pointers = pointers_;
-      input.text = textSamples_;
-      runtime_.Step(input, kFrameSeconds);
-      pointers_.clear();
-      text_.clear();
-    }
+    queued_.Step(frames, [this](const FrameInput& input, float dt) { runtime_.Step(input, dt); });
   }
 
   void Restart() override {
-    pointers_.clear();
-    text_.clear();
+    queued_.Clear();
     runtime_.Restart();
   }
 
@@ -60,9 +45,7 @@ class DesktopAutomationHost : public AutomationHost {
 
  private:
   DesktopRuntime& runtime_;
-  std::vector<PointerSample> pointers_;
-  std::vector<std::string> text_;
-  std::vector<TextSample> textSamples_;
+  QueuedFrames queued_;
 };
 
 }  // namespace

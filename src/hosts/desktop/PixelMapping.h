@@ -2,23 +2,24 @@
 
 #include <SDL.h>
 
-#include "platform/Camera.h"
+#include "platform/ScreenMapping.h"
 
 namespace zorvella {
 
-// Reference units (origin bottom-left, y up) to SDL's pixels (origin top-left, y down), with the
-// camera's letterbox: the same scale and offset that the engine uses to read touches.
-struct PixelMapping {
-  float scale = 1.0f;
-  Vector2 offset;
-  float screenHeight = Camera::kReferenceHeight;
+// The screen mapping, giving SDL's point type.
+struct PixelMapping : ScreenMapping {
+  constexpr PixelMapping() = default;
+  constexpr PixelMapping(float scale_, Vector2 offset_, float screenHeight_)
+      : ScreenMapping{scale_, offset_, screenHeight_} {}
 
   static PixelMapping FromCamera(const Camera& camera) {
-    return {camera.pixelsPerUnit(), camera.screenOffset(), camera.screenSize().y};
+    const ScreenMapping mapping = ScreenMapping::FromCamera(camera);
+    return {mapping.scale, mapping.offset, mapping.screenHeight};
   }
 
   SDL_FPoint operator()(Vector2 p) const {
-    return {offset.x + p.x * scale, screenHeight - (offset.y + p.y * scale)};
+    const Vector2 pixel = ScreenMapping::operator()(p);
+    return {pixel.x, pixel.y};
   }
 };
 

@@ -79,7 +79,7 @@ void DrawShape(const DrawCommand& command, const DrawList& list) {
 
 }  // namespace
 
-void CanvasRenderer::Draw(const DrawList& list, const CanvasMapping& map, const Rect* area) {
+void CanvasRenderer::Draw(const DrawList& list, const ScreenMapping& map, const Rect* area) {
   // Anti-aliased edges reach a little past a shape's bounds.
   constexpr float kEdge = 2.0f;
   Rect clip;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/web/CanvasMapping.h"
+#include "platform/ScreenMapping.h"
 #include "hosts/web/CanvasText.h"
 #include "platform/DrawList.h"
 
@@ -14,7 +14,7 @@ class CanvasRenderer {
  public:
   // Draws the whole frame, or, given `area` (reference units), only what lies in it: the
   // background there and the shapes that reach into it, every text clipped to it.
-  void Draw(const DrawList& list, const CanvasMapping& map, const Rect* area = nullptr);
+  void Draw(const DrawList& list, const ScreenMapping& map, const Rect* area = nullptr);
   CanvasText& texts() { return texts_; }
 
  private:

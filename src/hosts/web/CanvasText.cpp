@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hosts/web/CanvasMapping.h"
+#include "platform/ScreenMapping.h"
 #include "platform/Utf8.h"
 
 namespace zorvella {
@@ -60,7 +60,7 @@ float CanvasText::LineWidth(std::string_view line, float pixelSize) {
   return width * pixelSize / kMeasureSize;
 }
 
-void CanvasText::Draw(const DrawCommand& command, const CanvasMapping& map) {
+void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
   if (command.text.empty() || !(command.color.a > 0.0f)) return;
   const float pixelSize = std::min(command.fontSize * map.scale, kMaxPixelSize);
   if (!(pixelSize >= 0.5f)) return;  // too small to read, or not a number

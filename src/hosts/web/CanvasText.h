@@ -9,7 +9,7 @@
 
 namespace zorvella {
 
-struct CanvasMapping;
+struct ScreenMapping;
 
 // Lays text commands out with the engine's shared line breaking, measuring characters with the
 // canvas's own font metrics, and draws each line with fillText. Advances are measured once per
@@ -17,7 +17,7 @@ struct CanvasMapping;
 // the drawing.
 class CanvasText {
  public:
-  void Draw(const DrawCommand& command, const CanvasMapping& map);
+  void Draw(const DrawCommand& command, const ScreenMapping& map);
   // Forgets the measured advances: a web font finished loading and widths changed.
   void ForgetMeasures() { advances_.clear(); }
 

@@ -31,7 +31,7 @@ TextInput* FocusedInput(const SceneObject& object) {
 
 }  // namespace
 
-void TextInputOverlay::Sync(const SceneObject& root, const CanvasMapping& map) {
+void TextInputOverlay::Sync(const SceneObject& root, const ScreenMapping& map) {
   TextInput* focused = FocusedInput(root);
   if (focused == nullptr) {
     if (shown_ != nullptr) HideInput();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hosts/web/CanvasMapping.h"
+#include "platform/ScreenMapping.h"
 
 namespace zorvella {
 
@@ -15,7 +15,7 @@ class TextInputOverlay {
  public:
   // Follows the scene: shows the input over a TextInput that gained focus, moves it with the
   // layout, hides it when the focus is gone.
-  void Sync(const SceneObject& root, const CanvasMapping& map);
+  void Sync(const SceneObject& root, const ScreenMapping& map);
   // The page's input changed; returns the text the TextInput kept.
   const char* Changed(const char* text);
   // Enter was pressed or the field was left.

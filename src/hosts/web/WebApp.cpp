@@ -85,7 +85,7 @@ void WebApp::Step(const FrameInput& input, float dt) {
 bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
   input.screenSize = screenSize_;
   const DrawList& list = scene_->Frame(input, dt);
-  const CanvasMapping map = CanvasMapping::FromCamera(scene_->camera());
+  const ScreenMapping map = ScreenMapping::FromCamera(scene_->camera());
   const bool changed = !snapshot_.Matches(list);
   if (changed) {
     Rect area;

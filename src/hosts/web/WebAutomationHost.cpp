@@ -4,12 +4,6 @@
 #include "platform/Scene.h"
 
 namespace zorvella {
-namespace {
-
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-}  // namespace
-
 const std::string& WebAutomationHost::Execute(std::string_view line) {
   answer_ = automation_.Execute(line);
   return answer_;
@@ -18,29 +12,17 @@ const std::string& WebAutomationHost::Execute(std::string_view line) {
 Scene& WebAutomationHost::scene() { return app_.scene(); }
 
 void WebAutomationHost::QueuePointer(int finger, PointerAction action, Vector2 position) {
-  pointers_.push_back(
-      {finger, action, app_.scene().camera().WorldToScreenPoint({position.x, position.y, 0})});
+  queued_.QueuePointer(app_.scene().camera(), finger, action, position);
 }
 
-void WebAutomationHost::QueueText(std::string_view text) { text_.emplace_back(text); }
+void WebAutomationHost::QueueText(std::string_view text) { queued_.QueueText(text); }
 
 void WebAutomationHost::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    // The samples point into the strings, so they are made once every string is in place.
-    textSamples_.clear();
-    for (const std::string& text : text_) textSamples_.push_back({TextAction::Commit, text});
-    FrameInput input;
-    input.pointers = pointers_;
-    input.text = textSamples_;
-    app_.Step(input, kFrameSeconds);
-    pointers_.clear();
-    text_.clear();
-  }
+  queued_.Step(frames, [this](const FrameInput& input, float dt) { app_.Step(input, dt); });
 }
 
 void WebAutomationHost::Restart() {
-  pointers_.clear();
-  text_.clear();
+  queued_.Clear();
   app_.Restart();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/AutomationHost.h"
+#include "hosts/automate/QueuedFrames.h"
 
 namespace zorvella {
 
@@ -33,9 +33,7 @@ class WebAutomationHost : public AutomationHost {
   WebApp& app_;
   Automation automation_;
   std::string answer_;
-  std::vector<PointerSample> pointers_;
-  std::vector<std::string> text_;
-  std::vector<TextSample> textSamples_;
+  QueuedFrames queued_;
 };
 
 }  // namespace zorvella

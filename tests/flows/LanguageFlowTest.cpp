@@ -104,6 +104,43 @@ TEST_P(LanguageFlowTest, EveryScreenOfALessonSpeaksOnlyTheLanguageInUse) {
   ExpectOnlyOwnLanguage("the test's results");
 }
 
+TEST_P(LanguageFlowTest, TheTimeAttackTheSettingsAndTheReviewDialogSpeakOnlyTheLanguageInUse) {
+  host_.Step(30);
+  const std::string attack = "TimeAttackWindow";
+  path_.Press("Title/TimeAttackButton");
+  ExpectOnlyOwnLanguage("the time attack's menu");
+  path_.Press(attack + "/Menu/RuleButton");
+  EXPECT_TRUE(host_.IsShown(attack + "/Rules"));
+  ExpectOnlyOwnLanguage("the rules");
+  path_.Press(attack + "/Rules/FinButton");
+  path_.Press(attack + "/Menu/RankingButton");
+  EXPECT_TRUE(host_.IsShown(attack + "/Ranking"));
+  ExpectOnlyOwnLanguage("the ranking board");
+  path_.Press(attack + "/Ranking/BackButton");
+  path_.Press(attack + "/Menu/StartButton");
+  EXPECT_TRUE(host_.IsShown(attack + "/DigitSelect"));
+  ExpectOnlyOwnLanguage("the digit selection");
+  path_.Press(attack + "/DigitSelect/StartButton");
+  ExpectOnlyOwnLanguage("the countdown");
+  host_.Step(60 * 4);
+  EXPECT_TRUE(host_.IsShown(attack + "/Run"));
+  ExpectOnlyOwnLanguage("a run");
+  for (int i = 0; i < 10; ++i) host_.Tap(attack + "/Run/AnswerButton");
+  host_.Step(60 * 2);
+  ExpectOnlyOwnLanguage("a run's result");
+  host_.Restart();
+  host_.Step(30);
+  path_.Press("Title/SettingButton");
+  EXPECT_TRUE(host_.IsShown("SettingWindow"));
+  ExpectOnlyOwnLanguage("the settings");
+
+  host_.Object("AppData").GetComponent<ApplicationData>()->SetRateReqFlg();
+  host_.Restart();
+  host_.Step(30);
+  EXPECT_TRUE(host_.IsShown("RateDialog"));
+  ExpectOnlyOwnLanguage("the review dialog");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFlowTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Japanese" : "English"; });
 

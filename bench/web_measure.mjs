@@ -94,7 +94,8 @@ async function measureOnce(browser, url) {
 
 function fileSizes() {
   const sizes = {};
-  for (const name of fs.readdirSync(pageFolder)) {
+  for (const name of fs.readdirSync(pageFolder, { recursive: true })) {
+    if (!fs.statSync(path.join(pageFolder, name)).isFile()) continue;
     const bytes = fs.readFileSync(path.join(pageFolder, name));
     sizes[name] = { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
   }

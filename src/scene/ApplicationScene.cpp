@@ -74,7 +74,6 @@ void BuildApplicationScene(Scene& scene) {
   SceneObject& root = scene.root();
   BuildCoreObjects(root);
   SceneContext context;
-  context.root = &root;
   context.appData = root.Find("AppData");
   context.admob = &BuildAdverts(root);
   const BoardObjects board = BuildBoard(root);
@@ -84,7 +83,6 @@ void BuildApplicationScene(Scene& scene) {
   // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
   // hint bubble over them, the time attack, the settings, and the review dialog over everything.
   const TitleObjects title = BuildTitle(root, context);
-  context.title = title.title;
   context.titleWindow = &title.title->gameObject();
   SceneObject& lessons = root.AddChild("Lessons");
   SceneObject& drills = root.AddChild("Drills");

@@ -40,7 +40,6 @@ void BuildDialogScene(Scene& scene) {
   LabelButton& beneath = ui::AddButton(title, "Beneath", "", ui::Box(260, 600, 200, 92));
   ui::OnClick(beneath, [&standIn] { ++standIn.tapsBeneath; });
   SceneContext context;
-  context.root = &root;
   context.appData = root.Find("AppData");
   context.titleWindow = &title;
   BuildRateDialog(root, context);

@@ -15,7 +15,6 @@ void BuildTimeAttackAndSettingsScene(Scene& scene) {
   SceneObject& root = scene.root();
   BuildCoreObjects(root);
   SceneContext context;
-  context.root = &root;
   context.appData = root.Find("AppData");
   const BoardObjects board = BuildBoard(root);
   context.soroban = board.board;

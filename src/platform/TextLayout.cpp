@@ -1,5 +1,7 @@
 #include "platform/TextLayout.h"
 
+#include <string_view>
+
 #include "platform/Utf8.h"
 
 namespace zorvella {
@@ -13,6 +15,26 @@ bool BreaksAnywhere(char32_t c) {
          (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
          (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
          (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
+}
+
+// Japanese line breaking: closing marks, small kana and the long-vowel mark never begin a line,
+// opening brackets never end one; the character before moves down with them instead.
+bool NeverBeginsALine(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.:;?!)]}";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool NeverEndsALine(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"「『（【〔〈《([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end between `before` and `after`: after a space, or next to a character of
+// a script written without spaces, unless the marks above forbid it.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (NeverBeginsALine(after) || NeverEndsALine(before)) return false;
+  return before == ' ' || BreaksAnywhere(before) || BreaksAnywhere(after);
 }
 
 TextLine Trimmed(std::string_view text, size_t begin, size_t end) {
@@ -30,6 +52,7 @@ void BreakLines(std::string_view text, float maxWidth,
   size_t position = 0;
   float width = 0.0f;
   size_t lastBreak = kNone;  // where the current line may end, and the next begin
+  char32_t previous = 0;     // the character before this one on the line
   while (position < text.size()) {
     const size_t here = position;
     const char32_t c = DecodeUtf8(text, position).value_or(kReplacementCharacter);
@@ -38,9 +61,10 @@ void BreakLines(std::string_view text, float maxWidth,
       lineStart = position;
       width = 0.0f;
       lastBreak = kNone;
+      previous = 0;
       continue;
     }
-    if (BreaksAnywhere(c) && here > lineStart) lastBreak = here;
+    if (here > lineStart && MayBreakBetween(previous, c)) lastBreak = here;
     const float w = advance(c);
     if (wrap && c != ' ' && width + w > maxWidth && here > lineStart) {
       const size_t end = lastBreak != kNone ? lastBreak : here;
@@ -51,10 +75,11 @@ void BreakLines(std::string_view text, float maxWidth,
       position = lineStart;
       width = 0.0f;
       lastBreak = kNone;
+      previous = 0;
       continue;
     }
     width += w;
-    if (c == ' ' || BreaksAnywhere(c)) lastBreak = position;
+    previous = c;
   }
   lines.push_back(Trimmed(text, lineStart, text.size()));
 }

@@ -44,5 +44,22 @@ TEST(TextLayoutTest, BreaksLinesAtNewlinesSpacesAndBetweenJapaneseCharacters) {
   }
 }
 
+TEST(TextLayoutTest, JapaneseClosingMarksAndOpeningBracketsTakeTheirNeighbourAlong) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"あいうえ。か", {"あいう", "え。か"}},  // a full stop never begins a line
+      {"あいうえ、か", {"あいう", "え、か"}}, {"あいうえっ", {"あいう", "えっ"}},  // nor small kana
+      {"あいう「え」", {"あいう", "「え」"}},  // an opening bracket never ends one
+      {"。。。。。", {"。。。。", "。"}},      // with no allowed break the line is cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Lines(c.text, 45.0f), c.lines);
+  }
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -2,6 +2,7 @@
 
 #include "platform/InputRouter.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/TouchList.h"
 #include "platform/Utf8.h"
 
@@ -27,6 +28,17 @@ void TextInput::Focus() {
   if (!InteractableInHierarchy()) return;
   focused_ = true;
   caretTime_ = 0.0f;
+}
+
+TextInput* TextInput::FocusedIn(const SceneObject& root) {
+  if (!root.activeSelf()) return nullptr;
+  if (auto* input = root.GetComponent<TextInput>(); input != nullptr && input->focused()) {
+    return input;
+  }
+  for (int i = 0; i < root.childCount(); ++i) {
+    if (TextInput* found = FocusedIn(*root.child(i))) return found;
+  }
+  return nullptr;
 }
 
 void TextInput::EndEdit() {

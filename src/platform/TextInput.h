@@ -51,6 +51,8 @@ class TextInput : public Widget {
   void Focus();
   // Loses focus and reports the end of editing; nothing when not focused.
   void EndEdit();
+  // The first focused input of the active objects at and below `root`, or null.
+  static TextInput* FocusedIn(const SceneObject& root);
 
   bool IsInteractable() const override { return interactable; }
   void OnPointerClick(const PointerEventData& data) override;

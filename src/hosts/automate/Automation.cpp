@@ -54,17 +54,6 @@ void WritePoint(JsonWriter& json, Vector2 screen) {
   json.Key("x").Number(screen.x).Key("y").Number(screen.y);
 }
 
-TextInput* FocusedInput(const SceneObject& object) {
-  if (!object.activeSelf()) return nullptr;
-  if (auto* input = object.GetComponent<TextInput>(); input != nullptr && input->focused()) {
-    return input;
-  }
-  for (int i = 0; i < object.childCount(); ++i) {
-    if (TextInput* found = FocusedInput(*object.child(i))) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 Automation::Automation(AutomationHost& host) : host_(host), hand_(host) {}
@@ -254,7 +243,7 @@ void Automation::Type(const CommandText& command, JsonWriter& answer) {
   std::string error;
   if (!command.Text(text, error)) throw Failure("type: " + error);
   if (text.empty()) throw Failure("type needs a text");
-  TextInput* input = FocusedInput(host_.scene().root());
+  TextInput* input = TextInput::FocusedIn(host_.scene().root());
   if (input == nullptr) throw Failure("no text input has the focus: tap one first");
   host_.QueueText(text);
   host_.Step(1);

@@ -18,21 +18,10 @@ EM_JS(void, ShowInput,
 EM_JS(void, HideInput, (), { Module.zvPage.hideInput(); });
 // clang-format on
 
-TextInput* FocusedInput(const SceneObject& object) {
-  if (!object.activeSelf()) return nullptr;
-  if (auto* input = object.GetComponent<TextInput>(); input != nullptr && input->focused()) {
-    return input;
-  }
-  for (int i = 0; i < object.childCount(); ++i) {
-    if (TextInput* found = FocusedInput(*object.child(i))) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void TextInputOverlay::Sync(const SceneObject& root, const ScreenMapping& map) {
-  TextInput* focused = FocusedInput(root);
+  TextInput* focused = TextInput::FocusedIn(root);
   if (focused == nullptr) {
     if (shown_ != nullptr) HideInput();
     shown_ = nullptr;

@@ -22,8 +22,29 @@ zorvella_install_deps() {
   echo "Installing missing packages: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  zorvella_apt $sudo apt-get update -qq
+  zorvella_apt $sudo env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# zorvella_apt COMMAND...: runs an apt-get command, waiting up to five minutes while another
+# apt-get holds its lock (apt-get update gives up at once on a held lock, whatever the options).
+# Any other failure ends it at once.
+zorvella_apt() {
+  local errors try
+  errors=$(mktemp)
+  for try in $(seq 60); do
+    if "$@" -o DPkg::Lock::Timeout=5 2>"$errors"; then
+      rm -f "$errors"
+      return 0
+    fi
+    cat "$errors" >&2
+    grep -q "Could not get lock" "$errors" || break
+    echo "Another apt-get holds its lock; trying again in 5 s"
+    sleep 5
+  done
+  rm -f "$errors"
+  return 1
 }
 
 # What the browser build adds: Debian's Emscripten, Chromium for the page's tests, fontTools

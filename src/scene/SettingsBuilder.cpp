@@ -52,9 +52,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   settings.SorobanMaterial = context.boardMaterial;
 
   // Above the board only: the board stays in sight for the preview.
-  ui::AddBackdrop(window, "Backdrop",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kBackdrop);
+  ui::AddBackdrop(window, "Backdrop", ui::kAboveBoard, kBackdrop);
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, ui::kBoardTop + 8.0f, kWidth + 20.0f,
                   ui::kScreenHeight - ui::kBoardTop - 16.0f));
@@ -96,8 +94,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   };
   LabelButton* byDefault =
       command("DefaultSettingButton", "初期設定", 0, ui::ButtonStyle::Secondary);
-  LabelButton* saveExit =
-      command("ExitWithSaveButton", "保存する", 1, ui::ButtonStyle::Primary);
+  LabelButton* saveExit = command("ExitWithSaveButton", "保存する", 1, ui::ButtonStyle::Primary);
   LabelButton* exit = command("ExitButton", "もどる", 2, ui::ButtonStyle::Secondary);
 
   settings.SizeUoButton = &up->gameObject();

@@ -42,6 +42,13 @@ constexpr float kAreaTop = ui::kScreenHeight - 10.0f;
 constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
 constexpr Color kVeil{0.97f, 0.95f, 0.91f, 0.82f};
 
+// The plain backdrop with one card filling the area above the board.
+void AddAreaPanel(SceneObject& window) {
+  ui::AddBackdrop(window, "Backdrop", ui::kAboveBoard, kBackdrop);
+  ui::AddCard(window, "Card",
+              Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
+}
+
 constexpr const char* kRulesJa =
     "タイムアタックのルール\n\n"
     "・けた数（1けた・2けた・3けた）をえらんで、スタートをおします。\n"
@@ -217,11 +224,7 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.AppData = context.appData;
   select.Admob = context.admob;
   select.Soroban = context.soroban;
-  ui::AddBackdrop(window, "Backdrop",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kBackdrop);
-  ui::AddCard(window, "Card",
-              Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
+  AddAreaPanel(window);
   select.TitleText = &ui::AddLabel(window, "TitleText", "けた数をえらんでください",
                                    Box(kLeft, 1170.0f, kWidth, 80.0f), ui::kHeadingFont)
                           .gameObject();
@@ -261,11 +264,7 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   SceneObject& window = AddGroupedObject(run, "Result", Rect{{0.0f, 0.0f}, {}});
   auto& result = window.AddComponent<TimeAttackResult>();
   result.AppData = context.appData;
-  ui::AddBackdrop(window, "Backdrop",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kBackdrop);
-  ui::AddCard(window, "Card",
-              Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
+  AddAreaPanel(window);
   result.ResultText = &ui::AddLabel(window, "ResultText", "けっか",
                                     Box(kLeft, 1190.0f, kWidth, 66.0f), ui::kHeadingFont)
                            .gameObject();
@@ -362,9 +361,7 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   attack.ThisWindow = &window;
   attack.Soroban = context.soroban;
   attack.Admob = context.admob;
-  ui::AddBackdrop(window, "Backdrop",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kBackdrop);
+  ui::AddBackdrop(window, "Backdrop", ui::kAboveBoard, kBackdrop);
   BuildStopwatch(window, attack);
   BuildProblems(window, attack);
   LabelButton& answer = ui::AddButton(window, "AnswerButton", "こたえる",
@@ -388,9 +385,7 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   // The countdown lies over everything and takes every touch, so nothing under it is tapped
   // while it runs (the result of the last run stays visible under it after a retry).
   SceneObject& wait = AddGroupedObject(window, "WaitReady", Rect{{0.0f, 0.0f}, {}});
-  ui::AddBackdrop(wait, "Veil",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kVeil);
+  ui::AddBackdrop(wait, "Veil", ui::kAboveBoard, kVeil);
   ui::AddImage(wait, "Disc", Box(210.0f, 720.0f, 300.0f, 300.0f), ImageShape::Circle, ui::kAccent);
   TextLabel& count = ui::AddLabel(wait, "WaitReadyText", "3", Box(210.0f, 720.0f, 300.0f, 300.0f),
                                   180.0f, HorizontalAlign::Center, ui::kOnAccent);
@@ -409,9 +404,7 @@ TimeAttackObjects BuildTimeAttack(SceneObject& parent, const SceneContext& conte
   window.ThisWindow = &container;
   built.window = &window;
   built.windowObject = &container;
-  ui::AddBackdrop(container, "Backdrop",
-                  Box(0, ui::kBoardTop, ui::kScreenWidth, ui::kScreenHeight - ui::kBoardTop),
-                  kBackdrop);
+  ui::AddBackdrop(container, "Backdrop", ui::kAboveBoard, kBackdrop);
 
   TimeAttackMenu& menu = BuildMenu(container, built);
   window.MenuWindow = menu.ThisWindow;

@@ -52,6 +52,9 @@ constexpr Rect Box(float left, float bottom, float width, float height) {
   return Rect{{left + width * 0.5f, bottom + height * 0.5f}, {width, height}};
 }
 
+// The whole screen above the board, where the windows live.
+constexpr Rect kAboveBoard = Box(0.0f, kBoardTop, kScreenWidth, kScreenHeight - kBoardTop);
+
 // An object placed so that its element's box is `box`.
 SceneObject& AddObject(SceneObject& parent, std::string name, const Rect& box);
 // A window root at the origin, with its FadeGroup.

@@ -23,7 +23,11 @@ def cpu_seconds(pid):
 
 
 def one_run(binary, display, idle_seconds):
-    data = tempfile.mkdtemp(prefix="zorvella-bench-")
+    with tempfile.TemporaryDirectory(prefix="zorvella-bench-") as data:
+        return run_in(binary, display, idle_seconds, data)
+
+
+def run_in(binary, display, idle_seconds, data):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
     start = time.monotonic()
     app = subprocess.Popen([binary, "--data-dir", data, "--frame-stats"], env=env,

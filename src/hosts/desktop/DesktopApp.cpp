@@ -26,7 +26,7 @@ constexpr int kInitialWidth = 450;
 constexpr int kInitialHeight = 800;
 constexpr int kMinimumWidth = 180;
 constexpr int kMinimumHeight = 320;
-// After a second without a change, a frame every tenth of a second.
+// After a second without a change, a frame every sixth display period (ten a second at 60 Hz).
 constexpr int kRestAfterFrames = 60;
 constexpr uint64_t kRestingPeriods = 6;
 

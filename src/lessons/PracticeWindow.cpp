@@ -68,7 +68,7 @@ void PracticeWindow::OnClickStartButton() {
 }
 
 void PracticeWindow::OnClickAnswerButton() {
-  if (!series_.HasProblemOnScreen()) return;
+  if (!series_.AwaitsAnswer()) return;
   series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
   ClearBoard();
   if (!series_.IsLast()) return;

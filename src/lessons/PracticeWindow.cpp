@@ -68,7 +68,7 @@ void PracticeWindow::OnClickStartButton() {
 }
 
 void PracticeWindow::OnClickAnswerButton() {
-  if (!series_.HasProblemOnScreen()) return;
+  if (!series_.AwaitsAnswer()) return;
   series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
   ClearBoard();
   if (!series_.IsLast()) return;
@@ -98,7 +98,8 @@ void PracticeWindow::OnClickFinishButton() {
 }
 
 void PracticeWindow::OnClickHintButton() {
-  if (!series_.HasProblemOnScreen()) return;
+  // Not for a problem just answered: its bubble would stand over the next one.
+  if (!series_.AwaitsAnswer()) return;
   const std::string hint = series_.Current().GetHint();
   RequireComponent<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
   isHintShowing = true;

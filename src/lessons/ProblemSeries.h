@@ -54,6 +54,10 @@ class ProblemSeries {
   void StartWrong(const std::vector<SceneObject*>& panels);
 
   bool HasProblemOnScreen() const;
+  // Whether the problem on screen takes an answer (or a hint) now: only once until the step
+  // that shows the next one. Two fingers lifted from Answer in one frame click it twice; the
+  // second click must not answer the same problem again with the board already cleared.
+  bool AwaitsAnswer() const { return HasProblemOnScreen() && !isProblemChanging; }
   // Whether the problem on screen is the series' last.
   bool IsLast() const;
   ProblemPanel& Current() const;

@@ -59,7 +59,7 @@ void TestWindow::OnClickStartButton() {
 }
 
 void TestWindow::OnClickAnswerButton() {
-  if (!series_.HasProblemOnScreen()) return;
+  if (!series_.AwaitsAnswer()) return;
   series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
   ClearBoard();
   if (!series_.IsLast()) return;

@@ -81,6 +81,42 @@ TEST_F(PracticeTest, APerfectNewSeriesCountsForItsOwnLessonAndReStartDrawsANewSe
   EXPECT_TRUE(host_.IsShown(kPractice + "/Hint"));
 }
 
+// Answer and Hint lifted in the same frame, in either order: one of them takes effect. A hint
+// that is up belongs to the problem on screen, which is still unanswered; an answer that was
+// taken leaves no bubble over the next problem.
+TEST_F(PracticeTest, AnswerAndHintLiftedTogetherNeverLeaveAHintOverAnotherProblem) {
+  for (const bool answerFirst : {true, false}) {
+    SCOPED_TRACE(answerFirst ? "Answer's finger first" : "Hint's finger first");
+    Open(kPractice);
+    StartSeries(kPractice);
+    const ProblemSeries& series = Practice(3).series();
+    const ProblemPanel& problem = series.Current();
+    const int32_t shown = problem.ExpectedAnswerValue + 1;  // never 0
+    board_.SetValue(shown);
+    const Vector2 answer = host_.CentreOf(kPractice + "/Answer");
+    const Vector2 hint = host_.CentreOf(kPractice + "/Hint");
+    const Vector2 firstUp = answerFirst ? answer : hint;
+    const Vector2 secondUp = answerFirst ? hint : answer;
+    host_.TouchDown(0, firstUp);
+    host_.TouchDown(1, secondUp);
+    host_.Step();
+    host_.TouchUp(0, firstUp);
+    host_.TouchUp(1, secondUp);
+    host_.Step();
+
+    if (Practice(3).hintShowing()) {
+      EXPECT_EQ(series.nowProblem, 0);
+      EXPECT_EQ(problem.AnswerValue, 0) << "unanswered under its hint";
+      host_.Tap(kPractice + "/Bubble/Tap");
+    } else {
+      EXPECT_EQ(series.nowProblem, 1);
+      EXPECT_EQ(problem.AnswerValue, shown);
+      EXPECT_TRUE(host_.IsShown(kPractice + "/Answer"));
+    }
+    Close(kPractice);
+  }
+}
+
 HintShow& Bubble(HeadlessHost& host) {
   return *host.Object(kPractice + "/Bubble").GetComponent<HintShow>();
 }

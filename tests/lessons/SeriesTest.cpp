@@ -106,6 +106,61 @@ TEST_F(SeriesTest,
   }
 }
 
+// Two fingers lifted from Answer in the same frame click it twice. The problem on screen takes
+// the first click only: it keeps the value the board showed (a second answer would be the
+// cleared board's 0), the series moves on by one, and a last answer judges the series once.
+TEST_F(SeriesTest, TwoFingersLiftedFromAnswerTogetherAnswerTheProblemOnce) {
+  struct Case {
+    SeriesWindow w;
+    bool lastProblem;
+    bool right;        // a wrong answer is never 0, so a second answer always shows
+    const char* note;  // after the last problem
+  };
+  const std::vector<Case> cases = {
+      {{LessonScene::Practice(2), true}, false, false, nullptr},
+      {{LessonScene::Practice(2), true},
+       true,
+       true,
+       "All correct answers!\n4more times until the exam."},
+      {{LessonScene::Test(2), false}, false, false, nullptr},
+      {{LessonScene::Test(2), false}, true, true, "All correct answers!\nCongratulations!!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w.window + (c.lastProblem ? ", last problem" : ", first problem"));
+    Open(c.w.window);
+    StartSeries(c.w.window);
+    const ProblemSeries& series = SeriesOf(*this, host_, c.w);
+    if (c.lastProblem) {
+      for (size_t i = 0; i + 1 < series.ExecuteProblems.size(); ++i) {
+        Answer(c.w.window, series, true);
+      }
+    }
+    const int asked = series.nowProblem;
+    const ProblemPanel& problem = series.Current();
+    const int32_t shown = problem.ExpectedAnswerValue + (c.right ? 0 : 1);
+    board_.SetValue(shown);
+    const Vector2 first = host_.CentreOf(c.w.window + "/Answer");
+    const Vector2 second = first + Vector2{40.0f, 0.0f};
+    host_.TouchDown(0, first);
+    host_.TouchDown(1, second);
+    host_.Step();
+    host_.TouchUp(0, first);
+    host_.TouchUp(1, second);
+    host_.Step();
+
+    EXPECT_EQ(problem.AnswerValue, shown);
+    if (c.lastProblem) {
+      FinishReveal(c.w.window);
+      EXPECT_EQ(host_.Text(c.w.window + "/Result/Notice"), c.note);
+    } else {
+      EXPECT_EQ(series.nowProblem, asked + 1);
+    }
+    Close(c.w.window);
+  }
+  EXPECT_EQ(Data().GetLessonPracticeCnt(1), 1) << "one perfect series, counted once";
+  EXPECT_TRUE(Data().GetTestFinished(1));
+}
+
 // The banner of each lesson's results: practices 0 1 2 3 4 6 6, tests 0 1 2 3 4 5 1. It goes
 // when a series starts, is retried or is left.
 TEST_F(SeriesTest, EachLessonsResultsShowItsBannerUntilTheNextSeriesOrTheExit) {

@@ -14,10 +14,11 @@ namespace zorvella {
 namespace {
 
 void Report(benchmark::State& state, HeadlessHost& host, long long allocationsBefore) {
+  // Read before the counters are written: adding an entry to them allocates.
+  const long long allocations = AllocationCount() - allocationsBefore;
   state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(AllocationCount() - allocationsBefore) /
-                         static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                      static_cast<double>(state.iterations()));
 }
 
 void BM_TitleAtRest(benchmark::State& state) {

@@ -23,10 +23,12 @@ void BM_FrameStep(benchmark::State& state) {
     host.Step();
     benchmark::DoNotOptimize(host.drawList().commands().data());
   }
+  // Read before the counters are written: adding an entry to them allocates.
+  const long long allocations = AllocationCount() - before;
   state.counters["objects"] = DemoSceneObjectCount({});
   state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                      static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 

@@ -43,9 +43,11 @@ void BM_RunFrameStep(benchmark::State& state) {
     host.Step();
     benchmark::DoNotOptimize(host.drawList().commands().data());
   }
+  // Read before the counters are written: adding an entry to them allocates.
+  const long long allocations = AllocationCount() - before;
   state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                      static_cast<double>(state.iterations()));
   state.counters["stopwatch_10ms"] = Stopwatch(host).GetTime();
 }
 BENCHMARK(BM_RunFrameStep)->Unit(benchmark::kMicrosecond);

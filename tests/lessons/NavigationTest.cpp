@@ -126,6 +126,16 @@ TEST_P(PagesTest, OpeningTheWebPageCountsAsReading) {
   EXPECT_EQ(host_.app().openedUrls, std::vector<std::string>{"https://example.invalid/lesson"});
 }
 
+TEST_P(PagesTest, AWebPageThatCannotBeMadeStillCountsAsReadAndIsLogged) {
+  pages().WebPageAddress = [] { return std::string(); };  // as when the page cannot be written
+  pages().OnClickToWebButton();
+  EXPECT_TRUE(store().GetExplainFinished(0));
+  EXPECT_TRUE(host_.app().openedUrls.empty());
+  bool warned = false;
+  for (const LogEntry& entry : host_.log()) warned = warned || entry.level == LogLevel::Warning;
+  EXPECT_TRUE(warned);
+}
+
 INSTANTIATE_TEST_SUITE_P(PageCounts, PagesTest, ::testing::Values(1, 3, 5));
 
 TEST(LessonMenuTest, MarksAndButtonsFollowTheStoredProgress) {

@@ -158,7 +158,7 @@ TEST_F(ResultWindowTest, TheNameHoldsTenUtf16UnitsAndAJapaneseNameComesThroughTh
   host->TypeText("山田");
   host->TypeText("花子さん😀😀");
   host->Step();
-  // 山田花子さん is 6 units, each emoji 2: the second one no longer fits.
+  // 山田花子さん is 6 units and each emoji 2: ten in all, so the x typed next no longer fits.
   EXPECT_EQ(name().text(), "山田花子さん😀😀");
   host->TypeText("x");
   host->Step();

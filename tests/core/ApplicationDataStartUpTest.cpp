@@ -238,8 +238,12 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetLessonPracticeCnt(0) == 0 && s.GetLessonEnabled(0); }},
       {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>-1<",
        [](Store& s) { return s.GetLessonPracticeCnt(0) == 0; }},
+      // At the most runs the practice is finished, or each later perfect run would count on past
+      // the most and be repaired again.
       {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>2147483647<",
-       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5; }},
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5 && s.GetLessonPracticeFinished(0); }},
+      {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>5<",
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5 && s.GetLessonPracticeFinished(0); }},
       {Store::LESSON_LIST_FILE, "<explainFinished>true</explainFinished>",
        "<explainFinishee>true</explainFinishee>",
        [](Store& s) { return !s.GetExplainFinished(1); }},

@@ -1,6 +1,7 @@
-// What the data store costs on a real disk: a progress query reads and parses its file afresh
-// (the title window makes eight at once), a registration rewrites the ranking file with two
-// syncs.
+// What the data store costs on a real disk: a start-up checks each of the four files for
+// temporary files that interrupted writes left and reads it, a progress query reads and parses
+// its file afresh (the title window makes eight at once), a registration rewrites the ranking
+// file with two syncs.
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +26,11 @@ class StoreOnDisk {
         (std::filesystem::temp_directory_path() / "zorvella-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     app_.dataFolder = folder_ = pattern;
-    store_.Load(Services{&app_, &files_, &log_, nullptr, nullptr});
+    store_.Load(services());
   }
   ~StoreOnDisk() { std::filesystem::remove_all(folder_); }
   ApplicationData& store() { return store_; }
+  Services services() { return Services{&app_, &files_, &log_, nullptr, nullptr}; }
 
  private:
   std::string folder_;
@@ -37,6 +39,16 @@ class StoreOnDisk {
   MemoryLog log_;
   ApplicationData store_;
 };
+
+// A start on a folder that already holds the four files, as every start but the first.
+void BM_StartUp(benchmark::State& state) {
+  StoreOnDisk disk;
+  for (auto _ : state) {
+    ApplicationData store;
+    store.Load(disk.services());
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
 
 void BM_LessonQuery(benchmark::State& state) {
   StoreOnDisk disk;

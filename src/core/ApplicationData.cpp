@@ -180,7 +180,7 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
   record = fallback;
   if (state == FileState::Held) return;
   const std::string path = BASEPATH + file;
-  if (const int removed = files_->RemoveTemporariesOf(path); removed > 0) {
+  if (const int removed = RemoveTemporaries(path); removed > 0) {
     log_->Info("ApplicationData: removed " + std::to_string(removed) + " temporary file(s) of " +
                path + " that an interrupted write left behind");
   }
@@ -244,13 +244,29 @@ void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::s
   Save(file, record);
 }
 
+std::string ApplicationData::CopyName(const std::string& path, const char* suffix, int n) {
+  return n == 0 ? path + suffix : path + suffix + "." + std::to_string(n);
+}
+
+int ApplicationData::RemoveTemporaries(const std::string& path) {
+  int removed = files_->RemoveTemporariesOf(path);
+  // A copy is written under the first free name, so an interrupted one left its temporary
+  // file under a name that is still free.
+  for (const char* suffix : {".unreadable", ".repaired"}) {
+    for (int n = 0;; ++n) {
+      const std::string copy = CopyName(path, suffix, n);
+      removed += files_->RemoveTemporariesOf(copy);
+      if (files_->KindOf(copy) == FileKind::Missing) break;
+    }
+  }
+  return removed;
+}
+
 FileResult ApplicationData::KeepCopy(const char* file, const std::optional<std::string>& original,
                                      const char* suffix, std::string& kept) {
   const std::string path = BASEPATH + file;
-  std::string copy = path + suffix;
-  for (int n = 1; files_->KindOf(copy) != FileKind::Missing; ++n) {
-    copy = path + suffix + "." + std::to_string(n);
-  }
+  std::string copy = CopyName(path, suffix, 0);
+  for (int n = 1; files_->KindOf(copy) != FileKind::Missing; ++n) copy = CopyName(path, suffix, n);
   FileResult result =
       original ? files_->ReplaceFile(copy, *original) : files_->RenameFile(path, copy);
   if (result) kept = copy;

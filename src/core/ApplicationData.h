@@ -168,6 +168,11 @@ class ApplicationData : public Component {
   // `kept` is the copy's path.
   FileResult KeepCopy(const char* file, const std::optional<std::string>& original,
                       const char* suffix, std::string& kept);
+  // The n-th name of a copy: "<path><suffix>", then "<path><suffix>.1", ...
+  static std::string CopyName(const std::string& path, const char* suffix, int n);
+  // Removes the temporary files that interrupted writes of `path`, or of a copy of it, left
+  // behind, and returns how many.
+  int RemoveTemporaries(const std::string& path);
 
   LessonState& Lesson(int lessonid);
   TimeAttackRank& Category(int cat);

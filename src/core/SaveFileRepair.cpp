@@ -47,8 +47,17 @@ void ClampChannel(float& channel, float fallback, const std::string& where, XmlN
 
 void RepairRecord(std::vector<Store::LessonState>& lessons, XmlNotes& notes) {
   for (size_t i = 0; i < lessons.size(); ++i) {
-    Clamp(lessons[i].practiceCnt, 0, kMostPracticeRuns,
-          "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]/practiceCnt", notes);
+    Store::LessonState& lesson = lessons[i];
+    const std::string where = "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]";
+    Clamp(lesson.practiceCnt, 0, kMostPracticeRuns, where + "/practiceCnt", notes);
+    // Only the run that finishes the practice brings the count to its most. Left unfinished
+    // there, the practice would count each later perfect run past the most, and every such
+    // count would need repair again on the next read.
+    if (lesson.practiceCnt == kMostPracticeRuns && !lesson.practiceFinished) {
+      lesson.practiceFinished = true;
+      notes.push_back(where + "/practiceFinished: false at " + std::to_string(kMostPracticeRuns) +
+                      " practice runs; true is used");
+    }
   }
   if (lessons.size() >= Store::kLessonCount) return;
   const size_t had = lessons.size();

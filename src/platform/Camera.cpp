@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Scene.h"
@@ -27,8 +28,12 @@ void Camera::SetScreenSize(Vector2 pixels) {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const {
+  // On a screen smaller than the reference space a point far past it, as a broken device may
+  // report one, lies past the largest float in world units. It is kept at the largest, so that
+  // the distance between two points is never infinity minus infinity.
+  constexpr float kLargest = std::numeric_limits<float>::max();
   const Vector2 world = (screen - offset_) * (1.0f / scale_);
-  return {world.x, world.y, 0.0f};
+  return {std::clamp(world.x, -kLargest, kLargest), std::clamp(world.y, -kLargest, kLargest), 0.0f};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return world.xy() * scale_ + offset_; }

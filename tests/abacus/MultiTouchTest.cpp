@@ -1,3 +1,8 @@
+#include <cmath>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
 #include "AbacusTest.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
@@ -139,6 +144,42 @@ TEST_F(AbacusTest, ResetDuringAFiveBeadDragLeavesTheDragRunning) {
   abacus.Lift(0);
   EXPECT_EQ(abacus.FiveBeadHeight(0), SorobanDama5::MAX_LOCAL_Y);
   EXPECT_EQ(abacus.Value(), 0);
+}
+
+// A broken device may report a finger at a finite number of pixels far past any screen. On a
+// screen smaller than the reference space such a point lies past the largest float in board
+// units; held there for two frames it would move the beads by infinity minus infinity. Every
+// height stays a number, and the drags end at the far ends as any drag past them does.
+TEST(BeadDragOnAScaledScreenTest, FingersReportedFarPastTheScreenDragTheBeadsToTheirEnds) {
+  for (const Vector2 screen : {Vector2{720, 1280}, Vector2{360, 640}}) {
+    HeadlessHost::Options options;
+    options.screenSize = screen;
+    HeadlessHost host{BuildApplicationScene, options};
+    BoardDriver abacus{host};
+    host.Step();
+    // Pixels go to the scene as a host delivers them, without the headless host's mapping.
+    const auto frame = [&](std::initializer_list<PointerSample> samples) {
+      FrameInput input;
+      input.screenSize = screen;
+      input.pointers = std::span<const PointerSample>(samples.begin(), samples.size());
+      host.scene().Frame(input, 1.0f / 60.0f);
+    };
+    const Camera& camera = host.scene().camera();
+    const Vector2 one = abacus.OneBeadPoint(3, 0);
+    const Vector2 five = abacus.FiveBeadPoint(4);
+    const float x1 = camera.WorldToScreenPoint({one.x, one.y, 0}).x;
+    const float x5 = camera.WorldToScreenPoint({five.x, five.y, 0}).x;
+    frame({{0, PointerAction::Down, camera.WorldToScreenPoint({one.x, one.y, 0})},
+           {1, PointerAction::Down, camera.WorldToScreenPoint({five.x, five.y, 0})}});
+    for (const float far : {3.0e38f, 3.2e38f, 3.2e38f}) {
+      frame({{0, PointerAction::Move, {x1, far}}, {1, PointerAction::Move, {x5, -far}}});
+      EXPECT_TRUE(std::isfinite(abacus.OneBeadHeight(3, 0))) << screen.x;
+      EXPECT_TRUE(std::isfinite(abacus.FiveBeadHeight(4))) << screen.x;
+    }
+    frame({{0, PointerAction::Up, {x1, 3.2e38f}}, {1, PointerAction::Up, {x5, -3.2e38f}}});
+    frame({});
+    EXPECT_EQ(abacus.Value(), 51000) << screen.x;
+  }
 }
 
 }  // namespace

@@ -238,8 +238,12 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetLessonPracticeCnt(0) == 0 && s.GetLessonEnabled(0); }},
       {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>-1<",
        [](Store& s) { return s.GetLessonPracticeCnt(0) == 0; }},
+      // At the most runs the practice is finished, or each later perfect run would count on past
+      // the most and be repaired again.
       {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>2147483647<",
-       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5; }},
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5 && s.GetLessonPracticeFinished(0); }},
+      {Store::LESSON_LIST_FILE, "<practiceCnt>3<", "<practiceCnt>5<",
+       [](Store& s) { return s.GetLessonPracticeCnt(0) == 5 && s.GetLessonPracticeFinished(0); }},
       {Store::LESSON_LIST_FILE, "<explainFinished>true</explainFinished>",
        "<explainFinishee>true</explainFinishee>",
        [](Store& s) { return !s.GetExplainFinished(1); }},
@@ -352,16 +356,22 @@ TEST_F(RepairTest, WhatIsNotARegularFileIsLeftAloneAndSaidOnce) {
   }
 }
 
-// A kill during a write leaves its temporary file behind; the next start removes it.
+// A kill during a write leaves its temporary file behind, and so does a kill while a copy of a
+// damaged file is written; the next start removes them and keeps the copies that were made.
 TEST_F(RepairTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStartUp) {
   const std::string path = app_.dataFolder + Store::SETTING_FILE;
-  WriteData(std::string(Store::SETTING_FILE).append(".tmp").c_str(), "half");
-  WriteData(std::string(Store::SETTING_FILE).append(".tmp.77.1").c_str(), "half");
+  const std::string file = Store::SETTING_FILE;
+  WriteData((file + ".unreadable").c_str(), "an earlier copy");
+  const std::vector<std::string> temporaries = {".tmp", ".tmp.77.1", ".unreadable.1.tmp.77.2",
+                                                ".repaired.tmp.77.3"};
+  for (const std::string& temporary : temporaries) WriteData((file + temporary).c_str(), "half");
   log_.Clear();
   Start();
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp.77.1"));
-  EXPECT_TRUE(log_.Contains("removed 2 temporary file(s) of " + path));
+  for (const std::string& temporary : temporaries) {
+    EXPECT_FALSE(std::filesystem::exists(path + temporary)) << temporary;
+  }
+  EXPECT_TRUE(std::filesystem::exists(path + ".unreadable"));
+  EXPECT_TRUE(log_.Contains("removed 4 temporary file(s) of " + path));
   EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
 }
 

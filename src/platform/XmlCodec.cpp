@@ -28,9 +28,19 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-[[noreturn]] void ThrowBadValue(std::string_view name, std::string_view text, const char* type) {
-  throw XmlError("element <" + std::string(name) + "> holds \"" + std::string(text) +
-                 "\", which is not " + type);
+// A value quoted in a note or an error: on one line, short, and cut only between characters.
+std::string Quoted(std::string_view text) {
+  constexpr size_t kMostBytes = 40;
+  size_t cut = text.size();
+  if (cut > kMostBytes) {
+    cut = kMostBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string quoted = "\"" + std::string(text.substr(0, cut));
+  std::replace_if(
+      quoted.begin(), quoted.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; },
+      ' ');
+  return quoted + (cut < text.size() ? "...\"" : "\"");
 }
 
 template <class Number>
@@ -108,6 +118,14 @@ void XmlIn::Note(const std::string& what) const {
   notes_->push_back(notes_->size() < kMostNotes ? path_ + ": " + what : "and more");
 }
 
+void XmlIn::BadValue(std::string_view name, std::string_view text, const char* type) const {
+  const std::string what =
+      "<" + std::string(name) + "> holds " + Quoted(text) + ", which is not " + type;
+  // Without notes nobody could tell that a default stands in for the value.
+  if (notes_ == nullptr) throw XmlError("element " + what);
+  Note(what + "; its default is used");
+}
+
 void XmlIn::NoteUnread(std::span<const std::string_view> names, bool listOfItems) const {
   for (const auto& [key, child] : *node_) {
     if (key == "<xmlattr>") {
@@ -142,13 +160,13 @@ void XmlIn::Get(std::string_view name, bool& value) const {
   } else if (word == "false" || word == "0") {
     value = false;
   } else {
-    ThrowBadValue(name, *text, "a bool");
+    BadValue(name, *text, "a bool");
   }
 }
 
 void XmlIn::Get(std::string_view name, int32_t& value) const {
   const std::optional<std::string> text = Text(name);
-  if (text && !ParseNumber(Trimmed(*text), value)) ThrowBadValue(name, *text, "a 32-bit integer");
+  if (text && !ParseNumber(Trimmed(*text), value)) BadValue(name, *text, "a 32-bit integer");
 }
 
 void XmlIn::Get(std::string_view name, float& value) const {
@@ -163,7 +181,7 @@ void XmlIn::Get(std::string_view name, float& value) const {
     value = NAN;
   } else if (!ParseNumber(word, value) || !std::isfinite(value)) {
     // from_chars also takes "inf" and "nan" spelt otherwise; the writer never spells them so.
-    ThrowBadValue(name, *text, "a float");
+    BadValue(name, *text, "a float");
   }
 }
 

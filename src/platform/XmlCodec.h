@@ -25,11 +25,12 @@ namespace zorvella {
 // U+FFFF) is written as U+FFFD, and line ends as LF, so every document written reads back.
 //
 // Reading finds fields by name, so the order of elements does not matter; an element that is
-// missing leaves its field as it was (the record's default), unknown elements are skipped. Each
-// of these, and anything else a rewrite of the record would not keep (a repeated field, text
-// between fields, comments, attributes), is noted for the caller, who may keep the original.
-// Text that is not well-formed XML (see ParseXml), a root of another name or a value that does
-// not parse as its field's type is an error: the document as a whole is unreadable.
+// missing, or whose text does not parse as its field's type, leaves its field as it was (the
+// record's default), unknown elements are skipped. Each of these, and anything else a rewrite
+// of the record would not keep (a repeated field, text between fields, comments, attributes),
+// is noted for the caller, who may keep the original; a reader that takes no notes gets an
+// error for a value that does not parse instead. Text that is not well-formed XML (see
+// ParseXml) or a root of another name is an error: the document as a whole is unreadable.
 //
 // A record type opts in by specialising XmlRecord:
 //   template <> struct XmlRecord<Setting> {
@@ -75,8 +76,8 @@ class XmlIn {
   XmlIn(const boost::property_tree::ptree& node, XmlNotes* notes, std::string path)
       : node_(&node), notes_(notes), path_(std::move(path)) {}
 
-  // Each Get leaves `value` unchanged when the element is missing and throws XmlError when its
-  // text is not a value of that type.
+  // Each Get leaves `value` unchanged when the element is missing, and when its text is not a
+  // value of that type: a note says so, or, when nobody takes notes, XmlError is thrown.
   void Get(std::string_view name, bool& value) const;
   void Get(std::string_view name, int32_t& value) const;
   void Get(std::string_view name, float& value) const;
@@ -92,6 +93,7 @@ class XmlIn {
  private:
   std::optional<std::string> Text(std::string_view name) const;
   void Note(const std::string& what) const;
+  void BadValue(std::string_view name, std::string_view text, const char* type) const;
   const boost::property_tree::ptree* node_;
   XmlNotes* notes_;
   std::string path_;

@@ -107,7 +107,6 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
   const std::vector<Case> cases = {
       {Store::LESSON_LIST_FILE, LessonListOf({{true, 3}}).substr(0, 200)},
       {Store::LESSON_LIST_FILE, kDeclaration + "<Setting" + kNamespaces + "/>\n"},
-      {Store::SETTING_FILE, kDeclaration + "<Setting><scale>big</scale></Setting>\n"},
       {Store::SETTING_FILE, kDeclaration + "<Setting><scale>12</scalf></Setting>\n"},
       {Store::SETTING_FILE, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Setting/>"},
       {Store::SETTING_FILE, "<Setting><?x " + Repeated("</a>", 5000) + "?>" +
@@ -121,7 +120,6 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
                                 Repeated("<TimeAttackRank>", 20000) +
                                 Repeated("</TimeAttackRank>", 20000) + "</ArrayOfTimeAttackRank>"},
       {Store::USERRATE_FILE, ""},
-      {Store::USERRATE_FILE, kDeclaration + "<UserRate><execcount>1e3</execcount></UserRate>"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(app_.dataFolder);
@@ -267,6 +265,13 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetSorobanColor().g == 1.0f; }},
       {Store::SETTING_FILE, "<b>0.75<", "<b>-99999<",
        [](Store& s) { return s.GetSorobanColor().b == 0.0f; }},
+      // A value that does not parse costs that value, not the file: one flipped byte in a
+      // lesson's flag keeps every other lesson's progress.
+      {Store::LESSON_LIST_FILE, "<explainFinished>true<", "<explainFinished>trve<",
+       [](Store& s) { return !s.GetExplainFinished(1) && s.GetLessonPracticeCnt(0) == 3; }},
+      {Store::SETTING_FILE, "<scale>7<", "<scale>big<",
+       [](Store& s) { return s.GetSorobanScale() == 10 && s.GetSorobanPosi() == 20; }},
+      {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},
   };

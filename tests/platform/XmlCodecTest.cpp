@@ -236,6 +236,17 @@ TEST(XmlCodecTest, TheReaderNotesWhatTheRecordDoesNotHold) {
       {full + "<!-- a remark -->", "Sample: comments are not kept"},
       {"<flag x=\"1\">true</flag>" + full.substr(17),
        "Sample: <flag> holds markup besides its value"},
+      // A value that does not parse is one field lost, not the whole document.
+      {"<flag>yes</flag>" + full.substr(17),
+       "Sample: <flag> holds \"yes\", which is not a bool; its default is used"},
+      {"<flag>true</flag><count>2147483648</count><ratio>0</ratio><text/>" + color + "<entries/>",
+       "Sample: <count> holds \"2147483648\", which is not a 32-bit integer; its default is used"},
+      {all + "<color><r>inf</r><g>0</g><b>0</b><a>1</a></color><entries/>",
+       "Sample/color: <r> holds \"inf\", which is not a float; its default is used"},
+      {"<flag>true</flag><count>1\n" + std::string(50, '9') + "</count><ratio>0</ratio><text/>" +
+           color + "<entries/>",
+       "Sample: <count> holds \"1 " + std::string(38, '9') +
+           "...\", which is not a 32-bit integer; its default is used"},
   };
   for (const Case& c : cases) {
     XmlNotes notes;
@@ -244,6 +255,13 @@ TEST(XmlCodecTest, TheReaderNotesWhatTheRecordDoesNotHold) {
         << c.body << "\n"
         << (notes.empty() ? "no notes" : notes.front());
   }
+
+  XmlNotes notes;
+  const Sample rest =
+      FromXml<Sample>(Document("<flag>yes</flag><count>7</count><ratio>x</ratio>"), &notes);
+  EXPECT_FALSE(rest.flag);
+  EXPECT_EQ(rest.count, 7);
+  EXPECT_EQ(rest.ratio, 0.0f);
 }
 
 TEST(XmlCodecTest, UnreadableDocumentsThrow) {
@@ -252,6 +270,7 @@ TEST(XmlCodecTest, UnreadableDocumentsThrow) {
       "not xml at all",
       Document("  <flag>true</flag>\n").substr(0, 120),
       Document("  <flag>true</flag>\n", "Other"),
+      // A value that does not parse, when no notes are taken that could tell of it.
       Document("  <flag>yes</flag>\n"),
       Document("  <count>12a</count>\n"),
       Document("  <count>2147483648</count>\n"),

@@ -58,6 +58,7 @@ void PracticeWindow::Reset() {
 }
 
 void PracticeWindow::OnClickStartButton() {
+  if (series_.StartPending()) return;
   ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -83,6 +84,7 @@ void PracticeWindow::OnClickAnswerButton() {
 }
 
 void PracticeWindow::OnClickWrongProblemButton() {
+  if (series_.StartPending()) return;
   ClearBoard();
   Adverts().DestoryAd();
   PracticeResult& result = Result();

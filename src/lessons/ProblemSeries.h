@@ -53,6 +53,9 @@ class ProblemSeries {
   // The panels whose problem is still answered wrong, asked again as they are.
   void StartWrong(const std::vector<SceneObject*>& panels);
 
+  // Whether a series just started waits for the step that shows its first problem. Two series
+  // buttons lifted in one frame click both; only the first may start a series.
+  bool StartPending() const { return isProblemChanging && nowProblem == -1; }
   bool HasProblemOnScreen() const;
   // Whether the problem on screen takes an answer (or a hint) now: only once until the step
   // that shows the next one. Two fingers lifted from Answer in one frame click it twice; the

@@ -51,6 +51,7 @@ void TestWindow::Reset() {
 }
 
 void TestWindow::OnClickStartButton() {
+  if (series_.StartPending()) return;
   if (lesson_.testClearsBoardAtStart) ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();

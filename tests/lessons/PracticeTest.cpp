@@ -117,6 +117,43 @@ TEST_F(PracticeTest, AnswerAndHintLiftedTogetherNeverLeaveAHintOverAnotherProble
   }
 }
 
+// Retry and ReStart lifted in the same frame: the first one lifted starts its series, whole,
+// and the other finds a series on its way and does nothing. A retry asks the wrong problems as
+// they were and never counts; a new series counts when it is perfect.
+TEST_F(PracticeTest, RetryAndReStartLiftedTogetherStartOneWholeSeries) {
+  for (const bool retryFirst : {true, false}) {
+    SCOPED_TRACE(retryFirst ? "Retry's finger first" : "ReStart's finger first");
+    Open(kPractice);
+    StartSeries(kPractice);
+    const ProblemSeries& series = Practice(3).series();
+    AnswerSeries(kPractice, series, {false, true});  // the first and the third wrong
+    const std::vector<std::string> asked = SeriesTexts(series);
+    const std::vector<std::string> wrong = {asked.at(0), asked.at(2)};
+    FinishReveal(kPractice);
+    const Vector2 retry = host_.CentreOf(kPractice + "/RetryWrong");
+    const Vector2 restart = host_.CentreOf(kPractice + "/RetryNew");
+    const Vector2 firstUp = retryFirst ? retry : restart;
+    const Vector2 secondUp = retryFirst ? restart : retry;
+    host_.TouchDown(0, firstUp);
+    host_.TouchDown(1, secondUp);
+    host_.Step();
+    host_.TouchUp(0, firstUp);
+    host_.TouchUp(1, secondUp);
+    host_.Step();
+
+    const int countBefore = Data().GetLessonPracticeCnt(2);
+    if (retryFirst) {
+      EXPECT_EQ(SeriesTexts(series), wrong);
+    } else {
+      EXPECT_EQ(series.ExecuteProblems.size(), size_t{LessonScene::kPracticePanels});
+    }
+    AnswerSeries(kPractice, series, {true});
+    FinishReveal(kPractice);
+    EXPECT_EQ(Data().GetLessonPracticeCnt(2), countBefore + (retryFirst ? 0 : 1));
+    Close(kPractice);
+  }
+}
+
 HintShow& Bubble(HeadlessHost& host) {
   return *host.Object(kPractice + "/Bubble").GetComponent<HintShow>();
 }

@@ -18,6 +18,16 @@ struct ScreenMapping {
   Vector2 operator()(Vector2 p) const {
     return {offset.x + p.x * scale, screenHeight - (offset.y + p.y * scale)};
   }
+
+  // A box in reference units as the host sees it: its top-left corner and its size.
+  struct Box {
+    Vector2 topLeft;
+    Vector2 size;
+  };
+  Box operator()(const Rect& box) const {
+    return {(*this)({box.center.x - box.size.x * 0.5f, box.center.y + box.size.y * 0.5f}),
+            box.size * scale};
+  }
 };
 
 }  // namespace zorvella

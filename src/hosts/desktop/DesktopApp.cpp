@@ -11,6 +11,7 @@
 #include "hosts/desktop/DesktopRuntime.h"
 #include "hosts/desktop/FontLocator.h"
 #include "hosts/desktop/FrameStats.h"
+#include "hosts/desktop/ImeSpot.h"
 #include "hosts/desktop/InputTranslator.h"
 #include "hosts/desktop/SdlRenderer.h"
 #include "platform/FrameSnapshot.h"
@@ -52,15 +53,19 @@ void InitialWindowSize(int& width, int& height) {
 }
 
 // Tells the translator how window coordinates map to drawable pixels, after any resize.
-void UpdateGeometry(SDL_Window* window, SDL_Renderer* renderer, InputTranslator& input) {
+// Tells the translator the window's size in points and in pixels; returns points per pixel.
+Vector2 UpdateGeometry(SDL_Window* window, SDL_Renderer* renderer, InputTranslator& input) {
   int windowWidth = 0;
   int windowHeight = 0;
   int pixelWidth = 0;
   int pixelHeight = 0;
   SDL_GetWindowSize(window, &windowWidth, &windowHeight);
   SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
-  input.SetWindowGeometry({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
-                          {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)});
+  const Vector2 points{static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
+  const Vector2 pixels{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  input.SetWindowGeometry(points, pixels);
+  if (pixels.x <= 0.0f || pixels.y <= 0.0f) return {1.0f, 1.0f};
+  return {points.x / pixels.x, points.y / pixels.y};
 }
 
 double Seconds(uint64_t ticks) {
@@ -73,6 +78,7 @@ struct DesktopApp::Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   uint64_t period = 0;
+  Vector2 pointsPerPixel{1.0f, 1.0f};
   ~Window() {
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -159,7 +165,7 @@ bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator&
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // Events after this one in the queue are already in the new size's coordinates.
-      UpdateGeometry(window.window, window.renderer, input);
+      window.pointsPerPixel = UpdateGeometry(window.window, window.renderer, input);
       snapshot.Invalidate();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -180,7 +186,8 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
   InputTranslator input;
   FrameSnapshot snapshot;
   FrameStats stats(runtime.log());
-  UpdateGeometry(window.window, window.renderer, input);
+  ImeSpot ime;
+  window.pointsPerPixel = UpdateGeometry(window.window, window.renderer, input);
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   uint64_t lastStep = SDL_GetPerformanceCounter() - window.period;
   uint64_t deadline = SDL_GetPerformanceCounter();
@@ -209,6 +216,8 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
     lastStep = frameStart;
     const DrawList& list = runtime.Step(input.Collect(), dt);
     input.Clear();
+    ime.Follow(runtime.scene().root(), ScreenMapping::FromCamera(runtime.scene().camera()),
+               window.pointsPerPixel);
     const uint64_t stepped = SDL_GetPerformanceCounter();
     const bool present = !snapshot.Matches(list);
     if (present) {

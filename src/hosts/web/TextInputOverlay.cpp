@@ -27,11 +27,10 @@ void TextInputOverlay::Sync(const SceneObject& root, const ScreenMapping& map) {
     shown_ = nullptr;
     return;
   }
-  const Rect box = focused->WorldRect();
-  const Vector2 topLeft = map({box.center.x - box.size.x * 0.5f, box.center.y + box.size.y * 0.5f});
+  const ScreenMapping::Box box = map(focused->WorldRect());
   // Shown again every frame it stays focused: the page moves it only when the box moved.
-  ShowInput(topLeft.x, topLeft.y, box.size.x * map.scale, box.size.y * map.scale,
-            focused->fontSize * map.scale, focused->characterLimit, focused->text().c_str());
+  ShowInput(box.topLeft.x, box.topLeft.y, box.size.x, box.size.y, focused->fontSize * map.scale,
+            focused->characterLimit, focused->text().c_str());
   shown_ = focused;
 }
 

@@ -1,10 +1,8 @@
 #include "platform/Scene.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/Component.h"
@@ -20,13 +18,30 @@ namespace {
 
 Scene* activeScene = nullptr;
 
-// The readable class name of a component, for log lines.
+// The readable class name of a component, for log lines: the nested names of its mangled
+// type name joined with "::", without the leading "zorvella::". Components are plain classes in
+// namespaces; a name of any other form (a template, a local class) is given as mangled. Reading
+// only that much keeps the C++ library's whole demangler out of the browser's code.
 std::string TypeName(const Component& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && readable != nullptr ? readable : mangled;
-  std::free(readable);
+  const std::string_view mangled = typeid(component).name();
+  std::string_view rest = mangled;
+  const bool nested = !rest.empty() && rest.front() == 'N';
+  if (nested) rest.remove_prefix(1);
+  std::string name;
+  while (!rest.empty() && rest.front() >= '1' && rest.front() <= '9') {
+    size_t length = 0;
+    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+      length = length * 10 + static_cast<size_t>(rest.front() - '0');
+      rest.remove_prefix(1);
+      if (length > rest.size()) return std::string(mangled);
+    }
+    const std::string_view part = rest.substr(0, length);
+    rest.remove_prefix(length);
+    if (!name.empty()) name += "::";
+    name += part == "_GLOBAL__N_1" ? std::string_view("(anonymous namespace)") : part;
+    if (!nested) break;
+  }
+  if (name.empty() || rest != (nested ? "E" : "")) return std::string(mangled);
   if (name.rfind("zorvella::", 0) == 0) name.erase(0, 10);
   return name;
 }

@@ -128,7 +128,8 @@ TEST_F(SceneLifecycleTest, AThrowingBehaviourIsLoggedWithItsPathAndTheOthersGoOn
   EXPECT_NE(host_.log()[0].message.find("Update of 'A/B'"), std::string::npos)
       << host_.log()[0].message;
   EXPECT_NE(host_.log()[0].message.find("bead lost"), std::string::npos);
-  EXPECT_NE(host_.log()[0].message.find("Probe"), std::string::npos);
+  EXPECT_NE(host_.log()[0].message.find("(testing::Probe) threw"), std::string::npos)
+      << host_.log()[0].message;
 }
 
 TEST_F(SceneLifecycleTest, FrameTimeIsClampedToAThirdOfASecondAndNeverNegative) {

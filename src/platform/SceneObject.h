@@ -56,6 +56,9 @@ class SceneObject {
  private:
   friend class Scene;
   Component& Attach(std::unique_ptr<Component> component);
+  // Something at or below this object may have an Update to run again (a component was
+  // attached, the object was switched on or moved here): the walk of the Updates looks again.
+  void Stir();
   std::unique_ptr<SceneObject> Detach(SceneObject& child);
 
   Scene& scene_;
@@ -63,6 +66,9 @@ class SceneObject {
   std::string name_;
   bool active_ = true;
   bool destroyQueued_ = false;
+  bool hasFadeGroup_ = false;  // one of the components is a FadeGroup
+  // Every component at and below is started and keeps the empty Update: the walk passes by.
+  bool quietBelow_ = false;
   Transform transform_{*this};
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

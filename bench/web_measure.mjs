@@ -7,9 +7,11 @@
 // - bytes of the first load, raw and gzip (the local server sends no compression, so the gzip
 //   figure is the files compressed here, as a server would send them);
 // - the renderer's memory after the load: JavaScript heap and the wasm memory;
-// - main-thread time of a 30-move bead drag, and the step time of its frames; the same touches
-//   on the letterbox (where nothing is redrawn) give the cost of delivering them, so the
-//   difference is the page's own share;
+// - main-thread time of a 30-move bead drag made as a finger makes it, one move a display frame
+//   (60 Hz), and the time of its frames: the frame step (stepping the scene and drawing it) as
+//   the page times it, the main-thread time per animation frame, and the time between
+//   animation frames; the same touches on the letterbox (where nothing is redrawn) give the
+//   cost of delivering them, so the difference is the page's own share;
 // - main-thread time and animation-frame callbacks over 5 s of idling.
 import { gzipSync } from "node:zlib";
 import fs from "node:fs";
@@ -54,25 +56,38 @@ async function measureOnce(browser, url) {
 
     // A drag of 30 moves, up and back down: on the units column's bead, and on the letterbox.
     const unit = (await toPage(page, 720, 0)).x - (await toPage(page, 0, 0)).x;
+    // The moves are sent one display frame apart, as a finger's reach a page. The protocol
+    // answers a touch only after the frame that handled it and the next, so waiting for each
+    // answer would make a drag of 30 moves at 30 Hz over 60 frames, half of them without a move.
+    const framePeriod = 1000 / 60;
     const dragAt = async (x, y) => {
       const touches = new Touches(page);
       const start = await toPage(page, x, y);
+      const framesBefore = await page.evaluate(() => window.zorvella.animationFrames());
       const before = await taskMilliseconds(cdp);
+      const began = performance.now();
       await touches.down(1, start);
+      const moves = [];
       for (let i = 1; i <= 30; i++) {
+        const wait = began + i * framePeriod - performance.now();
+        if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
         const offset = (i <= 15 ? i : 30 - i) * 2 * (unit / 720);
-        await touches.move(1, { x: start.x, y: start.y - offset });
+        moves.push(touches.move(1, { x: start.x, y: start.y - offset }));
       }
+      await Promise.all(moves);
       await touches.up(1);
       await settle(page, 2);
-      return (await taskMilliseconds(cdp)) - before;
+      const time = (await taskMilliseconds(cdp)) - before;
+      const frames = (await page.evaluate(() => window.zorvella.animationFrames())) - framesBefore;
+      return { time, frames };
     };
     await page.waitForTimeout(2500);
-    const delivery = await dragAt(360, 1290);
-    const stepsBefore = (await page.evaluate(() => window.zorvella.stepTimes())).length;
-    const drag = await dragAt(544, 1075);
-    const steps = await page.evaluate(() => window.zorvella.stepTimes());
-    const dragSteps = steps.slice(Math.max(0, stepsBefore - (256 - steps.length)));
+    const delivery = (await dragAt(360, 1290)).time;
+    await page.evaluate(() => window.zorvella.clearFrameTimes());
+    const dragged = await dragAt(544, 1075);
+    const drag = dragged.time;
+    const dragSteps = await page.evaluate(() => window.zorvella.stepTimes());
+    const intervals = await page.evaluate(() => window.zorvella.frameIntervals());
 
     // Idle: once the loop has stopped, five quiet seconds.
     await page.waitForTimeout(2500);
@@ -85,7 +100,8 @@ async function measureOnce(browser, url) {
       usable, moduleReady: times.module, sceneBuilt: times.scene - times.module,
       firstFrame: times.frame - times.scene, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
       stepMedian: median(dragSteps),
-      stepMax: Math.max(...dragSteps), idle, idleFrames,
+      stepMax: Math.max(...dragSteps), perFrame: drag / dragged.frames, dragFrames: dragged.frames,
+      intervalMedian: median(intervals), intervalMax: Math.max(...intervals), idle, idleFrames,
     };
   } finally {
     await context.close();
@@ -129,7 +145,7 @@ try {
   for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
   console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}`);
   console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}; the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
-  console.log(`frame step during the drag: median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}`);
+  console.log(`frames during the drag: ${of("dragFrames")} animation frames; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);
   console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);
 } finally {
   await browser.close();

@@ -14,8 +14,11 @@
   let usableAt = 0;
   // When the module was compiled and instantiated, the scene built, and the first frame drawn.
   const startTimes = {};
-  // How long the last steps took (stepping, comparing and drawing), in milliseconds.
+  // How long the last steps took (stepping, comparing and drawing), and the time between the
+  // last animation frames, in milliseconds.
   const stepTimes = [];
+  const frameIntervals = [];
+  let lastFrameAt = -1;
   const down = new Set();
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
@@ -37,8 +40,17 @@
   function frame(now) {
     framePending = false;
     animationFrames++;
+    // Only between frames of one run of the loop: a pause while idle is no slow frame.
+    if (lastFrameAt >= 0) {
+      if (frameIntervals.length === 256) frameIntervals.shift();
+      frameIntervals.push(now - lastFrameAt);
+    }
+    lastFrameAt = -1;
     if (document.hidden) return;
-    if (step(now)) wake();
+    if (step(now)) {
+      lastFrameAt = now;
+      wake();
+    }
   }
 
   function wake() {
@@ -212,6 +224,12 @@
       return answer;
     },
     stepTimes: () => stepTimes.slice(),
+    frameIntervals: () => frameIntervals.slice(),
+    clearFrameTimes() {
+      stepTimes.length = 0;
+      frameIntervals.length = 0;
+      lastFrameAt = -1;
+    },
     memoryBytes: () => (app ? app.HEAPU8.length : 0),
   };
 

@@ -67,8 +67,14 @@ Module.zvCanvas = (function (canvas) {
         y0 = Math.max(y0, Math.floor(h - (offsetY + top * scale)));
         y1 = Math.min(y1, Math.ceil(h - (offsetY + bottom * scale)));
       } else {
+        // Only the bars around the board: filling the whole canvas first would cost a second
+        // fill of every board pixel. They reach into the board's edge pixels, so that its
+        // background's edge blends with them as over a filled canvas.
         g.fillStyle = kLetterbox;
-        g.fillRect(0, 0, w, h);
+        if (y0 > 0) g.fillRect(0, 0, w, Math.ceil(y0));
+        if (y1 < h) g.fillRect(0, Math.floor(y1), w, h - Math.floor(y1));
+        if (x0 > 0) g.fillRect(0, 0, Math.ceil(x0), h);
+        if (x1 < w) g.fillRect(Math.floor(x1), 0, w - Math.floor(x1), h);
       }
       g.fillStyle = kBackground;
       g.fillRect(x0, y0, x1 - x0, y1 - y0);

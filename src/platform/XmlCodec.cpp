@@ -51,8 +51,13 @@ void AppendEscaped(std::string& out, const std::string& text) {
     out.append(text.size() - 1, ' ');
     return;
   }
-  for (const char c : text) {
-    switch (c) {
+  constexpr const char* kMarkup = "<>&\"'";
+  for (size_t at = 0; at < text.size();) {
+    // Plain runs are copied whole; each markup character becomes its entity.
+    const size_t markup = std::min(text.find_first_of(kMarkup, at), text.size());
+    out.append(text, at, markup - at);
+    if (markup == text.size()) break;
+    switch (text[markup]) {
       case '<':
         out += "&lt;";
         break;
@@ -65,13 +70,11 @@ void AppendEscaped(std::string& out, const std::string& text) {
       case '"':
         out += "&quot;";
         break;
-      case '\'':
+      default:
         out += "&apos;";
         break;
-      default:
-        out += c;
-        break;
     }
+    at = markup + 1;
   }
 }
 

@@ -15,6 +15,7 @@
 // - main-thread time and animation-frame callbacks over 5 s of idling.
 import { gzipSync } from "node:zlib";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
@@ -34,6 +35,31 @@ const median = (values) => {
 async function taskMilliseconds(cdp) {
   const { metrics } = await cdp.send("Performance.getMetrics");
   return metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+}
+
+// The renderer main thread's tasks while `action` runs, from a trace of Chromium's top-level
+// task events: their wall time and the thread's processor time within them. The wall time
+// grows when other programs keep the processor busy; the processor time much less.
+async function tracedTasks(cdp, action) {
+  const events = [];
+  const collect = (event) => events.push(...event.value);
+  cdp.on("Tracing.dataCollected", collect);
+  const complete = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
+  await cdp.send("Tracing.start", { categories: "toplevel", transferMode: "ReportEvents" });
+  const result = await action();
+  await cdp.send("Tracing.end");
+  await complete;
+  cdp.off("Tracing.dataCollected", collect);
+  const main = events.find((event) => event.name === "thread_name" && event.args.name === "CrRendererMain");
+  let wall = 0;
+  let cpu = 0;
+  for (const event of events) {
+    if (!main || event.pid !== main.pid || event.tid !== main.tid) continue;
+    if (event.ph !== "X" || event.name !== "ThreadControllerImpl::RunTask") continue;
+    wall += event.dur / 1000;
+    cpu += (event.tdur || 0) / 1000;
+  }
+  return { result, wall, cpu };
 }
 
 async function measureOnce(browser, url) {
@@ -84,7 +110,8 @@ async function measureOnce(browser, url) {
     await page.waitForTimeout(2500);
     const delivery = (await dragAt(360, 1290)).time;
     await page.evaluate(() => window.zorvella.clearFrameTimes());
-    const dragged = await dragAt(544, 1075);
+    const traced = await tracedTasks(cdp, () => dragAt(544, 1075));
+    const dragged = traced.result;
     const drag = dragged.time;
     const dragSteps = await page.evaluate(() => window.zorvella.stepTimes());
     const intervals = await page.evaluate(() => window.zorvella.frameIntervals());
@@ -101,6 +128,7 @@ async function measureOnce(browser, url) {
       firstFrame: times.frame - times.scene, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
       stepMedian: median(dragSteps),
       stepMax: Math.max(...dragSteps), perFrame: drag / dragged.frames, dragFrames: dragged.frames,
+      dragTraceWall: traced.wall, dragCpu: traced.cpu,
       intervalMedian: median(intervals), intervalMax: Math.max(...intervals), idle, idleFrames,
     };
   } finally {
@@ -137,7 +165,7 @@ try {
     await context.close();
     return { usedSize, totalSize, wasm };
   })();
-  console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}`);
+  console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}; load average ${os.loadavg().map((load) => load.toFixed(1)).join(" ")} on ${os.cpus().length} processors`);
   console.log(`navigation to usable board: ${ms(of("usable"))} (module compiled and ready at ${ms(of("moduleReady"))}, scene built in ${ms(of("sceneBuilt"))}, first frame in ${ms(of("firstFrame"))})`);
   console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
@@ -145,6 +173,7 @@ try {
   for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
   console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}`);
   console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}; the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
+  console.log(`  the drag traced: tasks ${ms(of("dragTraceWall"))} of wall time, ${ms(of("dragCpu"))} of the main thread's processor time`);
   console.log(`frames during the drag: ${of("dragFrames")} animation frames; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);
   console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);
 } finally {

@@ -4,7 +4,6 @@
 
 #include "platform/BoxCollider.h"
 #include "platform/Component.h"
-#include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 
 namespace zorvella {
@@ -76,7 +75,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
     scene_.colliders_.push_back(collider);
   }
-  if (dynamic_cast<FadeGroup*>(component.get()) != nullptr) hasFadeGroup_ = true;
   components_.push_back(std::move(component));
   return *components_.back();
 }

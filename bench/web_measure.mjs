@@ -6,7 +6,8 @@
 // - navigation to a usable board: the first frame drawn and the pointer listeners attached;
 // - bytes of the first load, raw and gzip (the local server sends no compression, so the gzip
 //   figure is the files compressed here, as a server would send them);
-// - the renderer's memory after the load: JavaScript heap and the wasm memory;
+// - the renderer's memory after the load: JavaScript heap and the wasm memory, and the whole
+//   renderer process's proportional and resident set sizes (from /proc);
 // - main-thread time of a 30-move bead drag made as a finger makes it, one move a display frame
 //   (60 Hz), and the time of its frames: the frame step (stepping the scene and drawing it) as
 //   the page times it, the main-thread time per animation frame, and the time between
@@ -62,7 +63,24 @@ async function tracedTasks(cdp, action) {
   return { result, wall, cpu };
 }
 
+// Chromium's renderer processes now: pid, resident and proportional set size in KB.
+function renderers() {
+  const found = new Map();
+  for (const pid of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+      const rss = Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))[1]);
+      const pss = Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8"))[1]);
+      found.set(pid, { rss, pss });
+    } catch (e) {
+      // A process that ended while it was read.
+    }
+  }
+  return found;
+}
+
 async function measureOnce(browser, url) {
+  const earlier = renderers();
   const { context, page } = await openPhone(browser, null);
   try {
     const cdp = await context.newCDPSession(page);
@@ -79,6 +97,11 @@ async function measureOnce(browser, url) {
     const memory = { heap: 0 };
     const { metrics } = await cdp.send("Performance.getMetrics");
     const jsHeap = metrics.find((metric) => metric.name === "JSHeapUsedSize").value;
+    // The page's renderer: the largest of the renderer processes started for this context.
+    let process = { rss: 0, pss: 0 };
+    for (const [pid, memory] of renderers()) {
+      if (!earlier.has(pid) && memory.pss > process.pss) process = memory;
+    }
 
     // A drag of 30 moves, up and back down: on the units column's bead, and on the letterbox.
     const unit = (await toPage(page, 720, 0)).x - (await toPage(page, 0, 0)).x;
@@ -125,7 +148,8 @@ async function measureOnce(browser, url) {
     const idleFrames = (await page.evaluate(() => window.zorvella.animationFrames())) - idleFramesBefore;
     return {
       usable, moduleReady: times.module, sceneBuilt: times.scene - times.module,
-      firstFrame: times.frame - times.scene, rawBytes, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
+      firstFrame: times.frame - times.scene, rawBytes, rendererRss: process.rss * 1024,
+      rendererPss: process.pss * 1024, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
       stepMedian: median(dragSteps),
       stepMax: Math.max(...dragSteps), perFrame: drag / dragged.frames, dragFrames: dragged.frames,
       dragTraceWall: traced.wall, dragCpu: traced.cpu,
@@ -155,6 +179,7 @@ try {
   const code = ["zorvella.js", "zorvella.wasm"];
   const sum = (names, kind) => names.reduce((total, name) => total + sizes[name][kind], 0);
   const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
+  const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
   const ms = (value) => value.toFixed(2) + " ms";
   const of = (key) => median(results.map((result) => result[key]));
   const wasmMemory = await (async () => {
@@ -171,7 +196,7 @@ try {
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
   console.log(`whole page: ${kb(sum(Object.keys(sizes), "raw"))} raw, ${kb(sum(Object.keys(sizes), "gzip"))} gzip`);
   for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
-  console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}`);
+  console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}; the renderer process ${mb(of("rendererPss"))} proportional (${mb(of("rendererRss"))} resident, shared libraries counted whole)`);
   console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}; the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
   console.log(`  the drag traced: tasks ${ms(of("dragTraceWall"))} of wall time, ${ms(of("dragCpu"))} of the main thread's processor time`);
   console.log(`frames during the drag: ${of("dragFrames")} animation frames; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);

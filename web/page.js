@@ -212,6 +212,7 @@
     // took: for page scripts, tests and measurements.
     texts: () => (app ? app.zvCanvas.drawnTexts.slice() : []),
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
+    partlyDrawnFrames: () => (app ? app.zvCanvas.partialFrames : 0),
     animationFrames: () => animationFrames,
     usableAt: () => usableAt,
     startTimes: () => ({ ...startTimes }),

@@ -50,6 +50,7 @@ Module.zvCanvas = (function (canvas) {
   return {
     drawnTexts: [],
     frames: 0,
+    partialFrames: 0, // of `frames`, those drawn only where they changed
     // The whole frame, or only the area left..right, bottom..top of the reference space (in
     // whole pixels, so that no seam is left at its edges) when right > left.
     begin(scale, offsetX, offsetY, left, bottom, right, top) {
@@ -62,6 +63,7 @@ Module.zvCanvas = (function (canvas) {
       let x1 = offsetX + kReferenceWidth * scale;
       let y1 = h - offsetY;
       if (right > left) {
+        this.partialFrames++;
         x0 = Math.max(x0, Math.floor(offsetX + left * scale));
         x1 = Math.min(x1, Math.ceil(offsetX + right * scale));
         y0 = Math.max(y0, Math.floor(h - (offsetY + top * scale)));

@@ -182,6 +182,10 @@ try {
   const mb = (bytes) => (bytes / 1048576).toFixed(1) + " MB";
   const ms = (value) => value.toFixed(2) + " ms";
   const of = (key) => median(results.map((result) => result[key]));
+  const range = (key) => {
+    const values = results.map((result) => result[key]);
+    return `${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)}`;
+  };
   const wasmMemory = await (async () => {
     const { context, page } = await openPhone(browser, server.url);
     const cdp = await context.newCDPSession(page);
@@ -191,13 +195,13 @@ try {
     return { usedSize, totalSize, wasm };
   })();
   console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}; load average ${os.loadavg().map((load) => load.toFixed(1)).join(" ")} on ${os.cpus().length} processors`);
-  console.log(`navigation to usable board: ${ms(of("usable"))} (module compiled and ready at ${ms(of("moduleReady"))}, scene built in ${ms(of("sceneBuilt"))}, first frame in ${ms(of("firstFrame"))})`);
+  console.log(`navigation to usable board: ${ms(of("usable"))} (runs ${range("usable")} ms; module compiled and ready at ${ms(of("moduleReady"))}, scene built in ${ms(of("sceneBuilt"))}, first frame in ${ms(of("firstFrame"))})`);
   console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);
   console.log(`whole page: ${kb(sum(Object.keys(sizes), "raw"))} raw, ${kb(sum(Object.keys(sizes), "gzip"))} gzip`);
   for (const [name, size] of Object.entries(sizes)) console.log(`  ${name}: ${kb(size.raw)} raw, ${kb(size.gzip)} gzip`);
   console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}; the renderer process ${mb(of("rendererPss"))} proportional (${mb(of("rendererRss"))} resident, shared libraries counted whole)`);
-  console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))}; the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
+  console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))} (runs ${range("drag")} ms); the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
   console.log(`  the drag traced: tasks ${ms(of("dragTraceWall"))} of wall time, ${ms(of("dragCpu"))} of the main thread's processor time`);
   console.log(`frames during the drag: ${of("dragFrames")} animation frames; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);
   console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);

@@ -22,6 +22,10 @@
   const down = new Set();
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
+  const kFont = '32px "Zorvella JP"';
+  // The preloaded font file becomes a usable face only once something asks for it: asked now,
+  // while the module compiles, it is usually ready for the first frame.
+  const fontLoaded = document.fonts ? document.fonts.load(kFont) : Promise.resolve();
 
   function languageTag() {
     const asked = new URLSearchParams(location.search).get("lang");
@@ -60,12 +64,16 @@
   }
 
   // The backing store is the CSS size times the device pixel ratio, so lines stay sharp.
+  let sized = false;
   function resize() {
     if (!app) return;
     const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(box.width * ratio));
     const height = Math.max(1, Math.round(box.height * ratio));
+    // The same size again (the observer's first call, a rotation back) keeps what is drawn.
+    if (canvas.width === width && canvas.height === height && sized) return;
+    sized = true;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -254,8 +262,10 @@
       document.addEventListener(type, (event) => event.preventDefault());
     }
     document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
-    if (document.fonts) {
-      document.fonts.load('32px "Zorvella JP"').then(() => {
+    // Only when the Japanese font comes after the first frame is everything measured and
+    // drawn again with it.
+    if (document.fonts && !document.fonts.check(kFont)) {
+      fontLoaded.then(() => {
         app._zorvella_invalidate(1);
         wake();
       });

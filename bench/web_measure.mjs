@@ -132,12 +132,13 @@ async function measureOnce(browser, url) {
     };
     await page.waitForTimeout(2500);
     const delivery = (await dragAt(360, 1290)).time;
-    await page.evaluate(() => window.zorvella.clearFrameTimes());
+    // (Builds of the page from before these measurements lack the frame times.)
+    await page.evaluate(() => window.zorvella.clearFrameTimes?.());
     const traced = await tracedTasks(cdp, () => dragAt(544, 1075));
     const dragged = traced.result;
     const drag = dragged.time;
     const dragSteps = await page.evaluate(() => window.zorvella.stepTimes());
-    const intervals = await page.evaluate(() => window.zorvella.frameIntervals());
+    const intervals = await page.evaluate(() => window.zorvella.frameIntervals?.() ?? [0]);
 
     // Idle: once the loop has stopped, five quiet seconds.
     await page.waitForTimeout(2500);

@@ -14,11 +14,18 @@
   let usableAt = 0;
   // When the module was compiled and instantiated, the scene built, and the first frame drawn.
   const startTimes = {};
-  // How long the last steps took (stepping, comparing and drawing), in milliseconds.
+  // How long the last steps took (stepping, comparing and drawing), and the time between the
+  // last animation frames, in milliseconds.
   const stepTimes = [];
+  const frameIntervals = [];
+  let lastFrameAt = -1;
   const down = new Set();
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
+  const kFont = '32px "Zorvella JP"';
+  // The preloaded font file becomes a usable face only once something asks for it: asked now,
+  // while the module compiles, it is usually ready for the first frame.
+  const fontLoaded = document.fonts ? document.fonts.load(kFont) : Promise.resolve();
 
   function languageTag() {
     const asked = new URLSearchParams(location.search).get("lang");
@@ -37,8 +44,17 @@
   function frame(now) {
     framePending = false;
     animationFrames++;
+    // Only between frames of one run of the loop: a pause while idle is no slow frame.
+    if (lastFrameAt >= 0) {
+      if (frameIntervals.length === 256) frameIntervals.shift();
+      frameIntervals.push(now - lastFrameAt);
+    }
+    lastFrameAt = -1;
     if (document.hidden) return;
-    if (step(now)) wake();
+    if (step(now)) {
+      lastFrameAt = now;
+      wake();
+    }
   }
 
   function wake() {
@@ -48,12 +64,16 @@
   }
 
   // The backing store is the CSS size times the device pixel ratio, so lines stay sharp.
+  let sized = false;
   function resize() {
     if (!app) return;
     const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(box.width * ratio));
     const height = Math.max(1, Math.round(box.height * ratio));
+    // The same size again (the observer's first call, a rotation back) keeps what is drawn.
+    if (canvas.width === width && canvas.height === height && sized) return;
+    sized = true;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -200,6 +220,7 @@
     // took: for page scripts, tests and measurements.
     texts: () => (app ? app.zvCanvas.drawnTexts.slice() : []),
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
+    partlyDrawnFrames: () => (app ? app.zvCanvas.partialFrames : 0),
     animationFrames: () => animationFrames,
     usableAt: () => usableAt,
     startTimes: () => ({ ...startTimes }),
@@ -212,6 +233,12 @@
       return answer;
     },
     stepTimes: () => stepTimes.slice(),
+    frameIntervals: () => frameIntervals.slice(),
+    clearFrameTimes() {
+      stepTimes.length = 0;
+      frameIntervals.length = 0;
+      lastFrameAt = -1;
+    },
     memoryBytes: () => (app ? app.HEAPU8.length : 0),
   };
 
@@ -235,8 +262,10 @@
       document.addEventListener(type, (event) => event.preventDefault());
     }
     document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
-    if (document.fonts) {
-      document.fonts.load('32px "Zorvella JP"').then(() => {
+    // Only when the Japanese font comes after the first frame is everything measured and
+    // drawn again with it.
+    if (document.fonts && !document.fonts.check(kFont)) {
+      fontLoaded.then(() => {
         app._zorvella_invalidate(1);
         wake();
       });

@@ -25,7 +25,10 @@ struct DrawContext {
 };
 
 // A piece of behaviour or presentation attached to a scene object. Every callback has an empty
-// default; the scene calls them in the frame order documented in Scene.h.
+// default; the scene calls them in the frame order documented in Scene.h. A component that
+// keeps the empty Update or Draw is not called for it again after the first time (the default
+// notes that it was reached), so a scene of many still elements costs only their walk. An
+// override therefore never calls the base class's Update or Draw.
 class Component {
  public:
   Component() = default;
@@ -46,7 +49,7 @@ class Component {
   // event reaches it.
   virtual void Start() {}
   // Every frame step while the object is active in the hierarchy.
-  virtual void Update(float /*dt*/) {}
+  virtual void Update(float /*dt*/) { updates_ = false; }
   // Just before the object is removed at the end of the frame that destroyed it.
   virtual void OnDestroy() {}
 
@@ -61,7 +64,7 @@ class Component {
   virtual void OnPointerClick(const PointerEventData&) {}
 
   // Appends this component's drawing, in reference units, to the frame's draw list.
-  virtual void Draw(DrawContext&) const {}
+  virtual void Draw(DrawContext&) const { draws_ = false; }
 
  private:
   friend class SceneObject;
@@ -69,6 +72,8 @@ class Component {
   SceneObject* owner_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
+  bool updates_ = true;        // false once the empty Update was called
+  mutable bool draws_ = true;  // false once the empty Draw was called
 };
 
 }  // namespace zorvella

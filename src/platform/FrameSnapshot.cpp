@@ -15,7 +15,8 @@ bool FrameSnapshot::Matches(const DrawList& list) const {
          std::equal(vertices_.begin(), vertices_.end(), vertices.begin(), vertices.end());
 }
 
-bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area) const {
+bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area,
+                                const TextBounds& textBounds) const {
   const auto& commands = list.commands();
   if (!valid_ || commands.size() != commands_.size() ||
       list.vertices().size() != vertices_.size()) {
@@ -46,8 +47,12 @@ bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area) const {
                                         list.vertices().begin() + is.firstVertex,
                                         list.vertices().begin() + is.firstVertex + is.vertexCount);
     if (was == is && sameOutline) continue;
-    if (was.kind != is.kind || was.kind == DrawKind::Text || was.vertexCount != is.vertexCount) {
-      return false;
+    if (was.kind != is.kind || was.vertexCount != is.vertexCount) return false;
+    if (was.kind == DrawKind::Text) {
+      if (!textBounds) return false;
+      include(textBounds(was));
+      include(textBounds(is));
+      continue;
     }
     include(DrawBounds(was, vertices_));
     include(DrawBounds(is, list.vertices()));

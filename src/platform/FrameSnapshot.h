@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,15 @@ namespace zorvella {
 class FrameSnapshot {
  public:
   bool Matches(const DrawList& list) const;
+  // Where a text command paints, from a host that lays texts out itself (a text may paint
+  // beyond its box, so its box alone does not bound it).
+  using TextBounds = std::function<Rect(const DrawCommand&)>;
+
   // Where `list` differs from the snapshot: the union of the bounds of every command that
   // changed, as it was and as it is. False when the whole frame must be drawn again: there is
   // no snapshot, commands were added, removed or reordered into other kinds, a polygon's
-  // outline was resized, or a text changed (a text may paint beyond its box).
-  bool ChangedArea(const DrawList& list, Rect& area) const;
+  // outline was resized, or a text changed and no `textBounds` says where texts paint.
+  bool ChangedArea(const DrawList& list, Rect& area, const TextBounds& textBounds = {}) const;
   void Take(const DrawList& list);
   // Makes the next Matches fail, e.g. after the window was resized or uncovered.
   void Invalidate() { valid_ = false; }

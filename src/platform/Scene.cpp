@@ -1,10 +1,8 @@
 #include "platform/Scene.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/Component.h"
@@ -20,13 +18,30 @@ namespace {
 
 Scene* activeScene = nullptr;
 
-// The readable class name of a component, for log lines.
+// The readable class name of a component, for log lines: the nested names of its mangled
+// type name joined with "::", without the leading "zorvella::". Components are plain classes in
+// namespaces; a name of any other form (a template, a local class) is given as mangled. Reading
+// only that much keeps the C++ library's whole demangler out of the browser's code.
 std::string TypeName(const Component& component) {
-  const char* mangled = typeid(component).name();
-  int status = 0;
-  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && readable != nullptr ? readable : mangled;
-  std::free(readable);
+  const std::string_view mangled = typeid(component).name();
+  std::string_view rest = mangled;
+  const bool nested = !rest.empty() && rest.front() == 'N';
+  if (nested) rest.remove_prefix(1);
+  std::string name;
+  while (!rest.empty() && rest.front() >= '1' && rest.front() <= '9') {
+    size_t length = 0;
+    while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+      length = length * 10 + static_cast<size_t>(rest.front() - '0');
+      rest.remove_prefix(1);
+      if (length > rest.size()) return std::string(mangled);
+    }
+    const std::string_view part = rest.substr(0, length);
+    rest.remove_prefix(length);
+    if (!name.empty()) name += "::";
+    name += part == "_GLOBAL__N_1" ? std::string_view("(anonymous namespace)") : part;
+    if (!nested) break;
+  }
+  if (name.empty() || rest != (nested ? "E" : "")) return std::string(mangled);
   if (name.rfind("zorvella::", 0) == 0) name.erase(0, 10);
   return name;
 }
@@ -122,6 +137,7 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
     StartBelow(*root_);
   }
   router_->Route(*touches_);
+  activationChangesAtUpdate_ = activationChanges_;
   UpdateBelow(*root_, dt);
   routines_->ResumeAll();
   RemoveDestroyed();
@@ -148,30 +164,45 @@ void Scene::StartBelow(SceneObject& object) {
   for (size_t i = 0; i < object.children_.size(); ++i) StartBelow(*object.children_[i]);
 }
 
-void Scene::UpdateBelow(SceneObject& object, float dt) {
-  if (!object.active_) return;
+bool Scene::UpdateBelow(SceneObject& object, float dt) {
+  // An inactive object is quiet until it is switched on, which stirs it.
+  if (!object.active_ || object.quietBelow_) return true;
+  const unsigned stirs = stirs_;
+  bool quiet = true;
   for (size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     // Activated during this frame's Updates: it starts, then updates, next frame.
-    if (!component.started_) continue;
+    if (!component.started_) {
+      quiet = false;
+      continue;
+    }
+    if (!component.updates_) continue;
     // An earlier Update may have switched this object or an ancestor off.
-    if (!object.activeInHierarchy()) return;
+    if (activationChanges_ != activationChangesAtUpdate_ && !object.activeInHierarchy()) {
+      return false;
+    }
     Guard(component, "Update", [&] { component.Update(dt); });
+    // The empty Update clears the flag: such a component is not called again.
+    if (component.updates_) quiet = false;
   }
-  for (size_t i = 0; i < object.children_.size(); ++i) UpdateBelow(*object.children_[i], dt);
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    if (!UpdateBelow(*object.children_[i], dt)) quiet = false;
+  }
+  object.quietBelow_ = quiet && stirs == stirs_;
+  return object.quietBelow_;
 }
 
 void Scene::DrawBelow(const SceneObject& object, float alpha) {
   if (!object.active_) return;
-  for (const auto& component : object.components_) {
-    if (const auto* group = dynamic_cast<const FadeGroup*>(component.get())) {
+  for (size_t i = 0; object.hasFadeGroup_ && i < object.components_.size(); ++i) {
+    if (const auto* group = dynamic_cast<const FadeGroup*>(object.components_[i].get())) {
       alpha *= group->alpha < 0.0f ? 0.0f : group->alpha > 1.0f ? 1.0f : group->alpha;
     }
   }
   if (alpha <= 0.0f) return;
   DrawContext context{drawList_, alpha};
   for (const auto& component : object.components_) {
-    Guard(*component, "Draw", [&] { component->Draw(context); });
+    if (component->draws_) Guard(*component, "Draw", [&] { component->Draw(context); });
   }
   for (const auto& child : object.children_) DrawBelow(*child, alpha);
 }

@@ -118,7 +118,8 @@ class Scene {
   void LogException(Component& component, const char* callback, const char* what);
   void AwakeBelow(SceneObject& object);
   void StartBelow(SceneObject& object);
-  void UpdateBelow(SceneObject& object, float dt);
+  // Returns whether everything at and below `object` turned out quiet (see SceneObject).
+  bool UpdateBelow(SceneObject& object, float dt);
   void DrawBelow(const SceneObject& object, float alpha);
   void RemoveDestroyed();
   // Whether `object` or one of its ancestors waits for removal.
@@ -139,6 +140,13 @@ class Scene {
   bool inFrame_ = false;
   // Something may be waiting for its Start (see Frame).
   bool startPending_ = true;
+  // Counts the objects switched off or moved to another parent: while it stays as it was when
+  // this frame's Updates began, every object they reach is still active in the hierarchy.
+  unsigned activationChanges_ = 0;
+  unsigned activationChangesAtUpdate_ = 0;
+  // Counts the stirred objects (SceneObject::Stir): a walk that saw one below it during its own
+  // Updates does not call its subtree quiet.
+  unsigned stirs_ = 0;
   DrawList drawList_;
 };
 

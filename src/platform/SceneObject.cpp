@@ -45,17 +45,32 @@ void SceneObject::SetParent(SceneObject& newParent) {
   }
   std::unique_ptr<SceneObject> self = parent_->Detach(*this);
   scene_.startPending_ = true;  // the subtree may now be active for the first time
+  ++scene_.activationChanges_;  // or inactive, under an inactive parent
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  Stir();
 }
 
 void SceneObject::SetActive(bool active) {
-  if (active && !active_) scene_.startPending_ = true;
+  if (active && !active_) {
+    scene_.startPending_ = true;
+    Stir();
+  }
+  if (!active && active_) ++scene_.activationChanges_;
   active_ = active;
+}
+
+void SceneObject::Stir() {
+  ++scene_.stirs_;
+  // Up to the root: a quiet ancestor may hold an inactive object that was never looked at.
+  for (SceneObject* object = this; object != nullptr; object = object->parent_) {
+    object->quietBelow_ = false;
+  }
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   scene_.startPending_ = true;
+  Stir();
   component->owner_ = this;
   if (auto* collider = dynamic_cast<BoxCollider*>(component.get())) {
     scene_.colliders_.push_back(collider);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace zorvella {
 
 class Component;
+class FadeGroup;
 class Scene;
 
 // A node of the scene: a name, an active flag, a transform, ordered children and owned
@@ -56,6 +58,9 @@ class SceneObject {
  private:
   friend class Scene;
   Component& Attach(std::unique_ptr<Component> component);
+  // Something at or below this object may have an Update to run again (a component was
+  // attached, the object was switched on or moved here): the walk of the Updates looks again.
+  void Stir();
   std::unique_ptr<SceneObject> Detach(SceneObject& child);
 
   Scene& scene_;
@@ -63,6 +68,9 @@ class SceneObject {
   std::string name_;
   bool active_ = true;
   bool destroyQueued_ = false;
+  bool hasFadeGroup_ = false;  // one of the components is a FadeGroup (set as it is added)
+  // Every component at and below is started and keeps the empty Update: the walk passes by.
+  bool quietBelow_ = false;
   Transform transform_{*this};
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -70,6 +78,7 @@ class SceneObject {
 
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
+  if constexpr (std::is_base_of_v<FadeGroup, T>) hasFadeGroup_ = true;
   return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 

@@ -8,6 +8,12 @@
 
 namespace zorvella {
 
+std::atomic<int> TextInput::focusedCount_{0};
+
+TextInput::~TextInput() {
+  if (focused_) --focusedCount_;
+}
+
 bool TextInput::Assign(std::string_view text) {
   if (characterLimit > 0) {
     text = text.substr(0, PrefixWithinUtf16Units(text, static_cast<size_t>(characterLimit)));
@@ -26,12 +32,13 @@ void TextInput::SetTextWithoutNotify(std::string_view text) { Assign(text); }
 
 void TextInput::Focus() {
   if (!InteractableInHierarchy()) return;
+  if (!focused_) ++focusedCount_;
   focused_ = true;
   caretTime_ = 0.0f;
 }
 
 TextInput* TextInput::FocusedIn(const SceneObject& root) {
-  if (!root.activeSelf()) return nullptr;
+  if (focusedCount_.load(std::memory_order_relaxed) == 0 || !root.activeSelf()) return nullptr;
   if (auto* input = root.GetComponent<TextInput>(); input != nullptr && input->focused()) {
     return input;
   }
@@ -44,6 +51,7 @@ TextInput* TextInput::FocusedIn(const SceneObject& root) {
 void TextInput::EndEdit() {
   if (!focused_) return;
   focused_ = false;
+  --focusedCount_;
   composition_.clear();
   RefreshDisplay();
   onEndEdit.Invoke(text_);

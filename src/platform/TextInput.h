@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ class TextInput : public Widget {
   static constexpr float kCaretBlinkSeconds = 0.5f;
 
   TextInput() { touchTarget = true; }
+  ~TextInput() override;
 
   bool interactable = true;
   int characterLimit = 0;
@@ -51,7 +53,8 @@ class TextInput : public Widget {
   void Focus();
   // Loses focus and reports the end of editing; nothing when not focused.
   void EndEdit();
-  // The first focused input of the active objects at and below `root`, or null.
+  // The first focused input of the active objects at and below `root`, or null. Hosts ask this
+  // every frame; while no input anywhere is focused it answers without walking the tree.
   static TextInput* FocusedIn(const SceneObject& root);
 
   bool IsInteractable() const override { return interactable; }
@@ -70,6 +73,9 @@ class TextInput : public Widget {
   std::string display_;  // text and composition, as drawn
   bool focused_ = false;
   float caretTime_ = 0.0f;  // since the caret last appeared, within one blink period
+
+  // How many inputs are focused, in every scene.
+  static std::atomic<int> focusedCount_;
 };
 
 }  // namespace zorvella

@@ -1,9 +1,8 @@
 #include "platform/XmlCodec.h"
 
 #include <algorithm>
-#include <boost/property_tree/xml_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 #include <cmath>
-#include <sstream>
 
 #include "platform/Utf8.h"
 #include "platform/compat/CharConv.h"
@@ -53,6 +52,102 @@ bool ParseNumber(std::string_view text, Number& value) {
   return true;
 }
 
+// Text as XML character data. Text of spaces alone has its first written as a character
+// reference, so that a reader that trims spaces still gives them back.
+void AppendEscaped(std::string& out, const std::string& text) {
+  if (text.empty()) return;
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    out += "&#32;";
+    out.append(text.size() - 1, ' ');
+    return;
+  }
+  constexpr const char* kMarkup = "<>&\"'";
+  for (size_t at = 0; at < text.size();) {
+    // Plain runs are copied whole; each markup character becomes its entity.
+    const size_t markup = std::min(text.find_first_of(kMarkup, at), text.size());
+    out.append(text, at, markup - at);
+    if (markup == text.size()) break;
+    switch (text[markup]) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += "&apos;";
+        break;
+    }
+    at = markup + 1;
+  }
+}
+
+void AppendIndent(std::string& out, int depth) { out.append(static_cast<size_t>(depth) * 2, ' '); }
+
+// One element and everything under it, indented two spaces a level: its attributes, its text,
+// then its children each on a line of its own. An element with neither text nor children is
+// written as <name/>. At depth -1 only its children are written (the document's top).
+void AppendElement(std::string& out, const std::string& key, const pt::ptree& node, int depth) {
+  constexpr const char* kAttributes = "<xmlattr>";
+  constexpr const char* kText = "<xmltext>";
+  constexpr const char* kComment = "<xmlcomment>";
+  bool hasElements = false;
+  bool attributesOnly = node.data().empty();
+  for (const auto& [name, child] : node) {
+    if (name == kAttributes) continue;
+    attributesOnly = false;
+    if (name != kText) {
+      hasElements = true;
+      break;
+    }
+  }
+  if (node.data().empty() && node.empty()) {
+    if (depth < 0) return;
+    AppendIndent(out, depth);
+    out += '<' + key + "/>\n";
+    return;
+  }
+  if (depth >= 0) {
+    AppendIndent(out, depth);
+    out += '<' + key;
+    if (const auto attributes = node.find(kAttributes); attributes != node.not_found()) {
+      for (const auto& [name, value] : attributes->second) {
+        out += ' ' + name + "=\"";
+        AppendEscaped(out, value.data());
+        out += '"';
+      }
+    }
+    out += attributesOnly ? "/>\n" : hasElements ? ">\n" : ">";
+  }
+  const auto appendText = [&](const std::string& text) {
+    if (hasElements) AppendIndent(out, depth + 1);
+    AppendEscaped(out, text);
+    if (hasElements) out += '\n';
+  };
+  if (!node.data().empty()) appendText(node.data());
+  for (const auto& [name, child] : node) {
+    if (name == kAttributes) continue;
+    if (name == kComment) {
+      AppendIndent(out, depth + 1);
+      out += "<!--" + child.data() + "-->\n";
+    } else if (name == kText) {
+      appendText(child.data());
+    } else {
+      AppendElement(out, name, child, depth + 1);
+    }
+  }
+  if (depth >= 0 && !attributesOnly) {
+    if (hasElements) AppendIndent(out, depth);
+    out += "</" + key + ">\n";
+  }
+}
+
 }  // namespace
 
 std::string XmlSafeText(std::string_view text) {
@@ -75,7 +170,7 @@ std::string XmlSafeText(std::string_view text) {
 }
 
 void XmlOut::Put(std::string_view name, bool value) {
-  node_->add(pt::ptree::path_type(std::string(name), '\0'), value ? "true" : "false");
+  node_->add(pt::ptree::path_type(std::string(name), '\0'), std::string(value ? "true" : "false"));
 }
 
 void XmlOut::Put(std::string_view name, int32_t value) {
@@ -211,12 +306,12 @@ namespace xml_detail {
 std::string WriteDocument(const pt::ptree& root, const std::string& rootName) {
   pt::ptree document;
   pt::ptree& element = document.push_back({rootName, pt::ptree()})->second;
-  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsi", '/'), kXsiNamespace);
-  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsd", '/'), kXsdNamespace);
+  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsi", '/'), std::string(kXsiNamespace));
+  element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsd", '/'), std::string(kXsdNamespace));
   for (const auto& child : root) element.push_back(child);
-  std::ostringstream out;
-  pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2));
-  return out.str();
+  std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+  AppendElement(out, std::string(), document, -1);
+  return out;
 }
 
 pt::ptree ReadDocument(const std::string& text, const std::string& rootName, XmlNotes* notes) {

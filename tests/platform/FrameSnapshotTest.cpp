@@ -108,5 +108,37 @@ TEST(FrameSnapshotTest, ChangedAreaAsksForTheWholeFrameWhenItCannotBoundTheChang
   EXPECT_FLOAT_EQ(area.size.x, 20.0f);
 }
 
+// A host that knows where its texts paint gets a changed text redrawn over where it painted
+// and where it paints now, not the whole frame.
+TEST(FrameSnapshotTest, ChangedAreaCoversAChangedTextWhereItsHostSaysItPaints) {
+  std::string label = "120";
+  DrawList list;
+  FrameSnapshot snapshot;
+  Rect area;
+  // Painted 20 units a character wide, centred at (200, 300).
+  const FrameSnapshot::TextBounds bounds = [](const DrawCommand& command) {
+    return Rect{{200.0f, 300.0f}, {20.0f * static_cast<float>(command.text.size()), 40.0f}};
+  };
+  BuildFrame(list, label, 100.0f);
+  snapshot.Take(list);
+
+  label.assign("1200");
+  BuildFrame(list, label, 100.0f);
+  ASSERT_TRUE(snapshot.ChangedArea(list, area, bounds));
+  EXPECT_FLOAT_EQ(area.center.x, 200.0f);
+  EXPECT_FLOAT_EQ(area.size.x, 80.0f);  // the longer text, as it is now
+  EXPECT_FLOAT_EQ(area.size.y, 40.0f);
+  snapshot.Take(list);
+
+  label.assign("7");
+  BuildFrame(list, label, 110.0f);  // the bead moves as well
+  ASSERT_TRUE(snapshot.ChangedArea(list, area, bounds));
+  EXPECT_FLOAT_EQ(area.center.x - area.size.x * 0.5f, 0.0f);    // the bead's left
+  EXPECT_FLOAT_EQ(area.center.x + area.size.x * 0.5f, 240.0f);  // the old text's right
+  EXPECT_FLOAT_EQ(area.center.y - area.size.y * 0.5f, 100.0f);  // where the bead was
+  EXPECT_FLOAT_EQ(area.center.y + area.size.y * 0.5f, 320.0f);  // the text's top
+  EXPECT_FALSE(snapshot.ChangedArea(list, area)) << "without the host's bounds";
+}
+
 }  // namespace
 }  // namespace zorvella

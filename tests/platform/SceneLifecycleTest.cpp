@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -90,6 +92,95 @@ TEST_F(SceneLifecycleTest, AnObjectSwitchedOffByAnEarlierUpdateIsNotUpdated) {
   EXPECT_EQ(Only(journal_, ":Update"), (Journal{"A:Update", "D:Update"}));
 }
 
+TEST_F(SceneLifecycleTest, WhatAnUpdateSwitchesOffOrMovesUnderAnInactiveParentIsNotUpdated) {
+  struct Case {
+    const char* acting;
+    std::function<void(HeadlessHost&)> act;
+    Journal updated;     // exactly these, when given
+    Journal notUpdated;  // none of these
+  };
+  const std::vector<Case> cases = {
+      {"A", [](HeadlessHost& h) { h.Object("A").SetActive(false); }, {"A:Update"}, {}},
+      {"A/B",
+       [](HeadlessHost& h) { h.Object("A").SetActive(false); },
+       {"A:Update", "B:Update"},
+       {}},
+      {"A/B/C",
+       [](HeadlessHost& h) { h.Object("A/B").SetActive(false); },
+       {"A:Update", "B:Update", "C:Update", "D:Update"},
+       {}},
+      {"A/B",
+       [](HeadlessHost& h) { h.Object("A/B").SetParent(h.Object("A/D/E")); },
+       {},
+       {"C:Update", "E:Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.acting) + " acts");
+    HeadlessHost host([](Scene& scene) {
+      SceneObject& a = scene.root().AddChild("A");
+      SceneObject& b = a.AddChild("B");
+      b.AddChild("C");
+      SceneObject& d = a.AddChild("D");
+      d.AddChild("E").SetActive(false);
+    });
+    Journal journal;
+    for (const char* path : {"A", "A/B", "A/B/C", "A/D", "A/D/E"}) {
+      host.Object(path).AddComponent<Probe>(journal);
+    }
+    host.Step();
+    host.Object(c.acting).GetComponent<Probe>()->onUpdate = [&](Probe&, float) { c.act(host); };
+    journal.clear();
+    host.Step();
+    const Journal updates = Only(journal, ":Update");
+    if (!c.updated.empty()) {
+      EXPECT_EQ(updates, c.updated);
+    }
+    for (const std::string& absent : c.notUpdated) {
+      EXPECT_EQ(std::count(updates.begin(), updates.end(), absent), 0) << absent;
+    }
+  }
+}
+
+// Objects whose components all keep the empty Update are passed by once they have been seen;
+// whatever later needs its Update there is still updated.
+TEST_F(SceneLifecycleTest, WhatComesToLifeUnderStillObjectsIsUpdated) {
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessHost&, Journal&)> act;
+  };
+  const std::vector<Case> cases = {
+      {"a component attached deep down",
+       [](HeadlessHost& h, Journal& j) { h.Object("Still/Deep").AddComponent<Probe>(j); }},
+      {"an object switched on",
+       [](HeadlessHost& h, Journal&) { h.Object("Still/Deep/Off").SetActive(true); }},
+      {"an object moved in",
+       [](HeadlessHost& h, Journal&) { h.Object("Moving").SetParent(h.Object("Still/Deep")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journal journal;
+    HeadlessHost host([&](Scene& scene) {
+      SceneObject& still = scene.root().AddChild("Still");
+      still.AddComponent<Component>();
+      SceneObject& deep = still.AddChild("Deep");
+      deep.AddComponent<Component>();
+      SceneObject& off = deep.AddChild("Off");
+      off.AddComponent<Probe>(journal);
+      off.SetActive(false);
+      scene.root().AddChild("Moving").AddComponent<Probe>(journal);
+    });
+    host.Step(3);
+    c.act(host, journal);
+    journal.clear();
+    host.Step(2);
+    const Journal updates = Only(journal, ":Update");
+    const std::string name = c.what == cases[0].what   ? "Deep"
+                             : c.what == cases[1].what ? "Off"
+                                                       : "Moving";
+    EXPECT_EQ(std::count(updates.begin(), updates.end(), name + ":Update"), 2) << name;
+  }
+}
+
 TEST_F(SceneLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   host_.Step();
   bool seenDuringFrame = false;
@@ -128,7 +219,8 @@ TEST_F(SceneLifecycleTest, AThrowingBehaviourIsLoggedWithItsPathAndTheOthersGoOn
   EXPECT_NE(host_.log()[0].message.find("Update of 'A/B'"), std::string::npos)
       << host_.log()[0].message;
   EXPECT_NE(host_.log()[0].message.find("bead lost"), std::string::npos);
-  EXPECT_NE(host_.log()[0].message.find("Probe"), std::string::npos);
+  EXPECT_NE(host_.log()[0].message.find("(testing::Probe) threw"), std::string::npos)
+      << host_.log()[0].message;
 }
 
 TEST_F(SceneLifecycleTest, FrameTimeIsClampedToAThirdOfASecondAndNeverNegative) {

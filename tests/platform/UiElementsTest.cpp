@@ -177,6 +177,31 @@ TEST_F(UiElementsTest, ATouchElsewhereEndsTheEditing) {
   EXPECT_EQ(clicks_, 1);
 }
 
+TEST_F(UiElementsTest, TheFocusedInputIsFoundWhileFocusedAndNotOnceItEndsOrIsDestroyed) {
+  const SceneObject& root = host_.scene().root();
+  EXPECT_EQ(TextInput::FocusedIn(root), nullptr);
+  host_.Tap("Name");
+  EXPECT_EQ(TextInput::FocusedIn(root), input_);
+  host_.Object("Name").SetActive(false);
+  EXPECT_EQ(TextInput::FocusedIn(root), nullptr) << "only active objects count";
+  host_.Object("Name").SetActive(true);
+  host_.PressEnter();
+  host_.Step();
+  EXPECT_EQ(TextInput::FocusedIn(root), nullptr);
+
+  // A focused input that goes with its object leaves the others findable.
+  host_.Tap("Name");
+  host_.scene().Destroy(host_.Object("Name"));
+  host_.Step();
+  EXPECT_EQ(TextInput::FocusedIn(root), nullptr);
+  TextInput& other = host_.scene().root().AddChild("Other").AddComponent<TextInput>();
+  other.size = {400, 80};
+  Place(host_.Object("Other"), {360, 400});
+  host_.Step();
+  host_.Tap("Other");
+  EXPECT_EQ(TextInput::FocusedIn(root), &other);
+}
+
 TEST_F(UiElementsTest, TheCharacterLimitCountsUtf16Units) {
   input_->characterLimit = 4;
   host_.Tap("Name");

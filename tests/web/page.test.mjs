@@ -82,18 +82,37 @@ describe("the page on a phone", () => {
         const canvas = document.getElementById("zorvella");
         return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
       });
-      await dragUp(page, [kUnits, 2], { lift: false });
-      const partly = await pixels();
+      const counts = () => page.evaluate(() => [window.zorvella.drawnFrames(), window.zorvella.partlyDrawnFrames()]);
       // Becoming visible again draws the next frame whole.
-      const drawn = await page.evaluate(() => window.zorvella.drawnFrames());
-      await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
-      await page.waitForFunction((drawn) => window.zorvella.drawnFrames() > drawn, drawn);
-      const whole = await pixels();
-      let differing = 0;
-      for (let i = 0; i < whole.length; i += 4) {
-        if (Math.abs(whole[i] - partly[i]) + Math.abs(whole[i + 1] - partly[i + 1]) + Math.abs(whole[i + 2] - partly[i + 2]) > 24) differing++;
-      }
-      assert.ok(differing < 50, `${differing} pixels differ`);
+      const compareWithWhole = async (partly) => {
+        const drawn = await page.evaluate(() => window.zorvella.drawnFrames());
+        await page.evaluate(() => document.dispatchEvent(new Event("visibilitychange")));
+        await page.waitForFunction((drawn) => window.zorvella.drawnFrames() > drawn, drawn);
+        const whole = await pixels();
+        let differing = 0;
+        for (let i = 0; i < whole.length; i += 4) {
+          if (Math.abs(whole[i] - partly[i]) + Math.abs(whole[i + 1] - partly[i + 1]) + Math.abs(whole[i + 2] - partly[i + 2]) > 24) differing++;
+        }
+        return differing;
+      };
+      // Beads moving under two fingers.
+      const [framesBefore, partlyBefore] = await counts();
+      const touches = await dragUp(page, [kUnits, 2], { lift: false });
+      const [framesHeld, partlyHeld] = await counts();
+      assert.ok(partlyHeld - partlyBefore >= framesHeld - framesBefore - 1, "the moves are drawn only where they changed");
+      let differing = await compareWithWhole(await pixels());
+      assert.ok(differing < 50, `${differing} pixels differ while the fingers are down`);
+      // The fingers lift, the beads snap and the read-out's number changes: its text is drawn
+      // again where it was and where it is, not the whole frame.
+      await touches.up(1);
+      await touches.up(2);
+      await settle(page, 20);
+      assert.equal(await board(page), "101");
+      const [framesLifted, partlyLifted] = await counts();
+      assert.ok(framesLifted > framesHeld + 1 && partlyLifted - partlyHeld === framesLifted - framesHeld - 1,
+        `after the lift ${framesLifted - framesHeld - 1} frames (the first whole), ${partlyLifted - partlyHeld} of them in part`);
+      differing = await compareWithWhole(await pixels());
+      assert.ok(differing < 50, `${differing} pixels differ after the read-out changed`);
     } finally {
       await context.close();
     }

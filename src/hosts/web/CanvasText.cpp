@@ -60,17 +60,18 @@ float CanvasText::LineWidth(std::string_view line, float pixelSize) {
   return width * pixelSize / kMeasureSize;
 }
 
-void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
-  if (command.text.empty() || !(command.color.a > 0.0f)) return;
+template <class Visit>
+bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit) {
+  if (command.text.empty() || !(command.color.a > 0.0f)) return false;
   const float pixelSize = std::min(command.fontSize * map.scale, kMaxPixelSize);
-  if (!(pixelSize >= 0.5f)) return;  // too small to read, or not a number
+  if (!(pixelSize >= 0.5f)) return false;  // too small to read, or not a number
   const float boxWidth = command.box.size.x * map.scale;
   const float boxHeight = command.box.size.y * map.scale;
   const Vector2 topLeft = map({command.box.center.x - command.box.size.x * 0.5f,
                                command.box.center.y + command.box.size.y * 0.5f});
   // A box that is not a number, or absurdly large, is bad data: its text is not drawn.
   for (const float value : {boxWidth, boxHeight, topLeft.x, topLeft.y}) {
-    if (!(std::abs(value) < kMaxBoxPixels)) return;
+    if (!(std::abs(value) < kMaxBoxPixels)) return false;
   }
   const float scale = pixelSize / kMeasureSize;
   BreakLines(
@@ -81,17 +82,50 @@ void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
   float y = topLeft.y;
   if (command.verticalAlign == VerticalAlign::Middle) y += (boxHeight - blockHeight) * 0.5f;
   if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - blockHeight;
-  const Color& c = command.color;
   for (const TextLine& line : lines_) {
     const std::string_view content = command.text.substr(line.begin, line.end - line.begin);
     const float width = LineWidth(content, pixelSize);
     const float x = AlignedX(command.align, topLeft.x, boxWidth - width);
-    if (!content.empty()) {
-      FillTextLine(content.data(), static_cast<int>(content.size()), x, y + lineHeight * 0.5f,
-                   width, pixelSize, c.r, c.g, c.b, c.a);
-    }
+    if (!content.empty()) visit(content, x, y + lineHeight * 0.5f, width, pixelSize);
     y += lineHeight;
   }
+  return true;
+}
+
+void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
+  const Color& c = command.color;
+  Lay(command, map, [&c](std::string_view content, float x, float y, float width, float pixelSize) {
+    FillTextLine(content.data(), static_cast<int>(content.size()), x, y, width, pixelSize, c.r, c.g,
+                 c.b, c.a);
+  });
+}
+
+Rect CanvasText::PaintedBounds(const DrawCommand& command, const ScreenMapping& map) {
+  // Glyphs may reach a little past their advances and their line's box.
+  constexpr float kSideRoom = 0.25f;
+  constexpr float kLineRoom = 0.1f;
+  bool any = false;
+  float left = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+  float bottom = 0.0f;
+  const bool painted =
+      Lay(command, map, [&](std::string_view, float x, float y, float width, float pixelSize) {
+        const float side = pixelSize * kSideRoom;
+        const float half = pixelSize * (kLineHeight * 0.5f + kLineRoom);
+        left = any ? std::min(left, x - side) : x - side;
+        right = any ? std::max(right, x + width + side) : x + width + side;
+        top = any ? std::min(top, y - half) : y - half;
+        bottom = any ? std::max(bottom, y + half) : y + half;
+        any = true;
+      });
+  if (!painted || !any || !(map.scale > 0.0f)) return command.box;
+  // Canvas pixels (y down) back to reference units (y up).
+  const float x0 = (left - map.offset.x) / map.scale;
+  const float x1 = (right - map.offset.x) / map.scale;
+  const float y0 = (map.screenHeight - bottom - map.offset.y) / map.scale;
+  const float y1 = (map.screenHeight - top - map.offset.y) / map.scale;
+  return {{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, {x1 - x0, y1 - y0}};
 }
 
 }  // namespace zorvella

@@ -18,12 +18,19 @@ struct ScreenMapping;
 class CanvasText {
  public:
   void Draw(const DrawCommand& command, const ScreenMapping& map);
+  // Where Draw paints `command`, in reference units: its lines as laid out, with room for
+  // glyphs that reach past their advances. The command's box when it paints nothing.
+  Rect PaintedBounds(const DrawCommand& command, const ScreenMapping& map);
   // Forgets the measured advances: a web font finished loading and widths changed.
   void ForgetMeasures() { advances_.clear(); }
 
  private:
   float Advance(char32_t c);
   float LineWidth(std::string_view line, float pixelSize);
+  // Lays `command` out and hands each non-empty line to `visit(content, x, middleY, width,
+  // pixelSize)` in canvas pixels; false when the command paints nothing.
+  template <class Visit>
+  bool Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit);
 
   std::unordered_map<char32_t, float> advances_;  // at kMeasureSize pixels
   std::vector<TextLine> lines_;

@@ -33,7 +33,10 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 
 }  // namespace
 
-WebApp::WebApp(SystemLanguage language) : app_(language, log_) {
+WebApp::WebApp(SystemLanguage language)
+    : app_(language, log_), textBounds_([this](const DrawCommand& command) {
+        return renderer_.texts().PaintedBounds(command, map_);
+      }) {
   PrepareDataFolder(files_, log_);
   Build();
 }
@@ -89,7 +92,8 @@ bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
   const bool changed = !snapshot_.Matches(list);
   if (changed) {
     Rect area;
-    renderer_.Draw(list, map, snapshot_.ChangedArea(list, area) ? &area : nullptr);
+    map_ = map;
+    renderer_.Draw(list, map, snapshot_.ChangedArea(list, area, textBounds_) ? &area : nullptr);
     snapshot_.Take(list);
     lastChange_ = nowMilliseconds;
   }

@@ -58,6 +58,9 @@ class WebApp {
   WebInput input_;
   CanvasRenderer renderer_;
   FrameSnapshot snapshot_;
+  // Where the renderer paints a text, on the screen mapping of the frame being presented.
+  ScreenMapping map_;
+  FrameSnapshot::TextBounds textBounds_;
   TextInputOverlay overlay_;
   Vector2 screenSize_{Camera::kReferenceWidth, Camera::kReferenceHeight};
   double lastFrame_ = -1.0;

@@ -50,6 +50,7 @@ Module.zvCanvas = (function (canvas) {
   return {
     drawnTexts: [],
     frames: 0,
+    partialFrames: 0, // of `frames`, those drawn only where they changed
     // The whole frame, or only the area left..right, bottom..top of the reference space (in
     // whole pixels, so that no seam is left at its edges) when right > left.
     begin(scale, offsetX, offsetY, left, bottom, right, top) {
@@ -62,13 +63,20 @@ Module.zvCanvas = (function (canvas) {
       let x1 = offsetX + kReferenceWidth * scale;
       let y1 = h - offsetY;
       if (right > left) {
+        this.partialFrames++;
         x0 = Math.max(x0, Math.floor(offsetX + left * scale));
         x1 = Math.min(x1, Math.ceil(offsetX + right * scale));
         y0 = Math.max(y0, Math.floor(h - (offsetY + top * scale)));
         y1 = Math.min(y1, Math.ceil(h - (offsetY + bottom * scale)));
       } else {
+        // Only the bars around the board: filling the whole canvas first would cost a second
+        // fill of every board pixel. They reach into the board's edge pixels, so that its
+        // background's edge blends with them as over a filled canvas.
         g.fillStyle = kLetterbox;
-        g.fillRect(0, 0, w, h);
+        if (y0 > 0) g.fillRect(0, 0, w, Math.ceil(y0));
+        if (y1 < h) g.fillRect(0, Math.floor(y1), w, h - Math.floor(y1));
+        if (x0 > 0) g.fillRect(0, 0, Math.ceil(x0), h);
+        if (x1 < w) g.fillRect(Math.floor(x1), 0, w - Math.floor(x1), h);
       }
       g.fillStyle = kBackground;
       g.fillRect(x0, y0, x1 - x0, y1 - y0);

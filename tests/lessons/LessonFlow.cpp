@@ -75,6 +75,15 @@ void LessonFlow::AnswerSeries(const std::string& window, const ProblemSeries& se
   for (size_t i = 0; i < count; ++i) Answer(window, series, rights[i % rights.size()]);
 }
 
+void LessonFlow::LiftTogether(Vector2 first, Vector2 second) {
+  host_.TouchDown(0, first);
+  host_.TouchDown(1, second);
+  host_.Step();
+  host_.TouchUp(0, first);
+  host_.TouchUp(1, second);
+  host_.Step();
+}
+
 void LessonFlow::FinishReveal(const std::string& window) {
   for (int frame = 0; frame < 600 && host_.Text(window + "/Result/Notice").empty(); ++frame) {
     host_.Step();

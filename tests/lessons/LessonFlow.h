@@ -41,6 +41,9 @@ class LessonFlow : public ::testing::Test {
   // Answers every problem of the series on screen, right or wrong in turn from `rights`.
   void AnswerSeries(const std::string& window, const ProblemSeries& series,
                     const std::vector<bool>& rights);
+  // Two fingers press `first` and `second` in one frame and lift in the next, `first` before
+  // `second`: both buttons are clicked in that frame, in that order.
+  void LiftTogether(Vector2 first, Vector2 second);
   // Steps until the note of the result window under `window` is written (at most 10 s).
   void FinishReveal(const std::string& window);
 

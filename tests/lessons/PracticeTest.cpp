@@ -97,12 +97,7 @@ TEST_F(PracticeTest, AnswerAndHintLiftedTogetherNeverLeaveAHintOverAnotherProble
     const Vector2 hint = host_.CentreOf(kPractice + "/Hint");
     const Vector2 firstUp = answerFirst ? answer : hint;
     const Vector2 secondUp = answerFirst ? hint : answer;
-    host_.TouchDown(0, firstUp);
-    host_.TouchDown(1, secondUp);
-    host_.Step();
-    host_.TouchUp(0, firstUp);
-    host_.TouchUp(1, secondUp);
-    host_.Step();
+    LiftTogether(firstUp, secondUp);
 
     if (Practice(3).hintShowing()) {
       EXPECT_EQ(series.nowProblem, 0);
@@ -134,12 +129,7 @@ TEST_F(PracticeTest, RetryAndReStartLiftedTogetherStartOneWholeSeries) {
     const Vector2 restart = host_.CentreOf(kPractice + "/RetryNew");
     const Vector2 firstUp = retryFirst ? retry : restart;
     const Vector2 secondUp = retryFirst ? restart : retry;
-    host_.TouchDown(0, firstUp);
-    host_.TouchDown(1, secondUp);
-    host_.Step();
-    host_.TouchUp(0, firstUp);
-    host_.TouchUp(1, secondUp);
-    host_.Step();
+    LiftTogether(firstUp, secondUp);
 
     const int countBefore = Data().GetLessonPracticeCnt(2);
     if (retryFirst) {

@@ -141,12 +141,7 @@ TEST_F(SeriesTest, TwoFingersLiftedFromAnswerTogetherAnswerTheProblemOnce) {
     board_.SetValue(shown);
     const Vector2 first = host_.CentreOf(c.w.window + "/Answer");
     const Vector2 second = first + Vector2{40.0f, 0.0f};
-    host_.TouchDown(0, first);
-    host_.TouchDown(1, second);
-    host_.Step();
-    host_.TouchUp(0, first);
-    host_.TouchUp(1, second);
-    host_.Step();
+    LiftTogether(first, second);
 
     EXPECT_EQ(problem.AnswerValue, shown);
     if (c.lastProblem) {

@@ -90,62 +90,41 @@ void AppendEscaped(std::string& out, const std::string& text) {
 
 void AppendIndent(std::string& out, int depth) { out.append(static_cast<size_t>(depth) * 2, ' '); }
 
-// One element and everything under it, indented two spaces a level: its attributes, its text,
-// then its children each on a line of its own. An element with neither text nor children is
-// written as <name/>. At depth -1 only its children are written (the document's top).
-void AppendElement(std::string& out, const std::string& key, const pt::ptree& node, int depth) {
+// One element of a record's tree and everything under it, laid out as the save files always
+// were: two spaces a level, a value on its element's line, an element with neither value nor
+// children as <name/>, each child on a line of its own. The tree holds a value or children
+// per element, never both, and attributes only on the root.
+void AppendElement(std::string& out, const std::string& name, const pt::ptree& node, int depth) {
   constexpr const char* kAttributes = "<xmlattr>";
-  constexpr const char* kText = "<xmltext>";
-  constexpr const char* kComment = "<xmlcomment>";
-  bool hasElements = false;
-  bool attributesOnly = node.data().empty();
-  for (const auto& [name, child] : node) {
-    if (name == kAttributes) continue;
-    attributesOnly = false;
-    if (name != kText) {
-      hasElements = true;
-      break;
+  AppendIndent(out, depth);
+  out += '<' + name;
+  bool hasChildren = false;
+  for (const auto& [key, child] : node) {
+    if (key != kAttributes) {
+      hasChildren = true;
+      continue;
+    }
+    for (const auto& [attribute, value] : child) {
+      out += ' ' + attribute + "=\"";
+      AppendEscaped(out, value.data());
+      out += '"';
     }
   }
-  if (node.data().empty() && node.empty()) {
-    if (depth < 0) return;
-    AppendIndent(out, depth);
-    out += '<' + key + "/>\n";
+  if (!hasChildren && node.data().empty()) {
+    out += "/>\n";
     return;
   }
-  if (depth >= 0) {
+  out += '>';
+  if (hasChildren) {
+    out += '\n';
+    for (const auto& [key, child] : node) {
+      if (key != kAttributes) AppendElement(out, key, child, depth + 1);
+    }
     AppendIndent(out, depth);
-    out += '<' + key;
-    if (const auto attributes = node.find(kAttributes); attributes != node.not_found()) {
-      for (const auto& [name, value] : attributes->second) {
-        out += ' ' + name + "=\"";
-        AppendEscaped(out, value.data());
-        out += '"';
-      }
-    }
-    out += attributesOnly ? "/>\n" : hasElements ? ">\n" : ">";
+  } else {
+    AppendEscaped(out, node.data());
   }
-  const auto appendText = [&](const std::string& text) {
-    if (hasElements) AppendIndent(out, depth + 1);
-    AppendEscaped(out, text);
-    if (hasElements) out += '\n';
-  };
-  if (!node.data().empty()) appendText(node.data());
-  for (const auto& [name, child] : node) {
-    if (name == kAttributes) continue;
-    if (name == kComment) {
-      AppendIndent(out, depth + 1);
-      out += "<!--" + child.data() + "-->\n";
-    } else if (name == kText) {
-      appendText(child.data());
-    } else {
-      AppendElement(out, name, child, depth + 1);
-    }
-  }
-  if (depth >= 0 && !attributesOnly) {
-    if (hasElements) AppendIndent(out, depth);
-    out += "</" + key + ">\n";
-  }
+  out += "</" + name + ">\n";
 }
 
 }  // namespace
@@ -304,13 +283,12 @@ std::vector<XmlIn> XmlIn::Children(std::string_view name) const {
 namespace xml_detail {
 
 std::string WriteDocument(const pt::ptree& root, const std::string& rootName) {
-  pt::ptree document;
-  pt::ptree& element = document.push_back({rootName, pt::ptree()})->second;
+  pt::ptree element;
   element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsi", '/'), std::string(kXsiNamespace));
   element.put(pt::ptree::path_type("<xmlattr>/xmlns:xsd", '/'), std::string(kXsdNamespace));
   for (const auto& child : root) element.push_back(child);
   std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-  AppendElement(out, std::string(), document, -1);
+  AppendElement(out, rootName, element, 0);
   return out;
 }
 

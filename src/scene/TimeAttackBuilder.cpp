@@ -73,17 +73,15 @@ SceneObject& AddGroupedObject(SceneObject& parent, std::string name, const Rect&
 }
 
 // A category button: a plain button with a check icon at its left and a caption label.
-struct CategoryButtons {
-  std::vector<SceneObject*> buttons;
-  std::vector<SceneObject*> captions;
-};
-
-CategoryButtons AddCategoryButtons(SceneObject& window, float bottom) {
+// The three category buttons with their check icons, wired into `menu` (the digit selection or
+// the ranking board, which hold the same fields).
+template <class Menu>
+void AddCategoryButtons(SceneObject& window, float bottom, Menu& menu) {
   static const char* const kCaptions[kCategories] = {"1けた", "2けた", "3けた"};
   constexpr float kGap = 18.0f;
   constexpr float kHeight = 104.0f;
   const float width = (kWidth - 2.0f * kGap) / kCategories;
-  CategoryButtons built;
+  std::vector<SceneObject*> captions;
   for (int id = 0; id < kCategories; ++id) {
     const float left = kLeft + static_cast<float>(id) * (width + kGap);
     SceneObject& object =
@@ -105,10 +103,12 @@ CategoryButtons AddCategoryButtons(SceneObject& window, float bottom) {
         ui::AddLabel(object, "Caption", kCaptions[id],
                      Box(left + 60.0f, bottom, width - 70.0f, kHeight), ui::kButtonFont);
     caption.wrap = false;
-    built.buttons.push_back(&object);
-    built.captions.push_back(&caption.gameObject());
+    menu.CategoryButton.push_back(&object);
+    captions.push_back(&caption.gameObject());
   }
-  return built;
+  menu.Digit1ButtonText = captions[0];
+  menu.Digit2ButtonText = captions[1];
+  menu.Digit3ButtonText = captions[2];
 }
 
 TimeAttackMenu& BuildMenu(SceneObject& container, TimeAttackObjects& built) {
@@ -198,11 +198,7 @@ TimeAttackRanking& BuildRanking(SceneObject& container, const SceneContext& cont
   ranking.TitleText = &ui::AddLabel(window, "TitleText", "ランキング",
                                     Box(kLeft, 1160.0f, kWidth, 90.0f), ui::kTitleFont)
                            .gameObject();
-  const CategoryButtons categories = AddCategoryButtons(window, 1030.0f);
-  ranking.CategoryButton = categories.buttons;
-  ranking.Digit1ButtonText = categories.captions[0];
-  ranking.Digit2ButtonText = categories.captions[1];
-  ranking.Digit3ButtonText = categories.captions[2];
+  AddCategoryButtons(window, 1030.0f, ranking);
   SceneObject& rows = ui::AddObject(window, "RankingContents", Rect{{360.0f, 1000.0f}, {}});
   auto& stack = rows.AddComponent<VerticalStack>();
   stack.spacing = 10.0f;
@@ -228,11 +224,7 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.TitleText = &ui::AddLabel(window, "TitleText", "けた数をえらんでください",
                                    Box(kLeft, 1170.0f, kWidth, 80.0f), ui::kHeadingFont)
                           .gameObject();
-  const CategoryButtons categories = AddCategoryButtons(window, 1040.0f);
-  select.CategoryButton = categories.buttons;
-  select.Digit1ButtonText = categories.captions[0];
-  select.Digit2ButtonText = categories.captions[1];
-  select.Digit3ButtonText = categories.captions[2];
+  AddCategoryButtons(window, 1040.0f, select);
   select.BestTimeTitleText =
       &ui::AddLabel(window, "BestTimeTitleText", "ベストタイム", Box(kLeft, 970.0f, kWidth, 50.0f),
                     ui::kBodyFont, HorizontalAlign::Center, ui::kMutedInk)

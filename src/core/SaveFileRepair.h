@@ -15,6 +15,7 @@ void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, XmlNotes& 
 void RepairRecord(ApplicationData::Setting& setting, XmlNotes& notes);
 void RepairRecord(std::vector<ApplicationData::TimeAttackRank>& ranking, XmlNotes& notes);
 void RepairRecord(ApplicationData::UserRate& rate, XmlNotes& notes);
+void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
 
 // A log line's summary of `notes`: the first few, and how many more there were.
 std::string SummaryOf(const XmlNotes& notes);

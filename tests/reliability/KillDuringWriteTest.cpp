@@ -30,8 +30,7 @@ namespace fs = std::filesystem;
 using Store = ApplicationData;
 using Files = std::map<std::string, std::string>;  // by file name
 
-const char* const kAllFiles[] = {Store::LESSON_LIST_FILE, Store::SETTING_FILE, Store::RANKING_FILE,
-                                 Store::USERRATE_FILE};
+constexpr auto kAllFiles = Store::kSaveFiles;
 
 // Operation `i` of the loop; each changes and writes exactly one file.
 void Operate(Store& store, uint32_t i) {

@@ -21,6 +21,7 @@ void TextLabel::Draw(DrawContext& context) const {
   command.align = align;
   command.verticalAlign = verticalAlign;
   command.wrap = wrap;
+  command.readings = context.readings;
 }
 
 }  // namespace zorvella

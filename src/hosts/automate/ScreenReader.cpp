@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 namespace {
@@ -65,7 +66,8 @@ class Collector {
     if (label.text().empty() || alpha * label.color.a <= kVisibleAlpha) return;
     if (!OnScreen(label.WorldRect())) return;
     ScreenElement element;
-    element.text = label.text();
+    // As a reader sees it: readings and break marks are drawing, not words.
+    element.text = PlainText(label.text());
     if (const Button* button = ButtonOf(object)) {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();

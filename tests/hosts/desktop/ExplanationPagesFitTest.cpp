@@ -1,6 +1,6 @@
 // Every text of every explanation page fits its box in both languages, measured with the fonts
-// and the line breaking the desktop draws with, and no Japanese line begins with a mark that
-// must not start one (the line breaker does not move them).
+// and the line breaking the desktop draws with (readings shown), no Japanese line begins with a
+// mark that must not start one, and no phrase is cut inside.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -75,15 +75,16 @@ class PageFit : public ::testing::Test {
     };
     std::vector<TextLine> lines;
     BreakLines(label.text(), label.wrap ? label.size.x : 0.0f, advance, lines);
-    lineSkip = TTF_FontLineSkip(primary_.get());
+    // Readings stand in a band above each line.
+    lineSkip =
+        TTF_FontLineSkip(primary_.get()) +
+        (HasReadings(label.text()) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
     int widest = 0;
     for (const TextLine& line : lines) {
-      int width = 0;
       std::string_view text(label.text().data() + line.begin, line.end - line.begin);
-      for (size_t at = 0; at < text.size();) {
-        width += static_cast<int>(advance(DecodeUtf8(text, at).value_or(kReplacementCharacter)));
-      }
-      widest = std::max(widest, width);
+      widest = std::max(
+          widest,
+          static_cast<int>(std::ceil(ForEachPiece(text, advance, true, [](const TextPiece&) {}))));
     }
     widest_ = widest;
     return lines;
@@ -122,13 +123,21 @@ TEST_F(PageFit, EveryTextFitsItsBoxInBothLanguages) {
             << lines.size() << " lines";
         EXPECT_LE(widest_, static_cast<int>(label->size.x)) << "too wide";
         if (!japanese) continue;
+        const std::string& text = label->text();
+        const bool marked = text.find(kBreakMarkUtf8) != std::string::npos;
         for (size_t l = 1; l < lines.size(); ++l) {
           size_t at = lines[l].begin;
-          const char32_t first = DecodeUtf8(label->text(), at).value_or(kReplacementCharacter);
-          const bool afterBreak = label->text()[lines[l].begin - 1] == '\n';
+          const char32_t first = DecodeUtf8(text, at).value_or(kReplacementCharacter);
+          const bool afterBreak = text[lines[l].begin - 1] == '\n';
+          const std::string_view line =
+              std::string_view(text).substr(lines[l].begin, lines[l].end - lines[l].begin);
           EXPECT_FALSE(MayNotStartLine(first) && !afterBreak)
-              << "line " << l + 1 << " begins with a mark: "
-              << label->text().substr(lines[l].begin, lines[l].end - lines[l].begin);
+              << "line " << l + 1 << " begins with a mark: " << line;
+          // A phrase wider than the box would be cut inside.
+          const std::string_view before = std::string_view(text).substr(0, lines[l].begin);
+          EXPECT_TRUE(!marked || afterBreak || before.ends_with(kBreakMarkUtf8) ||
+                      before.ends_with(' '))
+              << "line " << l + 1 << " begins inside a phrase: " << line;
         }
       }
     }

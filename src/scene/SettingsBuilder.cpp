@@ -5,8 +5,10 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
+#include "platform/Toggle.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
+#include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
 
 namespace zorvella {
@@ -17,10 +19,15 @@ using ui::Box;
 constexpr float kLeft = ui::kMargin;
 constexpr float kWidth = ui::kScreenWidth - 2.0f * ui::kMargin;
 constexpr float kHalf = (kWidth - 20.0f) * 0.5f;
+constexpr float kQuarter = (kHalf - 10.0f) * 0.5f;
+// Knobs a finger takes hold of without aiming.
+constexpr float kSliderHeight = 80.0f;
+constexpr float kRowHeight = 84.0f;
 constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
 
-SceneObject& AddHeading(SceneObject& window, const char* name, const char* text, float bottom) {
-  return ui::AddLabel(window, name, text, Box(kLeft + 20.0f, bottom, kWidth - 40.0f, 44.0f),
+SceneObject& AddHeading(SceneObject& window, const char* name, const char* text, float left,
+                        float bottom, float width) {
+  return ui::AddLabel(window, name, text, Box(left + 10.0f, bottom, width - 10.0f, 44.0f),
                       ui::kBodyFont, HorizontalAlign::Left, ui::kMutedInk)
       .gameObject();
 }
@@ -28,11 +35,11 @@ SceneObject& AddHeading(SceneObject& window, const char* name, const char* text,
 Slider& AddColorSlider(SceneObject& window, const char* name, const char* channel, float bottom,
                        Color fill) {
   ui::AddLabel(window, std::string(name) + "Label", channel,
-               Box(kLeft + 20.0f, bottom, 50.0f, 56.0f), ui::kBodyFont);
+               Box(kLeft + 20.0f, bottom, 50.0f, kSliderHeight), ui::kBodyFont);
   SceneObject& object =
-      ui::AddObject(window, name, Box(kLeft + 90.0f, bottom, kWidth - 130.0f, 56.0f));
+      ui::AddObject(window, name, Box(kLeft + 110.0f, bottom, kWidth - 150.0f, kSliderHeight));
   auto& slider = object.AddComponent<Slider>();
-  slider.size = {kWidth - 130.0f, 56.0f};
+  slider.size = {kWidth - 150.0f, kSliderHeight};
   slider.minValue = 0.0f;
   slider.maxValue = 1.0f;
   slider.fillColor = fill;
@@ -60,26 +67,38 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
                                      Box(kLeft, 1190.0f, kWidth, 70.0f), ui::kHeadingFont)
                             .gameObject();
 
+  // The size and the position side by side, each heading over its two buttons.
   const auto pair = [&](const char* leftName, const char* leftCaption, const char* rightName,
-                        const char* rightCaption, float bottom) {
-    LabelButton& left = ui::AddButton(window, leftName, leftCaption,
-                                      Box(kLeft + 10.0f, bottom, kHalf - 10.0f, ui::kButtonHeight),
-                                      ui::ButtonStyle::Secondary);
-    LabelButton& right =
-        ui::AddButton(window, rightName, rightCaption,
-                      Box(kLeft + 20.0f + kHalf, bottom, kHalf - 10.0f, ui::kButtonHeight),
-                      ui::ButtonStyle::Secondary);
-    return std::pair{&left, &right};
+                        const char* rightCaption, float left) {
+    LabelButton& first =
+        ui::AddButton(window, leftName, leftCaption,
+                      Box(left + 10.0f, 1060.0f, kQuarter, kRowHeight), ui::ButtonStyle::Secondary);
+    LabelButton& second = ui::AddButton(window, rightName, rightCaption,
+                                        Box(left + 20.0f + kQuarter, 1060.0f, kQuarter, kRowHeight),
+                                        ui::ButtonStyle::Secondary);
+    return std::pair{&first, &second};
   };
+  constexpr float kRightHalf = kLeft + 20.0f + kHalf;
+  settings.SizeText = &AddHeading(window, "SizeText", "そろばんの大きさ", kLeft, 1150.0f, kHalf);
+  const auto [down, up] = pair("SizeDownButton", "小さく", "SizeUpButton", "大きく", kLeft);
+  settings.PosiText =
+      &AddHeading(window, "PosiText", "そろばんの位置", kRightHalf - 10.0f, 1150.0f, kHalf);
+  const auto [left, right] =
+      pair("PosiLeftButton", "左へ", "PosiRightButton", "右へ", kRightHalf - 10.0f);
+  settings.ColorText = &AddHeading(window, "ColorText", "そろばんの色", kLeft, 1004.0f, kWidth);
+  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 916.0f, {0.80f, 0.20f, 0.15f, 1.0f});
+  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
+  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});
 
-  settings.SizeText = &AddHeading(window, "SizeText", "そろばんの大きさ", 1140.0f);
-  const auto [down, up] = pair("SizeDownButton", "小さく", "SizeUpButton", "大きく", 1040.0f);
-  settings.PosiText = &AddHeading(window, "PosiText", "そろばんの位置", 984.0f);
-  const auto [left, right] = pair("PosiLeftButton", "左へ", "PosiRightButton", "右へ", 884.0f);
-  settings.ColorText = &AddHeading(window, "ColorText", "そろばんの色", 828.0f);
-  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 770.0f, {0.80f, 0.20f, 0.15f, 1.0f});
-  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 710.0f, {0.25f, 0.65f, 0.30f, 1.0f});
-  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 650.0f, {0.25f, 0.40f, 0.85f, 1.0f});
+  // The learner's own options, under the abacus's.
+  Toggle& readings = ui::AddToggle(window, "ReadingsToggle", "ふりがな",
+                                   Box(kLeft + 20.0f, 630.0f, kHalf - 20.0f, 72.0f));
+  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
+  readingsSetting.AppData = context.appData;
+  readingsSetting.Switch = &readings;
+  readingsSetting.Caption = readings.gameObject().Find("Caption")->GetComponent<TextLabel>();
+  readings.onValueChanged.AddListener(
+      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
 
   // The three commands share one row; their captions are the longest, so a smaller font.
   constexpr float kCommandWidth = (kWidth - 20.0f - 2.0f * 12.0f) / 3.0f;

@@ -1,7 +1,10 @@
 #include "scene/UiKit.h"
 
+#include <algorithm>
+
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "platform/Toggle.h"
 
 namespace zorvella::ui {
 
@@ -75,6 +78,28 @@ LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view c
   label.fontSize = kButtonFont;
   label.color = primary ? kOnAccent : kInk;
   return button;
+}
+
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption,
+                  const Rect& box) {
+  // A switch twice as wide as it is high, big enough for a child's finger.
+  const float height = std::min(box.size.y, kButtonHeight * 0.75f);
+  const Vector2 size{height * 2.0f, height};
+  const float left = box.center.x - box.size.x * 0.5f;
+  const float right = box.center.x + box.size.x * 0.5f;
+  SceneObject& object =
+      AddObject(parent, std::move(name), Rect{{right - size.x * 0.5f, box.center.y}, size});
+  AddGroup(object);
+  auto& toggle = object.AddComponent<Toggle>();
+  toggle.size = size;
+  toggle.onColor = kAccent;
+  toggle.offColor = kCardEdge;
+  const float captionWidth = box.size.x - size.x - 16.0f;
+  AddLabel(object, "Caption", caption,
+           Rect{{left + captionWidth * 0.5f, box.center.y}, {captionWidth, box.size.y}}, kBodyFont,
+           HorizontalAlign::Left)
+      .dimmedWith = &toggle;
+  return toggle;
 }
 
 }  // namespace zorvella::ui

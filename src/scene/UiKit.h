@@ -14,6 +14,7 @@ namespace zorvella {
 
 class FadeGroup;
 class SceneObject;
+class Toggle;
 
 // The look every window shares, and the small builders the window builders are written with.
 // Boxes are in reference units (720 x 1280, origin bottom-left, y up); a window's root stands at
@@ -76,6 +77,10 @@ TextLabel& AddLabel(SceneObject& parent, std::string name, std::string_view text
 // A caption button with its own FadeGroup (windows show and hide their buttons).
 LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view caption,
                        const Rect& box, ButtonStyle style = ButtonStyle::Primary);
+
+// A row `box` high and wide: its caption at the left, a switch at the right end. Wire the
+// switch's onValueChanged; the caption label is the switch's object's child "Caption".
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box);
 
 // Calls `fn` on every tap of `button`.
 template <class Fn>

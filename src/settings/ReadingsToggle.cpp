@@ -1,0 +1,29 @@
+#include "settings/ReadingsToggle.h"
+
+#include "core/ApplicationData.h"
+#include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
+#include "platform/Scene.h"
+#include "platform/TextLabel.h"
+#include "platform/Toggle.h"
+
+namespace zorvella {
+
+void ReadingsToggle::Awake() {
+  // Before any window draws a text: the stored choice holds from the first frame.
+  const bool shown =
+      RequireComponent<ApplicationData>(AppData, "ReadingsToggle.AppData").GetFurigana();
+  scene().SetReadingsShown(shown);
+  if (Switch != nullptr) Switch->SetIsOnWithoutNotify(shown);
+}
+
+void ReadingsToggle::Start() {
+  if (Caption != nullptr && !TextsAreJapanese(scene())) Caption->SetText("Kana over kanji");
+}
+
+void ReadingsToggle::OnValueChanged(bool shown) {
+  RequireComponent<ApplicationData>(AppData, "ReadingsToggle.AppData").SetFurigana(shown);
+  scene().SetReadingsShown(shown);
+}
+
+}  // namespace zorvella

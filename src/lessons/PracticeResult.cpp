@@ -63,6 +63,7 @@ void PracticeResult::SetEnableWindow() {
     }
   }
   SetButtonInteractable(RetryWrongButton, !allRight);
+  onJudged.Invoke(allRight);
 }
 
 void PracticeResult::Update(float /*dt*/) {

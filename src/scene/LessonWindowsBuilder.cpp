@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Misc.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
@@ -159,8 +160,15 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
       AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
-  AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
-      practice.RetryWrongButton;
+  PracticeResult& result =
+      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems);
+  result.RetryWrongButton = practice.RetryWrongButton;
+  // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
+  LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();
+  result.onJudged.AddListener([&retryWrong, &retryNew](bool allRight) {
+    SetButtonStyle(retryWrong, allRight ? ButtonStyle::Secondary : ButtonStyle::Primary);
+    SetButtonStyle(retryNew, allRight ? ButtonStyle::Primary : ButtonStyle::Secondary);
+  });
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },
@@ -184,10 +192,19 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);
   AddSeriesButtons(window, test, "もう一度");
-  AddResultWindow<TestResult>(window, test, context, kTestProblems).isLastLesson =
-      lesson == kLessonCount - 1;
-  return {[&test] { test.EnableWindow(); },
-          test.FinishButton->template GetComponent<LabelButton>()};
+  TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
+  result.isLastLesson = lesson == kLessonCount - 1;
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎのレッスンへ", "Next lesson",
+                                     kWideRightButton);
+  SceneObject& nextObject = next.gameObject();
+  nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
+  result.NextLessonButton = &nextObject;
+  OnClick(next, [&test] { test.OnClickFinishButton(); });
+  return {[&test, &nextObject] {
+            Misc::SetObjectDisable(&nextObject);
+            test.EnableWindow();
+          },
+          test.FinishButton->template GetComponent<LabelButton>(), &next};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/LessonProgressMark.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
@@ -45,9 +46,32 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,
-                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 104.0f, 80.0f), 26.0f,
+                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 144.0f, 80.0f), 26.0f,
                              HorizontalAlign::Left);
   name.dimmedWith = &button;
+
+  // A red ring round the number once passed; a lock at the end while closed.
+  Image& ring = AddImage(object, "PassedRing", Box(left + 6.0f, bottom + 6.0f, 80.0f, 80.0f),
+                         ImageShape::Ring, kCorrect);
+  ring.thickness = 6.0f;
+  const float lockLeft = left + box.size.x - 44.0f;
+  SceneObject& lock = AddObject(object, "Lock", Box(lockLeft, bottom + 20.0f, 30.0f, 40.0f));
+  Image& shackle = AddImage(lock, "Shackle", Box(lockLeft + 5.0f, bottom + 36.0f, 20.0f, 22.0f),
+                            ImageShape::Ring, kMutedInk);
+  shackle.thickness = 4.0f;
+  Image& body = AddImage(lock, "Body", Box(lockLeft, bottom + 20.0f, 30.0f, 24.0f),
+                         ImageShape::RoundedRectangle, kMutedInk);
+  body.cornerRadius = 4.0f;
+  auto& mark = object.AddComponent<LessonProgressMark>();
+  mark.Button = &button;
+  mark.Topic = &name;
+  mark.PassedRing = &ring;
+  mark.Lock = &lock;
+  mark.NextColor = kAccent;
+  mark.NextInk = kOnAccent;
+  mark.OtherColor = kSecondary;
+  mark.OtherInk = kInk;
+
   auto& panel = object.AddComponent<LessonTitlePanel>();
   panel.TitleText = &name.gameObject();
   panel.TitleText_E = topic.english;
@@ -85,7 +109,9 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   }
 
   // The grid's eighth place holds the time attack; the last row the settings and the exit.
-  built.timeAttackButton = &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7));
+  // Light like the settings: for a new learner the lesson to do next is the one that stands out.
+  built.timeAttackButton =
+      &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7), ButtonStyle::Secondary);
   built.settingsButton =
       &AddButton(window, "SettingButton", "設定", Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
                  ButtonStyle::Secondary);

@@ -16,6 +16,7 @@
 #include "scene/ProblemPanelBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
+#include "scene/SeriesQuitBuilder.h"
 #include "scene/UiKit.h"
 
 namespace zorvella {
@@ -171,6 +172,8 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   });
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
+  BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
+                  &hintBubble);
   return {[&practice] { practice.EnableWindow(); },
           practice.FinishButton->template GetComponent<LabelButton>()};
 }
@@ -200,6 +203,7 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;
   OnClick(next, [&test] { test.OnClickFinishButton(); });
+  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(), nullptr);
   return {[&test, &nextObject] {
             Misc::SetObjectDisable(&nextObject);
             test.EnableWindow();

@@ -15,6 +15,7 @@
 #include "problems/TimeAtackProblem.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
+#include "scene/SeriesQuitBuilder.h"
 #include "scene/UiKit.h"
 #include "timeattack/DigitSelectButton.h"
 #include "timeattack/RankingContent.h"
@@ -384,6 +385,7 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   count.wrap = false;
   attack.WaitReady = &wait;
   attack.WaitReadyText = &count.gameObject();
+  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), nullptr);
   return attack;
 }
 

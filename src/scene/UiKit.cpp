@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lessons/EnglishCaption.h"
+#include "core/EnglishText.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/Toggle.h"
@@ -87,9 +87,7 @@ void SetButtonStyle(LabelButton& button, ButtonStyle style) {
 LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_view japanese,
                             std::string english, const Rect& box, ButtonStyle style) {
   LabelButton& button = AddButton(parent, std::move(name), japanese, box, style);
-  auto& local = button.gameObject().AddComponent<EnglishCaption>();
-  local.Button = &button.gameObject();
-  local.Caption_E = std::move(english);
+  button.gameObject().AddComponent<EnglishText>().Text = std::move(english);
   return button;
 }
 

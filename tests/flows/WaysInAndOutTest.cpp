@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -109,6 +110,77 @@ TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatSt
     EXPECT_EQ(ButtonColor(practice + "/RetryWrongButton"), c.retryWrong);
     EXPECT_EQ(ButtonColor(practice + "/RetryNewButton"), c.retryNew);
   }
+}
+
+std::string SavedFile(HeadlessHost& host, const char* file) {
+  std::string text;
+  host.files().ReadFile(host.dataDir() + file, text);
+  return text;
+}
+
+TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    std::string window;
+    std::string opener;
+    int problems;
+  };
+  const std::vector<Case> cases = {
+      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
+      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
+  };
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(0);
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  path_.OpenLesson(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = SavedFile(host_, ApplicationData::LESSON_LIST_FILE);
+    path_.Press(menu + "/" + c.opener);
+    host_.Tap(c.window + "/StartButton");
+    host_.Step(30);
+    // All but the last answered right: one more and the series would be judged and kept.
+    for (int i = 0; i + 1 < c.problems; ++i) path_.Answer(c.window, true);
+    host_.Step(30);
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_TRUE(host_.IsShown(c.window + "/QuitConfirm"));
+    path_.Press(c.window + "/QuitConfirm/GoOnButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(c.window + "/AnswerButton")) << "the series goes on";
+
+    path_.Press(c.window + "/QuitButton");
+    path_.Press(c.window + "/QuitConfirm/StopButton");
+    EXPECT_FALSE(host_.IsShown(c.window));
+    EXPECT_TRUE(host_.IsShown(menu));
+    EXPECT_EQ(SavedFile(host_, ApplicationData::LESSON_LIST_FILE), saved);
+    EXPECT_FALSE(store().GetTestFinished(0));
+
+    // Opened again, it starts afresh; before a series × is Exit at once.
+    path_.Press(menu + "/" + c.opener);
+    EXPECT_TRUE(host_.IsShown(c.window + "/StartButton"));
+    EXPECT_FALSE(host_.IsShown(c.window + "/AnswerButton"));
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(menu));
+  }
+}
+
+TEST_F(WaysInAndOutTest, LeavingAPracticeDuringAHintClosesTheBubbleFirst) {
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  store().SetExplainFinished(0);
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  host_.Tap(practice + "/StartButton");
+  host_.Step(30);
+  path_.Press(practice + "/HintButton");
+  EXPECT_TRUE(host_.IsShown("HintBubble"));
+  path_.Press(practice + "/QuitButton");
+  EXPECT_FALSE(host_.IsShown("HintBubble"));
+  path_.Press(practice + "/QuitConfirm/StopButton");
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  host_.Step(600);  // longer than a hint stays up
+  EXPECT_FALSE(host_.IsShown(practice + "/AnswerButton"));
+  EXPECT_FALSE(host_.IsShown(practice + "/HintButton"));
 }
 
 }  // namespace

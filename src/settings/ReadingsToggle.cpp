@@ -18,7 +18,7 @@ void ReadingsToggle::Awake() {
 }
 
 void ReadingsToggle::Start() {
-  if (Caption != nullptr && !TextsAreJapanese(scene())) Caption->SetText("Kana over kanji");
+  if (Caption != nullptr && !TextsAreJapanese(scene())) Caption->SetText("Furigana");
 }
 
 void ReadingsToggle::OnValueChanged(bool shown) {

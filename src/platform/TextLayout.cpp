@@ -170,9 +170,8 @@ void BreakLines(std::string_view text, float maxWidth,
         lastBreak = unit.begin;
       }
     }
-    float w = 0.0f;
-    ForEachPiece(text.substr(unit.begin, unit.end - unit.begin), advance, readings,
-                 [&w](const TextPiece& piece) { w = std::max(w, piece.x + piece.width); });
+    const float w = ForEachPiece(text.substr(unit.begin, unit.end - unit.begin), advance, readings,
+                                 [](const TextPiece&) {});
     if (wrap && unit.character != ' ' && width + w > maxWidth && unit.begin > lineStart) {
       const size_t end = lastBreak != kNone ? lastBreak : unit.begin;
       lines.push_back(Trimmed(text, lineStart, end));

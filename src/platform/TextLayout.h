@@ -19,6 +19,10 @@ inline constexpr std::string_view kBreakMarkUtf8 = "\u200b";
 // font size above each line of a text that shows readings.
 inline constexpr float kReadingScale = 0.5f;
 inline constexpr float kReadingBand = 0.5f;
+// A reading longer than its base may reach this far (in its base's first character) over the
+// characters beside it, half on each side, before it widens the base: 練習 under れんしゅう
+// keeps no gap after it.
+inline constexpr float kReadingOverhang = 0.5f;
 
 // One line of laid-out text: a byte range of the marked UTF-8 text, trailing spaces left out.
 struct TextLine {
@@ -57,7 +61,8 @@ bool HasReadings(std::string_view text);
 std::string PlainText(std::string_view text);
 
 // One run of a laid-out line to draw: base text `x` from the line's start, or a reading (drawn
-// at kReadingScale of the font size) centred above its base. Widths are as drawn.
+// at kReadingScale of the font size) centred above its base, reaching over its neighbours by up
+// to kReadingOverhang (so its x may be below 0). Widths are as drawn.
 struct TextPiece {
   std::string_view text;
   float x = 0.0f;
@@ -102,7 +107,11 @@ float ForEachPiece(std::string_view line, Advance&& advance, bool readings, Visi
     if (unit.kind != TextUnit::Kind::Ruby) continue;
     const float baseWidth = widthOf(unit.base);
     const float readingWidth = readings ? widthOf(unit.reading) * kReadingScale : 0.0f;
-    const float width = std::max(baseWidth, readingWidth);
+    size_t firstAt = 0;
+    TextUnit first;
+    NextUnit(unit.base, firstAt, first);
+    const float overhang = advance(first.character) * kReadingOverhang;
+    const float width = std::max(baseWidth, readingWidth - overhang);
     visit(TextPiece{unit.base, x + (width - baseWidth) * 0.5f, baseWidth, false});
     if (readings)
       visit(TextPiece{unit.reading, x + (width - readingWidth) * 0.5f, readingWidth, true});

@@ -53,7 +53,7 @@ SceneObject& AddOpeningPanel(SceneObject& window, const char* name, const std::s
   SceneObject& panel = AddCard(window, name, kSheet);
   AddGroup(panel);
   TextLabel& text =
-      AddLabel(panel, "Text", japanese, Box(70.0f, 700.0f, 580.0f, 360.0f), kBodyFont + 2.0f);
+      AddLabel(panel, "Text", japanese, Box(70.0f, 630.0f, 580.0f, 500.0f), kBodyFont + 2.0f);
   auto& local = panel.AddComponent<LessonTitlePanel>();
   local.TitleText = &text.gameObject();
   local.TitleText_E = english;
@@ -72,9 +72,9 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
-  card.title =
-      &AddLabel(*card.window, "TitleText", "結果", Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
-           .gameObject();
+  card.title = &AddLabel(*card.window, "TitleText", "{結果|けっか}",
+                         Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
+                    .gameObject();
   const float height = slots > 5 ? 300.0f : 150.0f;
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   card.notice =
@@ -145,20 +145,21 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   practice.Soroban = context.soroban;
   practice.Admob = context.admob;
   practice.HintImage = &hintBubble;
-  AddTitles(window, LessonName(lesson, true) + " 練習", LessonName(lesson, false) + " Practice",
-            practice.TitleText, practice.TitleTextE);
+  AddTitles(window, LessonName(lesson, true) + " {練習|れんしゅう}",
+            LessonName(lesson, false) + " Practice", practice.TitleText, practice.TitleTextE);
   practice.PracticeTitleWindow = &AddOpeningPanel(
       window, "PracticeTitleWindow",
-      "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
+      "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|"
+      "い}れて、\n「こたえる」をおしましょう。\n\n"
       "わからないときは\n「ヒント」をおしてね。",
       "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
       "Stuck? Press Hint.");
   practice.Problems = AddSheets(window, lesson, kPracticeProblems);
-  AddSeriesButtons(window, practice, "新しい問題");
+  AddSeriesButtons(window, practice, "{新|あたら}しい{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
-  LabelButton& retryWrong =
-      AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
+  LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり{直|なお}す", kMiddleButton,
+                                      ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
   PracticeResult& result =
@@ -185,12 +186,13 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   test.ThisWindow = &window;
   test.Soroban = context.soroban;
   test.Admob = context.admob;
-  AddTitles(window, LessonName(lesson, true) + " 進級テスト",
+  AddTitles(window, LessonName(lesson, true) + " {進級|しんきゅう}テスト",
             LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
   test.TestTitleWindow = &AddOpeningPanel(
       window, "TestTitleWindow",
-      "進級テストは10問です。\nヒントはありません。\n\n全問正解で合格です。\n"
-      "合格すると、次のレッスンに\n進めます。",
+      "{進級|しんきゅう}テストは10{問|もん}です。\nヒントはありません。\n\n"
+      "{全問正解|ぜんもんせいかい}で{合格|ごうかく}です。\n"
+      "{合格|ごうかく}すると、{次|つぎ}のレッスンに\n{進|すす}めます。",
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);

@@ -63,7 +63,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, ui::kBoardTop + 8.0f, kWidth + 20.0f,
                   ui::kScreenHeight - ui::kBoardTop - 16.0f));
-  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの設定",
+  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの{設定|せってい}",
                                      Box(kLeft, 1190.0f, kWidth, 70.0f), ui::kHeadingFont)
                             .gameObject();
 
@@ -79,13 +79,16 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
     return std::pair{&first, &second};
   };
   constexpr float kRightHalf = kLeft + 20.0f + kHalf;
-  settings.SizeText = &AddHeading(window, "SizeText", "そろばんの大きさ", kLeft, 1150.0f, kHalf);
-  const auto [down, up] = pair("SizeDownButton", "小さく", "SizeUpButton", "大きく", kLeft);
+  settings.SizeText =
+      &AddHeading(window, "SizeText", "そろばんの{大|おお}きさ", kLeft, 1150.0f, kHalf);
+  const auto [down, up] =
+      pair("SizeDownButton", "{小|ちい}さく", "SizeUpButton", "{大|おお}きく", kLeft);
   settings.PosiText =
-      &AddHeading(window, "PosiText", "そろばんの位置", kRightHalf - 10.0f, 1150.0f, kHalf);
+      &AddHeading(window, "PosiText", "そろばんの{位置|いち}", kRightHalf - 10.0f, 1150.0f, kHalf);
   const auto [left, right] =
-      pair("PosiLeftButton", "左へ", "PosiRightButton", "右へ", kRightHalf - 10.0f);
-  settings.ColorText = &AddHeading(window, "ColorText", "そろばんの色", kLeft, 1004.0f, kWidth);
+      pair("PosiLeftButton", "{左|ひだり}へ", "PosiRightButton", "{右|みぎ}へ", kRightHalf - 10.0f);
+  settings.ColorText =
+      &AddHeading(window, "ColorText", "そろばんの{色|いろ}", kLeft, 1004.0f, kWidth);
   settings.RSlider = &AddColorSlider(window, "RSlider", "R", 916.0f, {0.80f, 0.20f, 0.15f, 1.0f});
   settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
   settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});
@@ -112,8 +115,9 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
     return &button;
   };
   LabelButton* byDefault =
-      command("DefaultSettingButton", "初期設定", 0, ui::ButtonStyle::Secondary);
-  LabelButton* saveExit = command("ExitWithSaveButton", "保存する", 1, ui::ButtonStyle::Primary);
+      command("DefaultSettingButton", "{初期設定|しょきせってい}", 0, ui::ButtonStyle::Secondary);
+  LabelButton* saveExit =
+      command("ExitWithSaveButton", "{保存|ほぞん}する", 1, ui::ButtonStyle::Primary);
   LabelButton* exit = command("ExitButton", "もどる", 2, ui::ButtonStyle::Secondary);
 
   settings.SizeUoButton = &up->gameObject();

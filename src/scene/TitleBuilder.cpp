@@ -46,7 +46,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,
-                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 144.0f, 80.0f), 26.0f,
+                             Box(left + 92.0f, bottom, box.size.x - 144.0f, box.size.y), 26.0f,
                              HorizontalAlign::Left);
   name.dimmedWith = &button;
 
@@ -92,12 +92,12 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
                               kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
                          .gameObject();
   title.SubTitleText =
-      &AddLabel(window, "SubTitleText", "たし算とひき算の\nそろばん入門",
-                Box(kMargin, 1070.0f, 660.0f, 96.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
+      &AddLabel(window, "SubTitleText", "たし{算|ざん}とひき{算|ざん}の\nそろばん{入門|にゅうもん}",
+                Box(kMargin, 1044.0f, 660.0f, 124.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
            .gameObject();
 
   TextLabel& lessons =
-      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1024.0f, 660.0f, 44.0f), 30.0f,
+      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1014.0f, 660.0f, 34.0f), 30.0f,
                HorizontalAlign::Left, kInk);
   auto& heading = lessons.gameObject().AddComponent<LessonTitlePanel>();
   heading.TitleText = &lessons.gameObject();
@@ -113,10 +113,10 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   built.timeAttackButton =
       &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7), ButtonStyle::Secondary);
   built.settingsButton =
-      &AddButton(window, "SettingButton", "設定", Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
-                 ButtonStyle::Secondary);
+      &AddButton(window, "SettingButton", "{設定|せってい}",
+                 Box(kMargin, 490.0f, kColumnWidth, kButtonHeight), ButtonStyle::Secondary);
   LabelButton& exit =
-      AddButton(window, "FinishAppButton", "アプリを終了",
+      AddButton(window, "FinishAppButton", "アプリを{終了|しゅうりょう}",
                 Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
                 ButtonStyle::Secondary);
   title.TimeAttackText = &built.timeAttackButton->gameObject();

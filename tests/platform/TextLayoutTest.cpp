@@ -106,7 +106,8 @@ TEST(TextLayoutTest, AReadingStaysWithItsBaseAndWidensItWhenLonger) {
   const std::vector<Case> cases = {
       {"あいう{漢字|かんじ}", true, {"あいう", "{漢字|かんじ}"}},  // not "あいう漢 / 字"
       {"あい{漢字|かんじ}う", true, {"あい{漢字|かんじ}", "う"}},
-      // Seven kana over one kanji are 35 wide: the pair no longer fits beside two more.
+      // Seven kana over one kanji are 35 wide, 30 with the overhang: the pair no longer fits
+      // beside two more.
       {"{日|にちようびです}あい", true, {"{日|にちようびです}あ", "い"}},
       {"{日|にちようびです}あい",
        false,
@@ -145,8 +146,16 @@ TEST(TextLayoutTest, PiecesPlaceReadingsCentredOverTheirBases) {
         {"漢", 10.0f, 10.0f, false},
         {"かん", 10.0f, 10.0f, true},
         {"b", 20.0f, 10.0f, false}}},
-      // A reading wider than its base: the base is centred under it.
-      {"{日|にちよう}", true, 20.0f, {{"日", 5.0f, 10.0f, false}, {"にちよう", 0.0f, 20.0f, true}}},
+      // A reading wider than its base reaches half a character over its neighbours, then
+      // widens the base, which stands centred under it.
+      {"a{日|にちよう}b",
+       true,
+       35.0f,
+       {{"a", 0.0f, 10.0f, false},
+        {"日", 12.5f, 10.0f, false},
+        {"にちよう", 7.5f, 20.0f, true},
+        {"b", 25.0f, 10.0f, false}}},
+      {"{漢|かんじ}", true, 10.0f, {{"漢", 0.0f, 10.0f, false}, {"かんじ", -2.5f, 15.0f, true}}},
       {"{日|にちよう}x", false, 20.0f, {{"日", 0.0f, 10.0f, false}, {"x", 10.0f, 10.0f, false}}},
       {Marked("あ/い"), true, 20.0f, {{"あ", 0.0f, 10.0f, false}, {"い", 10.0f, 10.0f, false}}},
   };

@@ -54,7 +54,9 @@ struct WorkedExample {
 };
 
 // A page may ask the learner to set a value on the real board; it ticks when the board reads it.
+// The learner sets each value of `before` on the board in turn, then `value`.
 struct TryIt {
+  std::vector<int> before;
   int value = 0;
   std::string instruction;
   int line = 0;

@@ -196,8 +196,20 @@ class Parser {
       openExample_ = true;
     } else if (keyword == "try") {
       if (page.tryIt) throw Stop{line, "a page has one 'try' at most"};
-      const auto [value, instruction] = FirstWord(rest);
-      page.tryIt = TryIt{ParseValue(value, line), Required(instruction, line, "try 7"), line};
+      const auto [values, instruction] = FirstWord(rest);
+      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line};
+      // "58,0": the states the board goes through, the one the tick waits for last.
+      for (size_t at = 0;;) {
+        const size_t comma = values.find(',', at);
+        const int value = ParseValue(values.substr(at, comma - at), line);
+        if (comma == std::string_view::npos) {
+          tryIt.value = value;
+          break;
+        }
+        tryIt.before.push_back(value);
+        at = comma + 1;
+      }
+      page.tryIt = std::move(tryIt);
     } else {
       throw Stop{line, "unknown keyword '" + std::string(keyword) +
                            "' (title, page, text, figure, caption, example, try)"};

@@ -75,6 +75,7 @@ void AddTryIt(SceneObject& page, const TryIt& tryIt, const Edges& strip) {
                    kTextFont, HorizontalAlign::Left, ui::kAccentDark);
   label.wrap = false;
   auto& behaviour = object.AddComponent<TryItCheck>();
+  behaviour.Before.assign(tryIt.before.begin(), tryIt.before.end());
   behaviour.Value = tryIt.value;
   behaviour.CheckMark = &check;
 }

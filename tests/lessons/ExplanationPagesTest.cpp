@@ -108,30 +108,43 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
   }
 }
 
-TEST_F(ExplanationPagesTest, TryItTicksWhileTheBoardReadsTheValueAndNeverElse) {
-  Open(0, true);  // lesson 1, "set 47"
-  SceneObject* found = nullptr;
-  for (SceneObject* page : pages) {
-    SceneObject* candidate = page->Find("TryIt");
-    if (candidate != nullptr && candidate->GetComponent<TryItCheck>()->Value == 47)
-      found = candidate;
-  }
-  ASSERT_NE(found, nullptr);
-  SceneObject& tryIt = *found;
-  auto& check = *tryIt.GetComponent<TryItCheck>();
-  const Image& mark = *tryIt.Find("Check")->GetComponent<Image>();
-  EXPECT_EQ(check.Value, 47);
-  EXPECT_FALSE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, TryItCheck::kDimAlpha);
+// The tick lights only at the state the task asks for last, after the ones before it in turn.
+TEST_F(ExplanationPagesTest, TryItTicksAtTheLastStateTheTaskAsksForAndNeverElse) {
+  struct Step {
+    int32_t board;
+    bool lit;
+  };
+  struct Case {
+    int32_t value;  // the task's last state
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      // "Set 23 on the board below."
+      {23, {{0, false}, {23, true}, {24, false}, {23, true}}},
+      // "Set 58, then clear the board": not lit at 58, nor at 0 before 58 was set.
+      {0, {{0, false}, {58, false}, {0, true}, {5, false}, {0, true}}},
+  };
+  Open(0, true);
   BoardDriver board(*host);
-  board.SetValue(47);
-  host->Step();
-  EXPECT_TRUE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, 1.0f);
-  board.SetValue(48);
-  host->Step();
-  EXPECT_FALSE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, TryItCheck::kDimAlpha);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SceneObject* found = nullptr;
+    for (SceneObject* page : pages) {
+      SceneObject* candidate = page->Find("TryIt");
+      if (candidate != nullptr && candidate->GetComponent<TryItCheck>()->Value == c.value) {
+        found = candidate;
+      }
+    }
+    ASSERT_NE(found, nullptr);
+    const auto& check = *found->GetComponent<TryItCheck>();
+    const Image& mark = *found->Find("Check")->GetComponent<Image>();
+    for (const Step& step : c.steps) {
+      board.SetValue(step.board);
+      host->Step();
+      EXPECT_EQ(check.reached(), step.lit) << "at " << step.board;
+      EXPECT_FLOAT_EQ(mark.color.a, step.lit ? 1.0f : TryItCheck::kDimAlpha);
+    }
+  }
 }
 
 TEST_F(ExplanationPagesTest, FiguresFollowTheBoardColour) {

@@ -11,6 +11,7 @@
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
+#include "platform/Toggle.h"
 
 namespace zorvella {
 namespace {
@@ -236,6 +237,58 @@ TEST_F(UiElementsTest, AFocusedTextInputBlinksACaretThatEveryEditBringsBack) {
   host_.PressEnter();
   host_.Step();
   EXPECT_EQ(caret(), std::nullopt);
+}
+
+TEST(TextLabelTest, AProblemsMinusIsDrawnAsAMinusSignAndReadAsWritten) {
+  struct Case {
+    std::string text;
+    std::string drawn;
+  };
+  const std::vector<Case> cases = {
+      {"3\n-5\n", "3\n\u22125\n"},
+      {"12\n-3\n-40\n", "12\n\u22123\n\u221240\n"},
+      {"7\n", "7\n"},
+      {"", ""},
+  };
+  HeadlessHost host([](Scene& scene) {
+    auto& label = scene.root().AddChild("Rows").AddComponent<TextLabel>();
+    label.minusSign = true;
+  });
+  auto& label = *host.Object("Rows").GetComponent<TextLabel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    label.SetText(c.text);
+    host.Step();
+    EXPECT_EQ(label.text(), c.text);
+    std::string drawn;
+    for (const DrawCommand& command : host.drawList().commands()) {
+      if (command.kind == DrawKind::Text) drawn = command.text;
+    }
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+TEST(ToggleTest, ATapTurnsItOverAndReportsItUnlessItCannotBePressed) {
+  std::vector<bool> reported;
+  HeadlessHost host([&reported](Scene& scene) {
+    SceneObject& object = scene.root().AddChild("Switch");
+    Place(object, {360, 640});
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.size = {140, 70};
+    toggle.onValueChanged.AddListener([&reported](bool on) { reported.push_back(on); });
+  });
+  auto& toggle = *host.Object("Switch").GetComponent<Toggle>();
+  host.Step();
+  host.Tap("Switch");
+  host.Tap("Switch");
+  EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+  toggle.SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_EQ(reported.size(), 2u);
+  toggle.interactable = false;
+  host.Tap("Switch");
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_EQ(reported.size(), 2u);
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ struct Page {
   std::vector<Figure> figures;
   std::vector<WorkedExample> examples;
   std::optional<TryIt> tryIt;
+  // A problem written as the practice shows it: its rows from the top, each added or (when
+  // negative) taken away, the total under the line. Empty when the page has none.
+  std::vector<int> stack;
   int line = 0;
 };
 

@@ -121,6 +121,9 @@ const char* kStyle =
     // Japanese lines break only where the text marks a phrase's end (<wbr>).
     ":lang(ja) body{word-break:keep-all;overflow-wrap:anywhere}"
     "rt{font-size:0.5em}"
+    ".stack{float:right;margin:0 0 8px 16px;padding:8px 16px;font-size:1.3em;text-align:right;"
+    "border:2px solid #dbccb5;border-radius:8px;font-family:inherit}"
+    ".total{display:block;border-top:3px solid #30211a}"
     "@media print{body{background:#fff}main{padding:0}section{border-color:#999}}";
 
 }  // namespace
@@ -208,6 +211,16 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
       html += "<p class=\"try\">" + MarkedHtml(page.tryIt->instruction) +
               (japanese ? "（答え：" : " (answer: ") + std::to_string(page.tryIt->value) +
               (japanese ? "）" : ")") + "</p>\n";
+    }
+    if (!page.stack.empty()) {
+      // Rows as the practice shows them; U+2212 for the minus.
+      html += "<pre class=\"stack\">";
+      int total = 0;
+      for (const int row : page.stack) {
+        html += (row < 0 ? "\u2212" + std::to_string(-row) : std::to_string(row)) + "\n";
+        total += row;
+      }
+      html += "<span class=\"total\">" + std::to_string(total) + "</span></pre>\n";
     }
     html += "<div class=\"figures\">\n";
     for (const Figure& figure : page.figures) {

@@ -139,13 +139,14 @@ void BreakLines(std::string_view text, float maxWidth,
   size_t lineStart = 0;
   size_t position = 0;
   float width = 0.0f;
-  size_t lastBreak = kNone;  // where the current line may end, and the next begin
-  size_t markAt = kNone;     // a break mark since the last unit drawn
-  char32_t previous = 0;     // the last character drawn on the line
+  size_t lastBreak = kNone;      // where the current line may end, and the next begin
+  size_t markAt = kNone;         // a break mark since the last unit drawn
+  char32_t previous = 0;         // the last character drawn on the line
+  size_t previousBegin = kNone;  // where the unit of that character begins
   const auto newLine = [&](size_t start) {
     lineStart = position = start;
     width = 0.0f;
-    lastBreak = markAt = kNone;
+    lastBreak = markAt = previousBegin = kNone;
     previous = 0;
   };
   TextUnit unit;
@@ -173,7 +174,13 @@ void BreakLines(std::string_view text, float maxWidth,
     const float w = ForEachPiece(text.substr(unit.begin, unit.end - unit.begin), advance, readings,
                                  [](const TextPiece&) {});
     if (wrap && unit.character != ' ' && width + w > maxWidth && unit.begin > lineStart) {
-      const size_t end = lastBreak != kNone ? lastBreak : unit.begin;
+      size_t end = lastBreak != kNone ? lastBreak : unit.begin;
+      // Cut inside a phrase, a closing mark still takes the character before it along (when
+      // that one may begin a line itself).
+      if (lastBreak == kNone && MarksForbidBreak(previous, first) && !NeverBeginsALine(previous) &&
+          previousBegin != kNone && previousBegin > lineStart) {
+        end = previousBegin;
+      }
       lines.push_back(Trimmed(text, lineStart, end));
       // Lay the rest of the line out again from its new start, spaces and marks skipped.
       newLine(SkipSpacesAndMarks(text, end));
@@ -181,6 +188,7 @@ void BreakLines(std::string_view text, float maxWidth,
     }
     width += w;
     previous = last;
+    previousBegin = unit.begin;
     markAt = kNone;
   }
   lines.push_back(Trimmed(text, lineStart, text.size()));

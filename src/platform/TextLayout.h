@@ -62,7 +62,7 @@ std::string PlainText(std::string_view text);
 
 // One run of a laid-out line to draw: base text `x` from the line's start, or a reading (drawn
 // at kReadingScale of the font size) centred above its base, reaching over its neighbours by up
-// to kReadingOverhang (so its x may be below 0). Widths are as drawn.
+// to kReadingOverhang (but not before the line's start). Widths are as drawn.
 struct TextPiece {
   std::string_view text;
   float x = 0.0f;
@@ -111,7 +111,10 @@ float ForEachPiece(std::string_view line, Advance&& advance, bool readings, Visi
     TextUnit first;
     NextUnit(unit.base, firstAt, first);
     const float overhang = advance(first.character) * kReadingOverhang;
-    const float width = std::max(baseWidth, readingWidth - overhang);
+    float width = std::max(baseWidth, readingWidth - overhang);
+    // At the start of a line there is nothing to reach over: the pair moves in instead.
+    const float reach = std::max(0.0f, (readingWidth - width) * 0.5f - x);
+    x += reach;
     visit(TextPiece{unit.base, x + (width - baseWidth) * 0.5f, baseWidth, false});
     if (readings)
       visit(TextPiece{unit.reading, x + (width - readingWidth) * 0.5f, readingWidth, true});

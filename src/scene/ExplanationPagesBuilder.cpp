@@ -35,6 +35,10 @@ constexpr float kSideFigureWidth = 220.0f;
 // Two to four figures stand in a row under the text, a step arrow between them, each as wide
 // as its share of the row allows, up to the single figure's width, the captions under them.
 constexpr float kTryHeight = 58.0f;
+// A problem written as the practice shows it stands at the right of the words.
+constexpr float kStackWidth = 150.0f;
+constexpr float kStackFont = 36.0f;
+constexpr float kStackLine = kStackFont * 1.5f;
 constexpr float kCheckSize = 38.0f;
 // The frame's proportions, so a figure's box can be given from its height or width.
 const Vector2 kFrameSize = FigureDrawing::Of(FigureBeads{}).bounds.size;
@@ -138,6 +142,42 @@ float RowCaptionHeight(const Page& content, const Edges& inner) {
   return height + kGap;
 }
 
+float StackHeight(const Page& content) {
+  return content.stack.empty()
+             ? 0.0f
+             : static_cast<float>(content.stack.size() + 1) * kStackLine + 3.0f * kGap;
+}
+
+// The rows from the top, the line, and the total under it, as the practice's panels show them.
+void AddStack(SceneObject& page, const Page& content, float right, float top) {
+  const float left = right - kStackWidth;
+  const float height = StackHeight(content);
+  SceneObject& object =
+      ui::AddCard(page, "Stack", ui::Box(left, top - height, kStackWidth, height));
+  std::string rows;
+  int total = 0;
+  for (const int row : content.stack) {
+    rows += std::to_string(row) + "\n";
+    total += row;
+  }
+  rows.pop_back();
+  const float rowsHeight = static_cast<float>(content.stack.size()) * kStackLine;
+  const float rowsBottom = top - kGap - rowsHeight;
+  TextLabel& drawn = ui::AddLabel(
+      object, "Rows", rows, ui::Box(left + kGap, rowsBottom, kStackWidth - 3.0f * kGap, rowsHeight),
+      kStackFont, HorizontalAlign::Right);
+  drawn.minusSign = true;
+  drawn.wrap = false;
+  ui::AddImage(object, "Rule",
+               ui::Box(left + kGap, rowsBottom - kGap, kStackWidth - 2.0f * kGap, 4.0f),
+               ImageShape::Rectangle, ui::kInk);
+  ui::AddLabel(
+      object, "Total", std::to_string(total),
+      ui::Box(left + kGap, rowsBottom - kGap - kStackLine, kStackWidth - 3.0f * kGap, kStackLine),
+      kStackFont, HorizontalAlign::Right, ui::kAccentDark)
+      .wrap = false;
+}
+
 // Whether the page's words, its task and its figures fit on one screen of `area`.
 bool FitsTogether(const Page& content, const Rect& area) {
   const Body body = BodyOf(area);
@@ -146,7 +186,8 @@ bool FitsTogether(const Page& content, const Rect& area) {
   if (content.tryIt) room -= kTryHeight + kGap;
   const size_t figures = content.figures.size();
   if (figures == 1) {
-    const float width = body.inner.width() - kSideColumnWidth - 2.0f * kGap;
+    const float width = body.inner.width() - kSideColumnWidth - 2.0f * kGap -
+                        (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
     const float captionRoom = room - kGap - FigureHeightFor(kSideFigureWidth) - kGap;
     return EstimatedHeight(text, width, kTextFont) <= room &&
            EstimatedHeight(content.figures[0].caption, kSideColumnWidth, kCaptionFont) <=
@@ -156,7 +197,9 @@ bool FitsTogether(const Page& content, const Rect& area) {
     room -= RowCaptionHeight(content, body.inner) + kGap +
             FigureHeightFor(RowFigureWidth(body.inner, figures)) + kGap;
   }
-  return EstimatedHeight(text, body.inner.width(), kTextFont) <= room;
+  const float width =
+      body.inner.width() - (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
+  return EstimatedHeight(text, width, kTextFont) <= room && StackHeight(content) <= room;
 }
 
 // Lays one screen out in `area` and builds it.
@@ -232,6 +275,10 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     }
   }
 
+  if (screen.words && !content.stack.empty()) {
+    AddStack(page, content, text.right, text.top);
+    text.right -= kStackWidth + 2.0f * kGap;
+  }
   if (screen.words) {
     ui::AddLabel(page, "Text", JoinedParagraphs(content), BoxOf(text), kTextFont,
                  HorizontalAlign::Left, ui::kInk)

@@ -87,6 +87,7 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
         EXPECT_EQ(a.examples[e].firstFigure, b.examples[e].firstFigure);
         EXPECT_EQ(a.examples[e].figureCount, b.examples[e].figureCount);
       }
+      EXPECT_EQ(a.stack, b.stack);
       ASSERT_EQ(a.tryIt.has_value(), b.tryIt.has_value());
       if (a.tryIt) {
         EXPECT_EQ(a.tryIt->value, b.tryIt->value);

@@ -86,7 +86,8 @@ TEST(TextLayoutTest, AMarkedTextBreaksOnlyAtItsMarksAndSpaces) {
       {"あいうえおか/き", {"あいうえ", "おか/き"}},        // a phrase wider than a line is cut
       {"あい/う/。え", {"あい", "う/。え"}},               // a mark before a full stop is not used
       {"（わく）/です", {"（わく）", "です"}},
-      {"ab cd/あ", {"ab", "cd/あ"}},  // spaces still break a marked text
+      {"あいうえ、か/き", {"あいう", "え、か/き"}},  // cut in a phrase, never before "、"
+      {"ab cd/あ", {"ab", "cd/あ"}},                 // spaces still break a marked text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -155,7 +156,8 @@ TEST(TextLayoutTest, PiecesPlaceReadingsCentredOverTheirBases) {
         {"日", 12.5f, 10.0f, false},
         {"にちよう", 7.5f, 20.0f, true},
         {"b", 25.0f, 10.0f, false}}},
-      {"{漢|かんじ}", true, 10.0f, {{"漢", 0.0f, 10.0f, false}, {"かんじ", -2.5f, 15.0f, true}}},
+      // At the line's start the pair moves in rather than reach out of the line.
+      {"{漢|かんじ}", true, 12.5f, {{"漢", 2.5f, 10.0f, false}, {"かんじ", 0.0f, 15.0f, true}}},
       {"{日|にちよう}x", false, 20.0f, {{"日", 0.0f, 10.0f, false}, {"x", 10.0f, 10.0f, false}}},
       {Marked("あ/い"), true, 20.0f, {{"あ", 0.0f, 10.0f, false}, {"い", 10.0f, 10.0f, false}}},
   };

@@ -35,10 +35,10 @@ constexpr Rect kRightButton = Box(480.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kWideRightButton = Box(255.0f, kRowBottom, 435.0f, kButtonHeight);
 constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
 
-// The two window titles: one shown in each language.
+// The two window titles: one shown in each language, left of the window's ×.
 void AddTitles(SceneObject& window, const std::string& japanese, const std::string& english,
                SceneObject*& titleJ, SceneObject*& titleE) {
-  const Rect box = Box(kMargin, 1180.0f, 660.0f, 80.0f);
+  const Rect box = Box(kMargin, 1180.0f, 570.0f, 80.0f);
   for (bool isJapanese : {true, false}) {
     TextLabel& label = AddLabel(window, isJapanese ? "TitleText" : "TitleTextE",
                                 isJapanese ? japanese : english, box, kHeadingFont);

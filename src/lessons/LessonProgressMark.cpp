@@ -12,6 +12,8 @@ void LessonProgressMark::Show(LessonProgress progress) {
   const bool next = progress == LessonProgress::Next;
   if (Button != nullptr) Button->color = next ? NextColor : OtherColor;
   if (Topic != nullptr) Topic->color = next ? NextInk : OtherInk;
+  if (Disc != nullptr) Disc->color = next ? NextInk : NextColor;
+  if (Number != nullptr) Number->color = next ? NextColor : NextInk;
   if (PassedRing != nullptr) PassedRing->gameObject().SetActive(progress == LessonProgress::Passed);
   if (Lock != nullptr) Lock->SetActive(progress == LessonProgress::Locked);
 }

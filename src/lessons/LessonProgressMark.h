@@ -19,6 +19,8 @@ class LessonProgressMark : public Component {
  public:
   LabelButton* Button = nullptr;
   TextLabel* Topic = nullptr;
+  Image* Disc = nullptr;  // behind the number, in NextInk on the next lesson's accent
+  TextLabel* Number = nullptr;
   Image* PassedRing = nullptr;
   SceneObject* Lock = nullptr;
   Color NextColor;

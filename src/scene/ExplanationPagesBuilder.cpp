@@ -244,12 +244,19 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     const float figureHeight = FigureHeightFor(figureWidth);
     const float slot = inner.width() / static_cast<float>(figures);
     const float captionHeight = RowCaptionHeight(content, inner);
-    const float figureBottom = inner.bottom + captionHeight + kGap;
+    // Under the words, or in the middle of a screen of their own (with the task above them).
+    float figureBottom = inner.bottom + captionHeight + kGap;
+    if (!screen.words) {
+      const float block =
+          captionHeight + kGap + figureHeight + (content.tryIt ? kTryHeight + kGap : 0.0f);
+      figureBottom += std::max(0.0f, (text.top - inner.bottom - block) * 0.5f);
+    }
     for (size_t j = 0; j < figures; ++j) {
       const float slotLeft = inner.left + slot * static_cast<float>(j);
       const Rect figureBox =
           ui::Box(slotLeft + (slot - figureWidth) * 0.5f, figureBottom, figureWidth, figureHeight);
-      const Rect captionBox = ui::Box(slotLeft + 2.0f, inner.bottom, slot - 4.0f, captionHeight);
+      const Rect captionBox =
+          ui::Box(slotLeft + 2.0f, figureBottom - kGap - captionHeight, slot - 4.0f, captionHeight);
       AddFigure(page, static_cast<int>(j), content.figures[j], figureBox, captionBox, material);
       // A step arrow where this figure's moves lead to the next one.
       const Figure& figure = content.figures[j];

@@ -36,9 +36,9 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   const float left = box.center.x - box.size.x * 0.5f;
   const float bottom = box.center.y - box.size.y * 0.5f;
 
-  AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), ImageShape::Circle,
-           kAccent)
-      .dimmedWith = &button;
+  Image& disc = AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f),
+                         ImageShape::Circle, kAccent);
+  disc.dimmedWith = &button;
   TextLabel& number = AddLabel(object, "Number", std::to_string(lesson + 1),
                                Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
                                HorizontalAlign::Center, kOnAccent);
@@ -65,6 +65,8 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   auto& mark = object.AddComponent<LessonProgressMark>();
   mark.Button = &button;
   mark.Topic = &name;
+  mark.Disc = &disc;
+  mark.Number = &number;
   mark.PassedRing = &ring;
   mark.Lock = &lock;
   mark.NextColor = kAccent;

@@ -20,13 +20,13 @@ constexpr uint64_t kSweepEvery = 256;
 constexpr size_t kMaxEntries = 256;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-uint64_t HashOf(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align,
-                bool readings) {
+template <class Style>
+uint64_t HashOf(std::string_view text, const Style& style) {
   uint64_t hash = 1469598103934665603ull;  // FNV-1a
   const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
   for (const char c : text) mix(static_cast<unsigned char>(c));
-  mix(static_cast<uint64_t>(pixelSize) << 32 | static_cast<uint32_t>(wrapWidth));
-  mix(static_cast<uint64_t>(align) << 1 | static_cast<uint64_t>(readings));
+  mix(static_cast<uint64_t>(style.pixelSize) << 32 | static_cast<uint32_t>(style.wrapWidth));
+  mix(static_cast<uint64_t>(style.align) << 1 | static_cast<uint64_t>(style.readings));
   return hash;
 }
 
@@ -101,7 +101,7 @@ void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
     const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
     // A text without readings looks the same with them on or off: one texture serves both.
     const bool readings = command.readings && HasReadings(command.text);
-    entry = Find({command.text, pixelSize, wrapWidth, command.align, readings});
+    entry = Find(command.text, {pixelSize, wrapWidth, command.align, readings});
   }
   const int width = entry != nullptr ? entry->width : 0;
   const int height =
@@ -132,15 +132,12 @@ void TextRenderer::DrawCaret(const SDL_Rect& text, int pixelSize, SDL_Color colo
   SDL_RenderFillRect(renderer_, &caret);
 }
 
-const TextRenderer::Entry* TextRenderer::Find(const Layout& layout) {
-  const uint64_t hash =
-      HashOf(layout.text, layout.pixelSize, layout.wrapWidth, layout.align, layout.readings);
+const TextRenderer::Entry* TextRenderer::Find(std::string_view text, const Style& style) {
+  const uint64_t hash = HashOf(text, style);
   const auto found = cache_.find(hash);
   if (found != cache_.end()) {
     Entry& entry = found->second;
-    if (entry.text == layout.text && entry.pixelSize == layout.pixelSize &&
-        entry.wrapWidth == layout.wrapWidth && entry.align == layout.align &&
-        entry.readings == layout.readings) {
+    if (entry.text == text && entry.style == style) {
       entry.lastUsed = frame_;
       return &entry;
     }
@@ -149,17 +146,9 @@ const TextRenderer::Entry* TextRenderer::Find(const Layout& layout) {
     cache_.erase(found);
   }
   if (cache_.size() >= kMaxEntries) DropLeastRecentlyUsed();
-  Entry entry{std::string(layout.text),
-              layout.pixelSize,
-              layout.wrapWidth,
-              layout.align,
-              layout.readings,
-              nullptr,
-              0,
-              0,
-              frame_};
+  Entry entry{std::string(text), style, nullptr, 0, 0, frame_};
   // A text that cannot be drawn is remembered too, so it is not retried every frame.
-  if (SDL_Surface* surface = Rasterise(layout)) {
+  if (SDL_Surface* surface = Rasterise(text, style)) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
@@ -195,19 +184,18 @@ float TextRenderer::Advance(char32_t c) const {
   return static_cast<float>(width);
 }
 
-SDL_Surface* TextRenderer::Rasterise(const Layout& layout) {
-  SetPixelSize(layout.pixelSize);
-  const std::string_view text = layout.text;
+SDL_Surface* TextRenderer::Rasterise(std::string_view text, const Style& style) {
+  SetPixelSize(style.pixelSize);
   BreakLines(
-      text, static_cast<float>(layout.wrapWidth), [this](char32_t c) { return Advance(c); }, lines_,
-      layout.readings);
+      text, static_cast<float>(style.wrapWidth), [this](char32_t c) { return Advance(c); }, lines_,
+      style.readings);
   int width = 0;
   for (const TextLine& line : lines_) {
     width =
-        std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin), layout.readings));
+        std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin), style.readings));
   }
   const int band =
-      layout.readings ? static_cast<int>(std::lround(layout.pixelSize * kReadingBand)) : 0;
+      style.readings ? static_cast<int>(std::lround(style.pixelSize * kReadingBand)) : 0;
   const int lineSkip = TTF_FontLineSkip(primary_) + band;
   const int height = lineSkip * static_cast<int>(lines_.size());
   if (width <= 0 || height <= 0) return nullptr;
@@ -219,8 +207,8 @@ SDL_Surface* TextRenderer::Rasterise(const Layout& layout) {
   int y = 0;
   for (const TextLine& line : lines_) {
     const std::string_view content = text.substr(line.begin, line.end - line.begin);
-    const int x = AlignedOffset(layout.align, width - LineWidth(content, layout.readings));
-    RenderLine(content, layout, x, y, band, surface);
+    const int x = AlignedOffset(style.align, width - LineWidth(content, style.readings));
+    RenderLine(content, style, x, y, band, surface);
     y += lineSkip;
   }
   return surface;
@@ -269,15 +257,15 @@ int TextRenderer::LineWidth(std::string_view line, bool readings) {
   return width;
 }
 
-void TextRenderer::RenderLine(std::string_view line, const Layout& layout, int x, int y, int band,
+void TextRenderer::RenderLine(std::string_view line, const Style& style, int x, int y, int band,
                               SDL_Surface* target) {
   const int readingSize =
-      std::max(1, static_cast<int>(std::lround(layout.pixelSize * kReadingScale)));
+      std::max(1, static_cast<int>(std::lround(style.pixelSize * kReadingScale)));
   // The reading's ink ends just above its base's ink.
   const int baseInkTop =
-      y + band + TTF_FontAscent(primary_) - static_cast<int>(kInkAbove * layout.pixelSize);
+      y + band + TTF_FontAscent(primary_) - static_cast<int>(kInkAbove * style.pixelSize);
   ForEachPiece(
-      line, [this](char32_t c) { return Advance(c); }, layout.readings,
+      line, [this](char32_t c) { return Advance(c); }, style.readings,
       [&](const TextPiece& piece) {
         const int at = x + static_cast<int>(std::lround(piece.x));
         if (!piece.reading) {
@@ -285,10 +273,10 @@ void TextRenderer::RenderLine(std::string_view line, const Layout& layout, int x
           return;
         }
         SetPixelSize(readingSize);
-        const int readingTop = baseInkTop - static_cast<int>(kReadingGap * layout.pixelSize) -
+        const int readingTop = baseInkTop - static_cast<int>(kReadingGap * style.pixelSize) -
                                TTF_FontAscent(primary_) - static_cast<int>(kInkBelow * readingSize);
         RenderRun(piece.text, at, std::max(y, readingTop), target);
-        SetPixelSize(layout.pixelSize);
+        SetPixelSize(style.pixelSize);
       });
 }
 

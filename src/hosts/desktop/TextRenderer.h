@@ -39,27 +39,26 @@ class TextRenderer {
   size_t cachedTexts() const { return cache_.size(); }
 
  private:
-  struct Entry {
-    std::string text;
+  // How a text is laid out; with the text, what a cached texture is found by.
+  struct Style {
     int pixelSize = 0;
     int wrapWidth = 0;
     HorizontalAlign align = HorizontalAlign::Center;
     bool readings = false;
+
+    bool operator==(const Style&) const = default;
+  };
+  struct Entry {
+    std::string text;
+    Style style;
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
     uint64_t lastUsed = 0;
   };
 
-  struct Layout {
-    std::string_view text;
-    int pixelSize = 0;
-    int wrapWidth = 0;
-    HorizontalAlign align = HorizontalAlign::Center;
-    bool readings = false;
-  };
-  const Entry* Find(const Layout& layout);
-  SDL_Surface* Rasterise(const Layout& layout);
+  const Entry* Find(std::string_view text, const Style& style);
+  SDL_Surface* Rasterise(std::string_view text, const Style& style);
   void SetPixelSize(int pixelSize);
   float Advance(char32_t c) const;
   TTF_Font* FaceFor(char32_t c) const;
@@ -67,7 +66,7 @@ class TextRenderer {
   void DropLeastRecentlyUsed();
   // Blits one line's pieces, each in runs of characters of one face, the line's box at row `y`
   // of `target` below a band of `band` pixels for the readings.
-  void RenderLine(std::string_view line, const Layout& layout, int x, int y, int band,
+  void RenderLine(std::string_view line, const Style& style, int x, int y, int band,
                   SDL_Surface* target);
   void RenderRun(std::string_view run, int x, int y, SDL_Surface* target);
   int LineWidth(std::string_view line, bool readings);

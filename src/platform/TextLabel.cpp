@@ -35,7 +35,9 @@ void TextLabel::Draw(DrawContext& context) const {
   command.align = align;
   command.verticalAlign = verticalAlign;
   command.wrap = wrap;
-  command.readings = context.readings;
+  command.marks = literal            ? TextMarks::Literal
+                  : context.readings ? TextMarks::Readings
+                                     : TextMarks::Bases;
 }
 
 }  // namespace zorvella

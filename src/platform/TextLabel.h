@@ -19,6 +19,8 @@ class TextLabel : public Widget {
   bool wrap = true;
   // Draws each "-" as the minus sign U+2212, as printed sums are; text() stays as it was set.
   bool minusSign = false;
+  // Drawn as written, without reading marks: for what a person typed (a name).
+  bool literal = false;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_.assign(text); }

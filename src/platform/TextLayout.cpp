@@ -93,9 +93,10 @@ size_t SkipSpacesAndMarks(std::string_view text, size_t at) {
 
 }  // namespace
 
-bool NextUnit(std::string_view text, size_t& position, TextUnit& unit) {
+bool NextUnit(std::string_view text, size_t& position, TextUnit& unit, TextMarks marks) {
   if (position >= text.size()) return false;
-  if (text[position] == '{' && ReadRuby(text, position, unit)) {
+  const bool marked = marks != TextMarks::Literal;
+  if (marked && text[position] == '{' && ReadRuby(text, position, unit)) {
     position = unit.end;
     return true;
   }
@@ -103,7 +104,7 @@ bool NextUnit(std::string_view text, size_t& position, TextUnit& unit) {
   unit.begin = position;
   unit.character = DecodeUtf8(text, position).value_or(kReplacementCharacter);
   unit.end = position;
-  if (unit.character == kBreakMark) unit.kind = TextUnit::Kind::BreakMark;
+  if (marked && unit.character == kBreakMark) unit.kind = TextUnit::Kind::BreakMark;
   return true;
 }
 
@@ -131,11 +132,12 @@ std::string PlainText(std::string_view text) {
 
 void BreakLines(std::string_view text, float maxWidth,
                 const std::function<float(char32_t)>& advance, std::vector<TextLine>& lines,
-                bool readings) {
+                TextMarks marks) {
   lines.clear();
   const bool wrap = maxWidth > 0.0f;
   // A text with break marks keeps its phrases whole.
-  const bool marked = text.find(kBreakMarkUtf8) != std::string_view::npos;
+  const bool marked =
+      marks != TextMarks::Literal && text.find(kBreakMarkUtf8) != std::string_view::npos;
   size_t lineStart = 0;
   size_t position = 0;
   float width = 0.0f;
@@ -150,7 +152,7 @@ void BreakLines(std::string_view text, float maxWidth,
     previous = 0;
   };
   TextUnit unit;
-  while (NextUnit(text, position, unit)) {
+  while (NextUnit(text, position, unit, marks)) {
     const bool ruby = unit.kind == TextUnit::Kind::Ruby;
     if (unit.kind == TextUnit::Kind::BreakMark) {
       if (unit.begin > lineStart) markAt = unit.begin;
@@ -171,7 +173,7 @@ void BreakLines(std::string_view text, float maxWidth,
         lastBreak = unit.begin;
       }
     }
-    const float w = ForEachPiece(text.substr(unit.begin, unit.end - unit.begin), advance, readings,
+    const float w = ForEachPiece(text.substr(unit.begin, unit.end - unit.begin), advance, marks,
                                  [](const TextPiece&) {});
     if (wrap && unit.character != ' ' && width + w > maxWidth && unit.begin > lineStart) {
       size_t end = lastBreak != kNone ? lastBreak : unit.begin;

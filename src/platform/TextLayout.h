@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ inline constexpr float kReadingBand = 0.5f;
 // keeps no gap after it.
 inline constexpr float kReadingOverhang = 0.5f;
 
+// How a text's marks are taken: read, with the readings drawn or hidden, or not at all (a text
+// a person typed is drawn as written, braces and all).
+enum class TextMarks : uint8_t { Readings, Bases, Literal };
+
 // One line of laid-out text: a byte range of the marked UTF-8 text, trailing spaces left out.
 struct TextLine {
   size_t begin = 0;
@@ -41,18 +46,20 @@ struct TextUnit {
   std::string_view reading;
 };
 
-// Reads the unit at `position` and moves past it; false at the end of the text.
-bool NextUnit(std::string_view text, size_t& position, TextUnit& unit);
+// Reads the unit at `position` and moves past it; false at the end of the text. A Literal text
+// is read as characters only.
+bool NextUnit(std::string_view text, size_t& position, TextUnit& unit,
+              TextMarks marks = TextMarks::Readings);
 
 // Breaks `text` into lines: at each "\n", and, when `maxWidth` is positive, wherever the next
 // unit would make the line wider than that. A line breaks after a space when it can, and at a
 // break mark or (in a text without marks) around a CJK character; a word wider than the whole
 // line is cut between characters, never inside a base and its reading. `advance` gives each
 // character's width; a reading is as wide as its base or its small kana, whichever is wider,
-// when `readings` are shown.
+// when readings are drawn.
 void BreakLines(std::string_view text, float maxWidth,
                 const std::function<float(char32_t)>& advance, std::vector<TextLine>& lines,
-                bool readings = true);
+                TextMarks marks = TextMarks::Readings);
 
 // Whether `text` has a reading: shown, its lines need the band above them.
 bool HasReadings(std::string_view text);
@@ -70,10 +77,11 @@ struct TextPiece {
   bool reading = false;
 };
 
-// Calls `visit` with each piece of `line`, marks left out; readings only when `readings`.
+// Calls `visit` with each piece of `line`, marks left out; readings only when they are drawn.
 // Returns the line's width. Plain runs are handed over whole, so a host can shape them.
 template <class Advance, class Visit>
-float ForEachPiece(std::string_view line, Advance&& advance, bool readings, Visit&& visit) {
+float ForEachPiece(std::string_view line, Advance&& advance, TextMarks marks, Visit&& visit) {
+  const bool readings = marks == TextMarks::Readings;
   const auto widthOf = [&advance](std::string_view text) {
     float width = 0.0f;
     size_t at = 0;
@@ -93,7 +101,7 @@ float ForEachPiece(std::string_view line, Advance&& advance, bool readings, Visi
   };
   size_t position = 0;
   TextUnit unit;
-  while (NextUnit(line, position, unit)) {
+  while (NextUnit(line, position, unit, marks)) {
     if (unit.kind == TextUnit::Kind::Character) {
       if (runEnd == runBegin) {
         runBegin = unit.begin;

@@ -186,6 +186,8 @@ void BuildRankingRow(SceneObject& row) {
   content.RankText = label("RankText", 10.0f, 70.0f, ui::kHeadingFont, HorizontalAlign::Center);
   content.TimeText = label("TimeText", 90.0f, 200.0f, ui::kBodyFont, HorizontalAlign::Left);
   content.NameText = label("NameText", 300.0f, 330.0f, 30.0f, HorizontalAlign::Left);
+  // A learner's name is drawn as typed.
+  content.NameText->GetComponent<TextLabel>()->literal = true;
 }
 
 TimeAttackRanking& BuildRanking(SceneObject& container, const SceneContext& context) {

@@ -11,9 +11,10 @@ namespace {
 float TenWide(char32_t) { return 10.0f; }
 
 // Every character is 10 wide, so a width of 45 holds four; a reading's kana are 5 wide.
-std::vector<std::string> Lines(std::string_view text, float maxWidth, bool readings = true) {
+std::vector<std::string> Lines(std::string_view text, float maxWidth,
+                               TextMarks marks = TextMarks::Readings) {
   std::vector<TextLine> lines;
-  BreakLines(text, maxWidth, TenWide, lines, readings);
+  BreakLines(text, maxWidth, TenWide, lines, marks);
   std::vector<std::string> result;
   for (const TextLine& line : lines)
     result.emplace_back(text.substr(line.begin, line.end - line.begin));
@@ -101,26 +102,32 @@ TEST(TextLayoutTest, AMarkedTextBreaksOnlyAtItsMarksAndSpaces) {
 TEST(TextLayoutTest, AReadingStaysWithItsBaseAndWidensItWhenLonger) {
   struct Case {
     std::string text;
-    bool readings;
+    TextMarks marks;
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      {"あいう{漢字|かんじ}", true, {"あいう", "{漢字|かんじ}"}},  // not "あいう漢 / 字"
-      {"あい{漢字|かんじ}う", true, {"あい{漢字|かんじ}", "う"}},
+      {"あいう{漢字|かんじ}",
+       TextMarks::Readings,
+       {"あいう", "{漢字|かんじ}"}},  // not "あいう漢 / 字"
+      {"あい{漢字|かんじ}う", TextMarks::Readings, {"あい{漢字|かんじ}", "う"}},
       // Seven kana over one kanji are 35 wide, 30 with the overhang: the pair no longer fits
       // beside two more.
-      {"{日|にちようびです}あい", true, {"{日|にちようびです}あ", "い"}},
+      {"{日|にちようびです}あい", TextMarks::Readings, {"{日|にちようびです}あ", "い"}},
       {"{日|にちようびです}あい",
-       false,
+       TextMarks::Bases,
        {"{日|にちようびです}あい"}},  // hidden, only the base counts
       {"{漢字|かんじ}{漢字|かんじ}{漢字|かんじ}",
-       true,
+       TextMarks::Readings,
        {"{漢字|かんじ}{漢字|かんじ}", "{漢字|かんじ}"}},
-      {"{あいうえおか|x}き", true, {"{あいうえおか|x}", "き"}},  // a base wider than the line
+      {"{あいうえおか|x}き",
+       TextMarks::Readings,
+       {"{あいうえおか|x}", "き"}},  // a base wider than the line
+      // Typed by a person: braces and all are characters, broken like any text.
+      {"あ{漢字|かんじ}", TextMarks::Literal, {"あ{漢字", "|かん", "じ}"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Lines(c.text, 45.0f, c.readings), c.lines);
+    EXPECT_EQ(Lines(c.text, 45.0f, c.marks), c.lines);
   }
 }
 
@@ -134,14 +141,14 @@ TEST(TextLayoutTest, PiecesPlaceReadingsCentredOverTheirBases) {
   };
   struct Case {
     std::string line;
-    bool readings;
+    TextMarks marks;
     float width;
     std::vector<Piece> pieces;
   };
   const std::vector<Case> cases = {
-      {"ab", true, 20.0f, {{"ab", 0.0f, 20.0f, false}}},
+      {"ab", TextMarks::Readings, 20.0f, {{"ab", 0.0f, 20.0f, false}}},
       {"a{漢|かん}b",
-       true,
+       TextMarks::Readings,
        30.0f,
        {{"a", 0.0f, 10.0f, false},
         {"漢", 10.0f, 10.0f, false},
@@ -150,21 +157,31 @@ TEST(TextLayoutTest, PiecesPlaceReadingsCentredOverTheirBases) {
       // A reading wider than its base reaches half a character over its neighbours, then
       // widens the base, which stands centred under it.
       {"a{日|にちよう}b",
-       true,
+       TextMarks::Readings,
        35.0f,
        {{"a", 0.0f, 10.0f, false},
         {"日", 12.5f, 10.0f, false},
         {"にちよう", 7.5f, 20.0f, true},
         {"b", 25.0f, 10.0f, false}}},
       // At the line's start the pair moves in rather than reach out of the line.
-      {"{漢|かんじ}", true, 12.5f, {{"漢", 2.5f, 10.0f, false}, {"かんじ", 0.0f, 15.0f, true}}},
-      {"{日|にちよう}x", false, 20.0f, {{"日", 0.0f, 10.0f, false}, {"x", 10.0f, 10.0f, false}}},
-      {Marked("あ/い"), true, 20.0f, {{"あ", 0.0f, 10.0f, false}, {"い", 10.0f, 10.0f, false}}},
+      {"{漢|かんじ}",
+       TextMarks::Readings,
+       12.5f,
+       {{"漢", 2.5f, 10.0f, false}, {"かんじ", 0.0f, 15.0f, true}}},
+      {"{日|にちよう}x",
+       TextMarks::Bases,
+       20.0f,
+       {{"日", 0.0f, 10.0f, false}, {"x", 10.0f, 10.0f, false}}},
+      {Marked("あ/い"),
+       TextMarks::Readings,
+       20.0f,
+       {{"あ", 0.0f, 10.0f, false}, {"い", 10.0f, 10.0f, false}}},
+      {"{a|b}", TextMarks::Literal, 50.0f, {{"{a|b}", 0.0f, 50.0f, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     std::vector<Piece> pieces;
-    const float width = ForEachPiece(c.line, TenWide, c.readings, [&](const TextPiece& piece) {
+    const float width = ForEachPiece(c.line, TenWide, c.marks, [&](const TextPiece& piece) {
       pieces.push_back({std::string(piece.text), piece.x, piece.width, piece.reading});
     });
     EXPECT_EQ(width, c.width);

@@ -268,6 +268,32 @@ TEST(TextLabelTest, AProblemsMinusIsDrawnAsAMinusSignAndReadAsWritten) {
   }
 }
 
+// A typed name is drawn as written; the scene's texts take their marks as the learner chose.
+TEST(TextLabelTest, ALabelDrawsItsMarksAsTheSceneShowsReadingsOrAsWrittenWhenTyped) {
+  struct Case {
+    bool literal;
+    bool readingsShown;
+    TextMarks drawn;
+  };
+  const std::vector<Case> cases = {
+      {false, true, TextMarks::Readings},
+      {false, false, TextMarks::Bases},
+      {true, true, TextMarks::Literal},
+      {true, false, TextMarks::Literal},
+  };
+  HeadlessHost host([](Scene& scene) {
+    scene.root().AddChild("Name").AddComponent<TextLabel>().SetText("{a|b}");
+  });
+  auto& label = *host.Object("Name").GetComponent<TextLabel>();
+  for (const Case& c : cases) {
+    label.literal = c.literal;
+    host.scene().SetReadingsShown(c.readingsShown);
+    host.Step();
+    ASSERT_EQ(host.drawList().commands().size(), 1u);
+    EXPECT_EQ(host.drawList().commands()[0].marks, c.drawn) << c.literal << c.readingsShown;
+  }
+}
+
 TEST(ToggleTest, ATapTurnsItOverAndReportsItUnlessItCannotBePressed) {
   std::vector<bool> reported;
   HeadlessHost host([&reported](Scene& scene) {

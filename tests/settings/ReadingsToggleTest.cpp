@@ -26,7 +26,7 @@ bool TextsDrawReadings(HeadlessHost& host) {
   int hidden = 0;
   for (const DrawCommand& command : host.drawList().commands()) {
     if (command.kind != DrawKind::Text) continue;
-    (command.readings ? shown : hidden)++;
+    (command.marks == TextMarks::Readings ? shown : hidden)++;
   }
   EXPECT_TRUE(shown == 0 || hidden == 0) << shown << " with readings, " << hidden << " without";
   return shown > 0;

@@ -67,7 +67,7 @@ class Collector {
     if (!OnScreen(label.WorldRect())) return;
     ScreenElement element;
     // As a reader sees it: readings and break marks are drawing, not words.
-    element.text = PlainText(label.text());
+    element.text = label.literal ? label.text() : PlainText(label.text());
     if (const Button* button = ButtonOf(object)) {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();

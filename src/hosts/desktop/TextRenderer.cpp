@@ -26,7 +26,7 @@ uint64_t HashOf(std::string_view text, const Style& style) {
   const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
   for (const char c : text) mix(static_cast<unsigned char>(c));
   mix(static_cast<uint64_t>(style.pixelSize) << 32 | static_cast<uint32_t>(style.wrapWidth));
-  mix(static_cast<uint64_t>(style.align) << 1 | static_cast<uint64_t>(style.readings));
+  mix(static_cast<uint64_t>(style.align) << 8 | static_cast<uint64_t>(style.marks));
   return hash;
 }
 
@@ -100,8 +100,10 @@ void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
   if (!command.text.empty()) {
     const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
     // A text without readings looks the same with them on or off: one texture serves both.
-    const bool readings = command.readings && HasReadings(command.text);
-    entry = Find(command.text, {pixelSize, wrapWidth, command.align, readings});
+    const TextMarks marks = command.marks == TextMarks::Readings && !HasReadings(command.text)
+                                ? TextMarks::Bases
+                                : command.marks;
+    entry = Find(command.text, {pixelSize, wrapWidth, command.align, marks});
   }
   const int width = entry != nullptr ? entry->width : 0;
   const int height =
@@ -188,14 +190,14 @@ SDL_Surface* TextRenderer::Rasterise(std::string_view text, const Style& style) 
   SetPixelSize(style.pixelSize);
   BreakLines(
       text, static_cast<float>(style.wrapWidth), [this](char32_t c) { return Advance(c); }, lines_,
-      style.readings);
+      style.marks);
   int width = 0;
   for (const TextLine& line : lines_) {
-    width =
-        std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin), style.readings));
+    width = std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin), style.marks));
   }
-  const int band =
-      style.readings ? static_cast<int>(std::lround(style.pixelSize * kReadingBand)) : 0;
+  const int band = style.marks == TextMarks::Readings
+                       ? static_cast<int>(std::lround(style.pixelSize * kReadingBand))
+                       : 0;
   const int lineSkip = TTF_FontLineSkip(primary_) + band;
   const int height = lineSkip * static_cast<int>(lines_.size());
   if (width <= 0 || height <= 0) return nullptr;
@@ -207,7 +209,7 @@ SDL_Surface* TextRenderer::Rasterise(std::string_view text, const Style& style) 
   int y = 0;
   for (const TextLine& line : lines_) {
     const std::string_view content = text.substr(line.begin, line.end - line.begin);
-    const int x = AlignedOffset(style.align, width - LineWidth(content, style.readings));
+    const int x = AlignedOffset(style.align, width - LineWidth(content, style.marks));
     RenderLine(content, style, x, y, band, surface);
     y += lineSkip;
   }
@@ -243,10 +245,10 @@ int TextRenderer::RunWidth(std::string_view run) {
   return width;
 }
 
-int TextRenderer::LineWidth(std::string_view line, bool readings) {
+int TextRenderer::LineWidth(std::string_view line, TextMarks marks) {
   int width = 0;
   ForEachPiece(
-      line, [this](char32_t c) { return Advance(c); }, readings,
+      line, [this](char32_t c) { return Advance(c); }, marks,
       [this, &width](const TextPiece& piece) {
         // A base run as the face shapes it; a reading as its advances say (plus a pixel for
         // rounding), since it is drawn at another size.
@@ -265,7 +267,7 @@ void TextRenderer::RenderLine(std::string_view line, const Style& style, int x, 
   const int baseInkTop =
       y + band + TTF_FontAscent(primary_) - static_cast<int>(kInkAbove * style.pixelSize);
   ForEachPiece(
-      line, [this](char32_t c) { return Advance(c); }, style.readings,
+      line, [this](char32_t c) { return Advance(c); }, style.marks,
       [&](const TextPiece& piece) {
         const int at = x + static_cast<int>(std::lround(piece.x));
         if (!piece.reading) {

@@ -18,7 +18,7 @@ namespace zorvella {
 class Log;
 
 // Draws text commands with SDL2_ttf. Each distinct text (with its pixel size, wrap width,
-// alignment and whether its readings show) is laid out and rasterised once, in white, into a
+// alignment and how its marks are taken) is laid out and rasterised once, in white, into a
 // texture that is then tinted by the command's colour; redrawing a frame only looks textures up,
 // and textures unused for a while are dropped, as are the least recently used ones when the cache
 // is full, so a text that changes every frame keeps memory flat. Glyphs that the primary face lacks
@@ -44,7 +44,7 @@ class TextRenderer {
     int pixelSize = 0;
     int wrapWidth = 0;
     HorizontalAlign align = HorizontalAlign::Center;
-    bool readings = false;
+    TextMarks marks = TextMarks::Literal;
 
     bool operator==(const Style&) const = default;
   };
@@ -69,7 +69,7 @@ class TextRenderer {
   void RenderLine(std::string_view line, const Style& style, int x, int y, int band,
                   SDL_Surface* target);
   void RenderRun(std::string_view run, int x, int y, SDL_Surface* target);
-  int LineWidth(std::string_view line, bool readings);
+  int LineWidth(std::string_view line, TextMarks marks);
   int RunWidth(std::string_view run);
   // Calls onRun(face, utf8) for each stretch of `line` that one face draws.
   template <class Fn>

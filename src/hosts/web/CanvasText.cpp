@@ -68,9 +68,11 @@ bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit
   }
   const float scale = pixelSize / kMeasureSize;
   const auto advance = [this, scale](char32_t c) { return Advance(c) * scale; };
-  const bool readings = command.readings && HasReadings(command.text);
-  BreakLines(command.text, command.wrap ? std::max(1.0f, boxWidth) : 0.0f, advance, lines_,
-             readings);
+  const bool readings = command.marks == TextMarks::Readings && HasReadings(command.text);
+  const TextMarks marks =
+      readings ? TextMarks::Readings
+               : (command.marks == TextMarks::Literal ? TextMarks::Literal : TextMarks::Bases);
+  BreakLines(command.text, command.wrap ? std::max(1.0f, boxWidth) : 0.0f, advance, lines_, marks);
   const float band = readings ? pixelSize * kReadingBand : 0.0f;
   const float baseHeight = pixelSize * kLineHeight;
   const float lineHeight = baseHeight + band;
@@ -83,10 +85,10 @@ bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit
   if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - blockHeight;
   for (const TextLine& line : lines_) {
     const std::string_view content = command.text.substr(line.begin, line.end - line.begin);
-    const float width = ForEachPiece(content, advance, readings, [](const TextPiece&) {});
+    const float width = ForEachPiece(content, advance, marks, [](const TextPiece&) {});
     const float x = AlignedX(command.align, topLeft.x, boxWidth - width);
     const float middle = y + band + baseHeight * 0.5f;
-    ForEachPiece(content, advance, readings, [&](const TextPiece& piece) {
+    ForEachPiece(content, advance, marks, [&](const TextPiece& piece) {
       if (piece.reading) {
         visit(piece.text, x + piece.x, middle - readingRise, piece.width, readingSize);
       } else {

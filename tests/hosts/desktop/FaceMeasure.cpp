@@ -59,9 +59,9 @@ FaceMeasure::Layout FaceMeasure::Measure(const TextLabel& label) {
       (HasReadings(label.text()) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
   for (const TextLine& line : layout.lines) {
     std::string_view text(label.text().data() + line.begin, line.end - line.begin);
-    layout.widest = std::max(
-        layout.widest,
-        static_cast<int>(std::ceil(ForEachPiece(text, advance, true, [](const TextPiece&) {}))));
+    layout.widest =
+        std::max(layout.widest, static_cast<int>(std::ceil(ForEachPiece(
+                                    text, advance, TextMarks::Readings, [](const TextPiece&) {}))));
   }
   return layout;
 }

@@ -24,10 +24,19 @@ void SorobanDama5::Reset() {
   _isAddProc = false;
 }
 
+void SorobanDama5::setAddForce(bool isaddope) {
+  isAdded = isaddope;
+  SetLocalHeight(isaddope ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+}
+
 void SorobanDama5::OnPointerEnter(const PointerEventData&) {
   if (_isPushed || Input::touchCount() == 0) return;
+  GrabWith(BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position()));
+}
 
-  _touchIndex = BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position());
+void SorobanDama5::GrabWith(int touchIndex) {
+  if (_isPushed || touchIndex < 0 || touchIndex >= Input::touchCount()) return;
+  _touchIndex = touchIndex;
   _isPushed = true;
   const Touch touch = Input::GetTouch(_touchIndex);
   followedFinger_ = touch.fingerId;

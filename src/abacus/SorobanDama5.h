@@ -28,6 +28,11 @@ class SorobanDama5 : public Component {
   bool isAdded = false;
 
   void Reset();
+  // Counted (at the bar) or not (at rest), as the one-beads' setAddForce; a drag in progress
+  // goes on.
+  void setAddForce(bool isaddope);
+  // The grab of OnPointerEnter by the touch at `touchIndex` (a finger that landed near the bead).
+  void GrabWith(int touchIndex);
 
   bool IsPushed() const { return _isPushed; }
 

@@ -41,6 +41,19 @@ int32_t SorobanParts::GetValue() const {
   return value;
 }
 
+void SorobanParts::SetDigit(int digit) {
+  if (digit < 0 || digit > 9) throw std::out_of_range("digit " + std::to_string(digit));
+  for (int i = 0; i < 4; ++i) OneBead(i).setAddForce(i < digit % 5);
+  FiveBead().setAddForce(digit >= 5);
+}
+
+bool SorobanParts::InDrag() const {
+  for (int i = 0; i < 4; ++i) {
+    if (OneBead(i).IsSelected()) return true;
+  }
+  return FiveBead().IsPushed();
+}
+
 void SorobanParts::Reset() {
   for (int i = 0; i < 4; ++i) OneBead(i).Reset();
   FiveBead().Reset();

@@ -34,14 +34,17 @@ Mixer::Voice& Mixer::SharedVoice() {
 
 void Mixer::Render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
+  unsigned started = 0;
   for (Voice& voice : voices_) {
     if (!voice.Active()) continue;
+    if (voice.position == 0) ++started;
     const size_t count = std::min(out.size(), voice.samples.size() - voice.position);
     const float level = voice.level * gain_;
     const float* from = voice.samples.data() + voice.position;
     for (size_t i = 0; i < count; ++i) out[i] += level * from[i];
     voice.position += count;
   }
+  if (started > 0) started_.fetch_add(started, std::memory_order_release);
   // Many loud cues at once clip rather than wrap around.
   for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
 }

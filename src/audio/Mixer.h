@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <span>
 
 #include "audio/CueSynth.h"
@@ -28,6 +29,9 @@ class Mixer {
   // Writes `out.size()` mono samples, silence where nothing sounds.
   void Render(std::span<float> out);
   int ActiveVoices() const;
+  // How many triggered cues have had their first samples rendered: a host's measure of the
+  // time from a cue to the device. Read from any thread.
+  unsigned Started() const { return started_.load(std::memory_order_acquire); }
 
  private:
   struct Voice {
@@ -44,6 +48,7 @@ class Mixer {
   std::array<Voice, kColumnVoices + kSharedVoices> voices_{};
   float gain_ = 1.0f;
   unsigned triggers_ = 0;
+  std::atomic<unsigned> started_{0};
 };
 
 }  // namespace zorvella

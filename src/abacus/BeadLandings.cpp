@@ -13,9 +13,12 @@ namespace zorvella {
 std::optional<float> BeadLandings::Step(int column, const SorobanParts& parts, float dt) {
   if (column < 0 || column >= BoardState::kMaxColumns) return std::nullopt;
   Column& state = columns_[static_cast<size_t>(column)];
+  const bool dragged = parts.InDrag();
+  // A finger may carry a bead from one end to the other within one frame step.
+  const bool handled = dragged || state.dragged;
   bool landed = false;
+  bool sampled = false;
   float speed = 0.0f;
-  bool moving = false;
   for (int k = 0; k < 5; ++k) {
     float height = 0.0f;
     float rest = 0.0f;
@@ -33,19 +36,27 @@ std::optional<float> BeadLandings::Step(int column, const SorobanParts& parts, f
     const At at = height == rest ? At::Rest : height == counted ? At::Counted : At::Between;
     Bead& bead = state.beads[static_cast<size_t>(k)];
     if (state.seen) {
-      if (bead.at == At::Between && at == At::Between && dt > 0.0f) {
-        moving = true;
-        speed = std::max(speed, std::fabs(height - bead.height) / dt);
+      // The speed of a real motion: under a finger from step to step, or sliding on its own;
+      // a release's snap jumps, and its click takes the speed the finger gave.
+      const bool sliding = bead.at == At::Between && at == At::Between;
+      if ((dragged && state.dragged) || sliding) {
+        if (dt > 0.0f && (sliding || height != bead.height)) {
+          sampled = true;
+          speed = std::max(speed, std::fabs(height - bead.height) / dt);
+        }
       }
-      if (bead.at == At::Between && at != At::Between && at != bead.lastEnd) landed = true;
+      if (at != At::Between && at != bead.lastEnd && (bead.at == At::Between || handled)) {
+        landed = true;
+      }
     }
     if (at != At::Between) bead.lastEnd = at;
     bead.at = at;
     bead.height = height;
   }
-  if (moving) state.speed = speed;
+  if (sampled) state.speed = speed;
   const bool first = !state.seen;
   state.seen = true;
+  state.dragged = dragged;
   if (first || !landed) return std::nullopt;
   const float strength = std::clamp(state.speed / kFullSpeed, 0.0f, 1.0f);
   state.speed = 0.0f;

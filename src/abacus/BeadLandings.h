@@ -9,10 +9,10 @@ namespace zorvella {
 
 class SorobanParts;
 
-// Tells when a bead lands: it arrives at the bar or at its stop from somewhere between the two
-// (under a finger, at a release's snap, in a sweep's ripple), and it is not the end it left. A
+// Tells when a bead lands: it arrives at the bar or at its stop, not the end it left, carried
+// there by a finger (in one frame step or many), by a release's snap or by a sweep's ripple. A
 // move that snaps back to where it started is no landing, and neither is a bead set at once
-// (a board reset, an undo). The loudness follows the speed the bead had before it arrived.
+// without a finger (a board reset, an undo). The loudness follows the speed of the move.
 class BeadLandings {
  public:
   // The speed, in the board's units per second, of a full-strength click: the whole travel of
@@ -32,7 +32,8 @@ class BeadLandings {
   };
   struct Column {
     std::array<Bead, 5> beads{};
-    float speed = 0.0f;  // of its beads' motion between the ends, at the last step with one
+    float speed = 0.0f;    // of its beads' motion, at the last step with one
+    bool dragged = false;  // a finger held one of its beads at the last step
     bool seen = false;
   };
 

@@ -123,6 +123,7 @@ void SorobanFeel::Sweep() {
     }
   }
   shown_ = BoardState::Read(*board_);
+  rippleHome_ = {};
   rippling_ = true;
   rippleTime_ = 0.0f;
 }
@@ -134,11 +135,14 @@ void SorobanFeel::StepRipple(float dt) {
   for (int c = 0; c < columns; ++c) {
     // Left to right: the highest column first, as the side of the finger passes.
     const float start = static_cast<float>(columns - 1 - c) * kRippleStagger;
-    const float progress = std::clamp((rippleTime_ - start) / kRippleSlide, 0.0f, 1.0f);
-    if (progress < 1.0f) moving = true;
     SorobanParts& parts = board_->Column(c);
-    // Every bead, one a finger takes meanwhile too (the sweeping finger sliding on over the
-    // bar): it must not stand at the bar when that finger lifts, or the lift would count it.
+    // A finger that takes a bead of a column still to slide (the sweeping finger going on over
+    // the bar) finds the column home at once: a bead left at the bar would count at the lift.
+    bool& home = rippleHome_[static_cast<size_t>(c)];
+    home = home || parts.InDrag();
+    const float progress =
+        home ? 1.0f : std::clamp((rippleTime_ - start) / kRippleSlide, 0.0f, 1.0f);
+    if (progress < 1.0f) moving = true;
     for (int k = 0; k < 5; ++k) {
       const float from = rippleFrom_[static_cast<size_t>(c)][static_cast<size_t>(k)];
       const float rest = RestHeight(parts, k);

@@ -61,6 +61,7 @@ class SorobanFeel : public Component {
   float rippleTime_ = 0.0f;
   // Each column's bead heights at the sweep (four one-beads, then the five-bead).
   std::array<std::array<float, 5>, BoardState::kMaxColumns> rippleFrom_{};
+  std::array<bool, BoardState::kMaxColumns> rippleHome_{};  // sent home early by a finger
 };
 
 }  // namespace zorvella

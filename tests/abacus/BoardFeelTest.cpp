@@ -102,7 +102,7 @@ TEST_F(BoardFeelTest, AFastMoveClicksLouderThanASlowOne) {
     const float travel = abacus.OneBeadTravel(0, 0);
     for (int i = 0; i < steps; ++i) abacus.MoveBy(0, travel / static_cast<float>(steps));
     abacus.Lift(0);
-    host.Step();
+    // Heard in the frame step of the lift (or of the arrival at the bar) itself.
     const auto& played = host.sound().played();
     EXPECT_EQ(played.size(), 1u);
     const float s = played.empty() ? -1.0f : played.back().strength;

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace zorvella {
-namespace {
-
-// A bead moved gently still clicks audibly; a fast one is at full loudness.
-constexpr float kQuietestBead = 0.25f;
-
-}  // namespace
 
 void Mixer::Trigger(const SoundEvent& event) {
   const bool bead = event.cue == SoundCue::BeadLanded;

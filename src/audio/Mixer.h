@@ -20,6 +20,8 @@ class Mixer {
  public:
   static constexpr int kColumnVoices = 16;
   static constexpr int kSharedVoices = 4;
+  // A bead moved gently still clicks audibly; a fast one is at full loudness.
+  static constexpr float kQuietestBead = 0.25f;
 
   explicit Mixer(const CueSynth& synth) : synth_(synth) {}
 

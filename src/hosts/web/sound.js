@@ -13,6 +13,7 @@ Module.zvSound = (function () {
   let context = null;
   let master = null;
   let gain = 0.8;
+  let queued = 0;
 
   function start() {
     if (context !== null) return;
@@ -86,10 +87,15 @@ Module.zvSound = (function () {
         };
       }
       source.start();
-      this.queued += 1;
+      queued += 1;
     },
-    // How many cues were handed to the audio context: the page's tests read it.
-    queued: 0,
-    context: () => context,
+    // How many cues were handed to the audio context, its state and the seconds it takes from
+    // there to the speaker: for the page's tests and measurements.
+    stats: () => ({
+      queued,
+      state: context === null ? "none" : context.state,
+      baseLatency: context === null ? 0 : context.baseLatency || 0,
+      outputLatency: context === null ? 0 : context.outputLatency || 0,
+    }),
   };
 })();

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "abacus/SorobanDama5.h"
+#include "abacus/ColumnBead.h"
 #include "abacus/SorobanParts.h"
-#include "abacus/sorobanDama1.h"
-#include "platform/Transform.h"
 
 namespace zorvella {
 
@@ -19,21 +17,12 @@ std::optional<float> BeadLandings::Step(int column, const SorobanParts& parts, f
   bool landed = false;
   bool sampled = false;
   float speed = 0.0f;
-  for (int k = 0; k < 5; ++k) {
-    float height = 0.0f;
-    float rest = 0.0f;
-    float counted = 0.0f;
-    if (k < 4) {
-      const sorobanDama1& bead = parts.OneBead(k);
-      height = bead.transform().localPosition().y;
-      rest = bead.MIN_LOCAL_Y;
-      counted = bead.MAX_LOCAL_Y;
-    } else {
-      height = parts.FiveBead().transform().localPosition().y;
-      rest = SorobanDama5::MAX_LOCAL_Y;
-      counted = SorobanDama5::MIN_LOCAL_Y;
-    }
-    const At at = height == rest ? At::Rest : height == counted ? At::Counted : At::Between;
+  for (int k = 0; k < ColumnBead::kPerColumn; ++k) {
+    const ColumnBead view = ColumnBead::Of(parts, k);
+    const float height = view.height();
+    const At at = height == view.rest      ? At::Rest
+                  : height == view.counted ? At::Counted
+                                           : At::Between;
     Bead& bead = state.beads[static_cast<size_t>(k)];
     if (state.seen) {
       // The speed of a real motion: under a finger from step to step, or sliding on its own;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "abacus/BoardState.h"
+#include "abacus/ColumnBead.h"
 
 namespace zorvella {
 
@@ -31,7 +32,7 @@ class BeadLandings {
     At lastEnd = At::Between;  // the end it stood at last
   };
   struct Column {
-    std::array<Bead, 5> beads{};
+    std::array<Bead, ColumnBead::kPerColumn> beads{};
     float speed = 0.0f;    // of its beads' motion, at the last step with one
     bool dragged = false;  // a finger held one of its beads at the last step
     bool seen = false;

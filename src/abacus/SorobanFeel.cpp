@@ -6,10 +6,9 @@
 #include "abacus/BeadRail.h"
 #include "abacus/BeadTouch.h"
 #include "abacus/BoardGeometry.h"
+#include "abacus/ColumnBead.h"
 #include "abacus/Soroban.h"
-#include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
-#include "abacus/sorobanDama1.h"
 #include "platform/Button.h"
 #include "platform/Input.h"
 #include "platform/InputRouter.h"
@@ -22,18 +21,6 @@ namespace {
 
 // An undone column clicks softly: its beads are set at once, not thrown.
 constexpr float kUndoClick = 0.3f;
-
-Transform& BeadTransform(const SorobanParts& parts, int k) {
-  return k < 4 ? parts.OneBead(k).transform() : parts.FiveBead().transform();
-}
-
-float RestHeight(const SorobanParts& parts, int k) {
-  return k < 4 ? parts.OneBead(k).MIN_LOCAL_Y : SorobanDama5::MAX_LOCAL_Y;
-}
-
-bool BeadHeld(const SorobanParts& parts, int k) {
-  return k < 4 ? parts.OneBead(k).IsSelected() : parts.FiveBead().IsPushed();
-}
 
 }  // namespace
 
@@ -111,15 +98,15 @@ void SorobanFeel::Sweep() {
     auto& from = rippleFrom_[static_cast<size_t>(c)];
     // A five-bead under a finger goes home at once: the reset keeps its drag, whose release
     // then finds it at rest and leaves it there.
-    for (int k = 0; k < 5; ++k) {
-      from[static_cast<size_t>(k)] =
-          BeadHeld(parts, k) ? RestHeight(parts, k) : BeadTransform(parts, k).localPosition().y;
+    for (int k = 0; k < ColumnBead::kPerColumn; ++k) {
+      const ColumnBead bead = ColumnBead::Of(parts, k);
+      from[static_cast<size_t>(k)] = bead.held ? bead.rest : bead.height();
     }
     // The digits clear at once, so an answer read during the ripple reads 0; only the beads'
     // slide home is drawn out.
     parts.Reset();
-    for (int k = 0; k < 5; ++k) {
-      BeadRail::SetLocalHeight(BeadTransform(parts, k), from[static_cast<size_t>(k)]);
+    for (int k = 0; k < ColumnBead::kPerColumn; ++k) {
+      BeadRail::SetLocalHeight(ColumnBead::Of(parts, k).transform, from[static_cast<size_t>(k)]);
     }
   }
   shown_ = BoardState::Read(*board_);
@@ -143,11 +130,11 @@ void SorobanFeel::StepRipple(float dt) {
     const float progress =
         home ? 1.0f : std::clamp((rippleTime_ - start) / kRippleSlide, 0.0f, 1.0f);
     if (progress < 1.0f) moving = true;
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < ColumnBead::kPerColumn; ++k) {
+      const ColumnBead bead = ColumnBead::Of(parts, k);
       const float from = rippleFrom_[static_cast<size_t>(c)][static_cast<size_t>(k)];
-      const float rest = RestHeight(parts, k);
-      const float height = progress >= 1.0f ? rest : from + (rest - from) * progress;
-      BeadRail::SetLocalHeight(BeadTransform(parts, k), height);
+      const float height = progress >= 1.0f ? bead.rest : from + (bead.rest - from) * progress;
+      BeadRail::SetLocalHeight(bead.transform, height);
     }
   }
   rippling_ = moving;

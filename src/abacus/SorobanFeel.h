@@ -4,6 +4,7 @@
 
 #include "abacus/BeadLandings.h"
 #include "abacus/BoardState.h"
+#include "abacus/ColumnBead.h"
 #include "abacus/SweepGesture.h"
 #include "platform/Component.h"
 
@@ -60,7 +61,7 @@ class SorobanFeel : public Component {
   bool rippling_ = false;
   float rippleTime_ = 0.0f;
   // Each column's bead heights at the sweep (four one-beads, then the five-bead).
-  std::array<std::array<float, 5>, BoardState::kMaxColumns> rippleFrom_{};
+  std::array<std::array<float, ColumnBead::kPerColumn>, BoardState::kMaxColumns> rippleFrom_{};
   std::array<bool, BoardState::kMaxColumns> rippleHome_{};  // sent home early by a finger
 };
 

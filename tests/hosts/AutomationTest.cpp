@@ -19,6 +19,7 @@
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
 #include "platform/TouchList.h"
+#include "platform/Utf8.h"
 
 namespace zorvella {
 namespace {
@@ -324,6 +325,25 @@ TEST_F(AutomationTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
   EXPECT_FALSE(automation.finished());
   EXPECT_TRUE(record.clicks.empty());
   EXPECT_TRUE(Run("screen").get<bool>("ok"));
+}
+
+TEST_F(AutomationTest, EveryAnswerIsUtf8WhateverBytesTheLineHolds) {
+  const auto isUtf8 = [](const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+      if (!DecodeUtf8(text, at)) return false;
+    }
+    return true;
+  };
+  // Each echoes its bad bytes: a text not found, an unknown command, a number that is none.
+  for (const std::string line : {"tap Caf\xE9", "\xE9\xE9", "tap \"Caf\xE9\"", "board 1\xFF",
+                                 "tap \xE3\x81", "tap \xED\xA0\x80 \xC0\xAF"}) {
+    SCOPED_TRACE(line);
+    const std::string answer = automation.Execute(line);
+    EXPECT_TRUE(isUtf8(answer)) << answer;
+    EXPECT_NE(answer.find("\xEF\xBF\xBD"), std::string::npos)
+        << "the bad bytes are echoed as U+FFFD";
+    EXPECT_FALSE(ParseAnswer(answer).get<std::string>("error").empty());
+  }
 }
 
 TEST_F(AutomationTest, RestartBuildsTheApplicationAgain) {

@@ -41,6 +41,10 @@ TEST_F(TimeAttackPagesTest, APageHidesTheMenuBeneathItAndLeavesTheBoardPlayable)
     std::vector<std::string> hidden;
     std::vector<std::string> close;  // back to the menu
   };
+  // The countdown's end, then ten answers of whatever the board shows.
+  std::vector<std::string> tenAnswers = {"wait 2.7"};
+  for (int i = 0; i < 10; ++i) tenAnswers.push_back("tap Answer");
+  tenAnswers.push_back("wait 1");
   const std::vector<Page> pages = {
       {"rules", {"tap Rules", "wait 0.3"}, {"Rules", "Ranking", "Start"}, {"tap Exit"}},
       {"ranking board", {"tap Ranking", "wait 0.3"}, {"Rules", "Start"}, {"tap Exit"}},
@@ -49,6 +53,7 @@ TEST_F(TimeAttackPagesTest, APageHidesTheMenuBeneathItAndLeavesTheBoardPlayable)
        {"tap Start", "wait 0.3", "tap 1Digit", "tap Start", "wait 0.5"},
        {"Rules", "Ranking", "Start", "Exit"},
        {}},
+      {"result", tenAnswers, {"Rules", "Ranking", "Start"}, {}},
   };
   Do("wait 0.5");
   Do("tap Time Attack");
@@ -67,9 +72,6 @@ TEST_F(TimeAttackPagesTest, APageHidesTheMenuBeneathItAndLeavesTheBoardPlayable)
     for (const std::string& line : page.close) Do(line);
     Do("wait 0.3");
   }
-  // The menu's Exit lies under the run: a tap on it is refused, and nothing is left.
-  EXPECT_NE(Run("tap Exit").get<std::string>("error", "").find("no visible element"),
-            std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void AddAreaPanel(SceneObject& window) {
               Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
 }
 
-// Small enough for the longer English rules to fit the page above the board.
+// Small enough for the rules, in either language, to fit the page above the board.
 constexpr float kRulesFont = 30.0f;
 constexpr const char* kRulesJa =
     "タイムアタックのルール\n\n"

@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "coach/BeadMove.h"
+
 namespace zorvella {
 
 // The explanation pages of one lesson in one language, as read from its content file.
-
-// One finger movement on one rod: `amount` 1 to 4 moves that many one-beads to the bar, 5 the
-// five-bead; a negative amount moves them away from it. Rod 0 is the units rod.
-struct BeadMove {
-  int rod = 0;
-  int amount = 0;
-
-  bool operator==(const BeadMove&) const = default;
-};
 
 // A small drawn board showing `value`; the beads that `moves` move are highlighted with arrows,
 // and making the moves in order leaves the board at `after` (= value when there are none).

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "coach/BeadMove.h"
+#include "abacus/BeadMove.h"
 
 namespace zorvella::coach {
 

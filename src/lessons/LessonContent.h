@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/BeadMove.h"
+#include "abacus/BeadMove.h"
 
 namespace zorvella {
 

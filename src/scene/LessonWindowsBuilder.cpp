@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
@@ -11,6 +12,7 @@
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
@@ -161,6 +163,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   practice.RetryWrongButton = &retryWrong.gameObject();
   AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
       practice.RetryWrongButton;
+  practice.Coach = &BuildCoach(window, *context.soroban, kWideRightButton).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },

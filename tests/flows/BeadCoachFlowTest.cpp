@@ -1,0 +1,168 @@
+// The bead coach in the running application: a learner who taps Hint and follows only the lit
+// beads, dragging them, gets every answer right; a move off the path is shown back calmly; the
+// coach ends with its problem and never shows in a test.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "abacus/BeadCue.h"
+#include "core/ApplicationData.h"
+#include "hosts/AutomationAnswers.h"
+#include "hosts/automate/Automation.h"
+#include "hosts/automate/HeadlessAutomationHost.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "lessons/BeadCoach.h"
+#include "platform/FadeGroup.h"
+#include "problems/ProblemPanel.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+class BeadCoachFlowTest : public ::testing::Test {
+ protected:
+  BeadCoachFlowTest() : host_(BuildApplicationScene), path_(host_) { host_.Step(); }
+
+  ApplicationData& store() { return *host_.Object("AppData").GetComponent<ApplicationData>(); }
+  const BoardCue& cue() { return *host_.Object("Soroban").GetComponent<BoardCue>(); }
+  BeadCoach& coach(int lesson) {
+    return *host_.Object(LessonPathDriver::PracticePath(lesson) + "/Coach")
+                .GetComponent<BeadCoach>();
+  }
+
+  // Opens lesson `lesson` (0 to 6) with the lessons before it passed, and its practice menu.
+  void OpenPractice(int lesson) {
+    for (int before = 0; before < lesson; ++before) store().SetTestFinished(before);
+    store().SetExplainFinished(lesson);
+    host_.Restart();
+    host_.Step();
+    path_.OpenLesson(lesson);
+    path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
+  }
+
+  // Makes the first lit move the way a finger does: the five-bead, or the one-bead that pushes
+  // the lit group along, dragged its whole travel.
+  void MakeLitMove() {
+    const LitGroup group = cue().lit().front();
+    BoardDriver& board = path_.board();
+    if (group.five) {
+      const float travel = board.FiveBeadTravel(group.rod);
+      board.DragFiveBead(group.rod, group.toBar ? -travel : travel);
+      return;
+    }
+    const int bead = group.toBar ? group.first + group.count - 1 : group.first;
+    const float travel = board.OneBeadTravel(group.rod, bead);
+    board.DragOneBead(group.rod, bead, group.toBar ? travel : -travel);
+  }
+
+  // Taps Hint on each problem of a series and follows the coach until it points at Answer.
+  void PlaySeriesByTheLight(int lesson) {
+    const std::string practice = LessonPathDriver::PracticePath(lesson);
+    host_.Tap(practice + "/StartButton");
+    host_.Step(2);
+    for (int problem = 0; problem < 5; ++problem) {
+      SCOPED_TRACE("problem " + std::to_string(problem));
+      host_.Tap(practice + "/HintButton");
+      host_.Step(2);
+      ASSERT_TRUE(coach(lesson).following());
+      for (int move = 0; move < 40 && !cue().lit().empty(); ++move) {
+        ASSERT_EQ(cue().tone(), CueTone::Next);
+        MakeLitMove();
+        host_.Step(2);
+      }
+      ASSERT_TRUE(coach(lesson).finished());
+      EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
+      // The bubble made way for the answer button the coach points at.
+      EXPECT_TRUE(host_.IsShown(practice + "/AnswerButton"));
+      host_.Tap(practice + "/AnswerButton");
+      host_.Step(2);
+      EXPECT_FALSE(coach(lesson).following()) << "the coach ends with its problem";
+      EXPECT_TRUE(cue().lit().empty());
+    }
+    host_.Step(240);
+  }
+
+  HeadlessHost host_;
+  LessonPathDriver path_;
+};
+
+TEST_F(BeadCoachFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemRight) {
+  for (const int lesson : {2, 4, 6}) {
+    SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
+    OpenPractice(lesson);
+    PlaySeriesByTheLight(lesson);
+    EXPECT_EQ(store().GetLessonPracticeCnt(lesson), 1) << "a perfect series";
+  }
+}
+
+TEST_F(BeadCoachFlowTest, AMoveOffThePathShowsWhatToSetBack) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  host_.Tap(practice + "/HintButton");
+  host_.Step(2);
+  // Lesson 3's first row is set from 0 with beads the board has; one bead on the tens rod is
+  // off every path.
+  path_.board().DragOneBead(1, 0, path_.board().OneBeadTravel(1, 0));
+  host_.Step(2);
+  ASSERT_EQ(cue().tone(), CueTone::Undo);
+  ASSERT_EQ(cue().lit().size(), 1u);
+  EXPECT_EQ(cue().lit()[0].rod, 1);
+  EXPECT_FALSE(cue().lit()[0].toBar);
+  MakeLitMove();
+  host_.Step(2);
+  EXPECT_EQ(cue().tone(), CueTone::Next);
+  EXPECT_EQ(path_.board().Value(), 0);
+}
+
+TEST_F(BeadCoachFlowTest, AScriptFollowsTheLitMovesThatScreenReports) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  host_.Tap(practice + "/HintButton");
+  host_.Step(2);
+  HeadlessAutomationHost adapter(host_);
+  Automation automation(adapter);
+  for (int move = 0; move < 40 && !cue().lit().empty(); ++move) {
+    const auto screen = ParseAnswer(automation.Execute("screen"));
+    const auto& lit = screen.get_child("coach");
+    ASSERT_EQ(lit.size(), cue().lit().size());
+    const auto& first = lit.front().second;
+    const LitGroup group = cue().lit().front();
+    EXPECT_EQ(first.get<int>("rod"), group.rod);
+    EXPECT_EQ(first.get<std::string>("bead"), group.five ? "five" : "one");
+    EXPECT_EQ(first.get<std::string>("direction"), group.toBar ? "in" : "out");
+    EXPECT_EQ(first.get<int>("count"), group.count);
+    EXPECT_EQ(first.get<std::string>("tone"), "next");
+    const auto& drag = first.get_child("drag");
+    automation.Execute("drag " + drag.get<std::string>("x1") + " " + drag.get<std::string>("y1") +
+                       " " + drag.get<std::string>("x2") + " " + drag.get<std::string>("y2") +
+                       " 0.3");
+    host_.Step(2);
+  }
+  EXPECT_TRUE(coach(4).finished());
+  EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
+  EXPECT_EQ(ParseAnswer(automation.Execute("screen")).get_child("coach").size(), 0u);
+}
+
+TEST_F(BeadCoachFlowTest, TheTestNeverShowsTheCoach) {
+  OpenPractice(2);
+  path_.Press(LessonPathDriver::PracticePath(2) + "/FinishButton");
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
+  host_.Restart();
+  host_.Step();
+  path_.OpenLesson(2);
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
+  host_.Tap(LessonPathDriver::TestPath(2) + "/StartButton");
+  host_.Step(2);
+  path_.board().SetValue(3);
+  host_.Step(2);
+  EXPECT_TRUE(cue().lit().empty());
+  EXPECT_EQ(host_.Object(LessonPathDriver::TestPath(2)).Find("Coach"), nullptr);
+}
+
+}  // namespace
+}  // namespace zorvella

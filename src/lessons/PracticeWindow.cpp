@@ -7,6 +7,7 @@
 #include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/PracticeResult.h"
+#include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "platform/Services.h"
 #include "services/Admob.h"
@@ -51,6 +52,7 @@ void PracticeWindow::DisableWindow() {
 
 void PracticeWindow::Reset() {
   if (BeadCoach* coach = CoachOf()) coach->Stop();
+  ClearResultDetails(ResultWindow);
   series_.Rewind();
   Misc::SetObjectEnable(PracticeTitleWindow);
   Misc::SetObjectEnable(StartButton);
@@ -65,6 +67,7 @@ void PracticeWindow::Reset() {
 
 void PracticeWindow::OnClickStartButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -87,12 +90,14 @@ void PracticeWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow();
+  HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
 }
 
 void PracticeWindow::OnClickWrongProblemButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   PracticeResult& result = Result();

@@ -15,6 +15,7 @@
 #include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
+#include "scene/ResultDetailsBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
@@ -91,6 +92,9 @@ Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& 
                         int slots) {
   ResultCard card = AddResultCard(window, slots);
   auto& result = card.window->AddComponent<Result>();
+  const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
+  BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
+                     Box(60.0f, slotsBottom - 36.0f, 600.0f, 38.0f));
   result.AppData = context.appData;
   result.TitleText = card.title;
   result.NoticeText = card.notice;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "abacus/BeadCue.h"
 #include "core/ApplicationData.h"
@@ -12,6 +13,8 @@
 #include "hosts/automate/HeadlessAutomationHost.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/BeadCoach.h"
+#include "lessons/CoachReplay.h"
+#include "lessons/ResultDetails.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
 #include "scene/ApplicationScene.h"
@@ -162,6 +165,116 @@ TEST_F(BeadCoachFlowTest, TheTestNeverShowsTheCoach) {
   host_.Step(2);
   EXPECT_TRUE(cue().lit().empty());
   EXPECT_EQ(host_.Object(LessonPathDriver::TestPath(2)).Find("Coach"), nullptr);
+}
+
+TEST_F(BeadCoachFlowTest, EachResultSlotTellsItsProblemAndBothAnswers) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  const std::string result = practice + "/ResultWindow";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  std::vector<const ProblemPanel*> asked;
+  for (int i = 0; i < 5; ++i) {
+    asked.push_back(&path_.CurrentProblem(practice));
+    path_.Answer(practice, i != 1);
+  }
+  // Nothing to tap while the marks are drawn.
+  host_.Tap(result + "/Slot2");
+  EXPECT_FALSE(host_.IsShown(result + "/Details"));
+  host_.Step(240);
+  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right");
+  EXPECT_EQ(host_.Text(result + "/NoticeText"), "Try wrong problem again!");
+
+  struct Tap {
+    int slot;
+    bool shown;
+    bool showMe;
+  };
+  for (const Tap& tap : {Tap{2, true, true}, Tap{1, true, false}, Tap{1, false, false}}) {
+    SCOPED_TRACE("slot " + std::to_string(tap.slot));
+    host_.Tap(result + "/Slot" + std::to_string(tap.slot));
+    EXPECT_EQ(host_.IsShown(result + "/Details"), tap.shown);
+    if (!tap.shown) continue;
+    EXPECT_EQ(host_.IsShown(result + "/Details/ShowMeButton"), tap.showMe);
+    const ProblemPanel& problem = *asked[static_cast<size_t>(tap.slot - 1)];
+    const std::string text = host_.Text(result + "/Details/DetailText");
+    EXPECT_NE(text.find("Your answer: " + std::to_string(problem.AnswerValue)), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Right answer: " + std::to_string(problem.ExpectedAnswerValue)),
+              std::string::npos)
+        << text;
+  }
+  // A new series forgets the last one.
+  host_.Tap(practice + "/RetryNewButton");
+  host_.Step(2);
+  EXPECT_EQ(host_.Text(result + "/CountText"), "");
+}
+
+TEST_F(BeadCoachFlowTest, ShowMeMakesThePlannedMovesOnTheBoardOneAtATime) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  const std::string details = practice + "/ResultWindow/Details";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  const ProblemPanel& wrong = path_.CurrentProblem(practice);
+  path_.AnswerSeries(practice, 5, 0);
+  host_.Step(240);
+  host_.Tap(practice + "/ResultWindow/Slot1");
+  host_.Tap(details + "/ShowMeButton");
+  const CoachReplay& replay = *host_.Object(details).GetComponent<CoachReplay>();
+  ASSERT_TRUE(replay.playing());
+
+  // Every board the planned moves pass through, in order, each move lit before it is made.
+  coach::ProblemPath path;
+  ASSERT_TRUE(path.Lay(wrong.RowValues()));
+  std::vector<int32_t> expected;
+  for (int row = 0; row < path.rowCount(); ++row) {
+    coach::BoardDigits beads = coach::BoardDigits::Of(row == 0 ? 0 : path.plan(row - 1).total);
+    for (const BeadMove& move : path.plan(row).moves) {
+      beads.Move(move);
+      expected.push_back(static_cast<int32_t>(beads.Value()));
+    }
+  }
+  std::vector<int32_t> seen;
+  int frames = 0;
+  int litFrames = 0;
+  for (; replay.playing() && frames < 60 * 120; ++frames) {
+    const int32_t before = path_.board().Value();
+    const bool lit = !cue().lit().empty();
+    host_.Step();
+    if (path_.board().Value() != before) {
+      EXPECT_TRUE(lit) << "a move is shown before it is made";
+      seen.push_back(path_.board().Value());
+    }
+    litFrames += lit;
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(path_.board().Value(), wrong.ExpectedAnswerValue);
+  EXPECT_EQ(host_.Text(details + "/ReplayText"),
+            "The answer is " + std::to_string(wrong.ExpectedAnswerValue) + ".");
+  // A child's pace: about a second for each move.
+  EXPECT_GE(frames, static_cast<int>(expected.size()) * 60);
+  EXPECT_GE(litFrames, static_cast<int>(expected.size()) * 60);
+  // Closing the details stops a replay and its light.
+  host_.Tap(details + "/ShowMeButton");
+  host_.Step(80);
+  host_.Tap(details + "/Close");
+  EXPECT_FALSE(replay.playing());
+  EXPECT_TRUE(cue().lit().empty());
+}
+
+TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
+  host_.app().language = SystemLanguage::Japanese;
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
+  OpenPractice(2);
+  path_.Press(LessonPathDriver::PracticePath(2) + "/FinishButton");
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
+  path_.PlayTest(2, 3);
+  const std::string result = LessonPathDriver::TestPath(2) + "/ResultWindow";
+  EXPECT_EQ(host_.Text(result + "/CountText"), "9もん せいかい");
+  host_.Tap(result + "/Slot4");
+  EXPECT_TRUE(host_.IsShown(result + "/Details/ShowMeButton"));
+  EXPECT_EQ(host_.Text(result + "/Details/ShowMeButton"), "やってみせて");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "abacus/Soroban.h"
 #include "coach/CoachPhrases.h"
 #include "core/SceneTexts.h"
+#include "lessons/CueOnBoard.h"
 #include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -67,25 +68,21 @@ void BeadCoach::Show(const CoachCue& cue) {
   const bool japanese = TextsAreJapanese(scene());
   SetAlpha(RowPointer, cue.kind == CoachCue::Kind::Move && cue.rowStart ? 1.0f : 0.0f);
   SetAlpha(AnswerPointer, cue.kind == CoachCue::Kind::Answer ? 1.0f : 0.0f);
+  if (cue.kind == CoachCue::Kind::Move && cue.rowStart) PointAtRow(cue.row);
+  if (cue_ != nullptr) ShowCueOnBoard(*cue_, cue);
+  if (phrase_ == nullptr) return;
   switch (cue.kind) {
     case CoachCue::Kind::Move:
-      if (cue_ != nullptr) cue_->Light({cue.moves.begin(), cue.moves.end()}, CueTone::Next);
-      if (phrase_ != nullptr && cue.step != nullptr) {
-        phrase_->SetText(coach::CoachPhrases::Step(*cue.step, japanese));
-      }
-      if (cue.rowStart) PointAtRow(cue.row);
+      if (cue.step != nullptr) phrase_->SetText(coach::CoachPhrases::Step(*cue.step, japanese));
       break;
     case CoachCue::Kind::Undo:
-      if (cue_ != nullptr) cue_->Light({cue.moves.begin(), cue.moves.end()}, CueTone::Undo);
-      if (phrase_ != nullptr) phrase_->SetText(coach::CoachPhrases::Undo(japanese));
+      phrase_->SetText(coach::CoachPhrases::Undo(japanese));
       break;
     case CoachCue::Kind::Answer:
+      phrase_->SetText(coach::CoachPhrases::Answer(japanese));
+      break;
     case CoachCue::Kind::None:
-      if (cue_ != nullptr) cue_->Clear();
-      if (phrase_ != nullptr) {
-        phrase_->SetText(cue.kind == CoachCue::Kind::Answer ? coach::CoachPhrases::Answer(japanese)
-                                                            : "");
-      }
+      phrase_->SetText("");
       break;
   }
 }

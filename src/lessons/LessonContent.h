@@ -47,10 +47,18 @@ struct WorkedExample {
 };
 
 // A page may ask the learner to set a value on the real board; it ticks when the board reads it.
+// With a start ("set 2, then add 4"), the learner sets the start first and then works the rest.
 struct TryIt {
   int value = 0;
   std::string instruction;
   int line = 0;
+  std::optional<int> start;
+
+  // The rows the learner enters: the start and what makes the value from it, or the value.
+  std::vector<int> Rows() const {
+    if (!start) return {value};
+    return {*start, value - *start};
+  }
 };
 
 struct Page {

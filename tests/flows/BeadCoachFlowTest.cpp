@@ -15,6 +15,7 @@
 #include "lessons/BeadCoach.h"
 #include "lessons/CoachReplay.h"
 #include "lessons/ResultDetails.h"
+#include "lessons/TryItCoach.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
 #include "scene/ApplicationScene.h"
@@ -275,6 +276,35 @@ TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
   host_.Tap(result + "/Slot4");
   EXPECT_TRUE(host_.IsShown(result + "/Details/ShowMeButton"));
   EXPECT_EQ(host_.Text(result + "/Details/ShowMeButton"), "やってみせて");
+}
+
+TEST_F(BeadCoachFlowTest, ATryItPageShowsTheBeadsToALearnerWhoWaits) {
+  for (int before = 0; before < 2; ++before) store().SetTestFinished(before);
+  host_.Restart();
+  host_.Step();
+  path_.OpenLesson(2);
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/LessonButton");
+  const std::string pages = path_.PagesPath(2);
+  // The third page asks for 2, then 4 added.
+  path_.Press(pages + "/NextButton");
+  path_.Press(pages + "/NextButton");
+  const TryItCoach& coach = *host_.Object(pages + "/Page2/TryIt").GetComponent<TryItCoach>();
+  ASSERT_EQ(coach.Rows, (std::vector<int32_t>{2, 4}));
+  EXPECT_FALSE(coach.lighting()) << "a learner first tries alone";
+  host_.Step(static_cast<int>(TryItCoach::kPatienceSeconds * 60) + 2);
+  ASSERT_TRUE(coach.lighting());
+  ASSERT_EQ(cue().lit().size(), 1u);
+  EXPECT_EQ(cue().lit()[0].count, 2) << "set 2 first";
+  for (int move = 0; move < 5 && !cue().lit().empty(); ++move) {
+    MakeLitMove();
+    host_.Step(2);
+  }
+  EXPECT_EQ(path_.board().Value(), 6);
+  EXPECT_TRUE(cue().lit().empty());
+  // Leaving the page puts the light out.
+  path_.board().SetValue(0);
+  path_.Press(pages + "/NextButton");
+  EXPECT_TRUE(cue().lit().empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "AdmittedProblems.h"
 
-#include <functional>
+#include <utility>
 
 namespace zorvella {
 
@@ -9,30 +9,11 @@ using LessonProblem::Number;
 
 std::set<ProblemValues> EnumerateAdmitted(const GenerationRule& rule) {
   std::set<ProblemValues> admitted;
-  std::vector<Number> rows(rule.rows);
-  ProblemValues values(rule.rows);
-  std::vector<int32_t> magnitudes;
-  for (int digits = rule.mindigit; digits <= rule.maxdigit; ++digits) {
-    int low = 1;
-    for (int i = 1; i < digits; ++i) low *= 10;
-    for (int m = low; m < low * 10; ++m) magnitudes.push_back(m);
-  }
-  std::function<void(int, int)> place = [&](int j, int total) {
-    if (j == rule.rows) {
-      if (rule.Admits(rows)) admitted.insert(values);
-      return;
-    }
-    for (const int32_t m : magnitudes) {
-      for (const int32_t v : {m, -m}) {
-        if (v < 0 && (j == 0 || rule.allAdded)) continue;
-        rows[j].SetValue(v, rule.maxdigit);
-        if (!rows[j].UpdateSum(total)) continue;
-        values[j] = v;
-        place(j + 1, rows[j].sumValue);
-      }
-    }
-  };
-  place(0, 0);
+  rule.ForEachAdmitted([&admitted](const std::vector<Number>& rows) {
+    ProblemValues values;
+    for (const Number& row : rows) values.push_back(row.value);
+    admitted.insert(std::move(values));
+  });
   return admitted;
 }
 

@@ -5,6 +5,7 @@ namespace {
 
 std::string N(int n) { return std::to_string(n); }
 
+// The Japanese phrases break where a teacher pauses, so a narrow note never breaks a word.
 std::string Japanese(const CoachStep& step) {
   const std::string d = N(step.digit);
   const std::string f = N(step.Friend());
@@ -14,13 +15,13 @@ std::string Japanese(const CoachStep& step) {
     case StepKind::Take:
       return d + "をはらう";
     case StepKind::FiveIn:
-      return "5を入れて、" + f + "をはらう";
+      return "5を入れて、\n" + f + "をはらう";
     case StepKind::FiveOut:
-      return f + "を入れて、5をはらう";
+      return f + "を入れて、\n5をはらう";
     case StepKind::TenIn:
-      return f + "をはらって、となりに1を入れる";
+      return f + "をはらって、\nとなりに1を入れる";
     case StepKind::TenOut:
-      return "となりの1をはらって、" + f + "を入れる";
+      return "となりの1を\nはらって、\n" + f + "を入れる";
   }
   return {};
 }

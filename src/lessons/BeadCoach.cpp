@@ -94,15 +94,9 @@ void BeadCoach::PointAtRow(int row) {
   const Rect box = rows->WorldRect();
   const float line = rows->fontSize * kLineSpacing;
   const float top = box.center.y + box.size.y * 0.5f;
-  // A label that centres its lines (a number to set) has one line in its middle.
-  const float y = rows->verticalAlign == VerticalAlign::Top
-                      ? top - line * (static_cast<float>(row) + 0.5f)
-                      : box.center.y;
+  const float y = top - line * (static_cast<float>(row) + 0.5f);
   const float right = box.center.x + box.size.x * 0.5f;
-  // Rows stand at the right edge; a number to set stands alone in the middle.
-  const float x = rows->align == HorizontalAlign::Right ? right - RowPointerInset
-                                                        : box.center.x - rows->fontSize * 0.75f;
-  RowPointer->transform().SetPosition({x, y, 0.0f});
+  RowPointer->transform().SetPosition({right - RowPointerInset, y, 0.0f});
 }
 
 void BeadCoach::SetVisible(bool visible) {

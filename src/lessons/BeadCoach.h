@@ -24,8 +24,8 @@ class BeadCoach : public Component {
  public:
   // Set by the builder.
   SceneObject* Soroban = nullptr;        // the board, carrying its BoardCue
-  SceneObject* PhraseText = nullptr;     // the step's short phrase
-  SceneObject* RowPointer = nullptr;     // points at the next row's number
+  SceneObject* PhraseText = nullptr;     // the step's short phrase; none: the beads alone
+  SceneObject* RowPointer = nullptr;     // points at the next row's number, in a column of rows
   SceneObject* AnswerPointer = nullptr;  // points at the answer button
   // How far the row pointer's tip stands left of the rows' right edge.
   float RowPointerInset = 110.0f;

@@ -16,14 +16,16 @@ namespace {
 using namespace ui;
 
 // Left of the rows, which stand right-aligned in the middle of the sheet.
-constexpr Rect kNote = Box(46.0f, 810.0f, 270.0f, 230.0f);
+constexpr Rect kNote = Box(46.0f, 810.0f, 300.0f, 230.0f);
 constexpr Color kNotePaper{1.0f, 0.97f, 0.84f, 0.96f};
-constexpr float kPhraseFont = 30.0f;
+constexpr float kPhraseFont = 28.0f;
 
 SceneObject& AddPointer(SceneObject& parent, const char* name, Vector2 direction) {
   SceneObject& pointer = parent.AddChild(name);
   AddGroup(pointer).blocksInput = false;
-  pointer.AddComponent<CoachPointer>().Direction = direction;
+  auto& arrow = pointer.AddComponent<CoachPointer>();
+  arrow.Direction = direction;
+  arrow.Length = 48.0f;
   return pointer;
 }
 
@@ -38,23 +40,26 @@ void BuildBoardCue(const BoardObjects& board) {
   }
 }
 
-BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answerButton) {
+BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answerButton,
+                      bool rows) {
   SceneObject& root = window.AddChild("Coach");
   FadeGroup& group = AddGroup(root);
   group.alpha = 0.0f;
   group.blocksInput = false;
   group.interactable = false;
-  SceneObject& note = AddCard(root, "Note", kNote, kNotePaper);
-  TextLabel& phrase = AddLabel(
-      note, "PhraseText", "",
-      Box(kNote.center.x - kNote.size.x * 0.5f + 18.0f,
-          kNote.center.y - kNote.size.y * 0.5f + 14.0f, kNote.size.x - 36.0f, kNote.size.y - 28.0f),
-      kPhraseFont, HorizontalAlign::Left, kInk);
-  phrase.verticalAlign = VerticalAlign::Top;
   auto& coach = root.AddComponent<BeadCoach>();
   coach.Soroban = &board;
-  coach.PhraseText = &phrase.gameObject();
-  coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});
+  if (rows) {
+    SceneObject& note = AddCard(root, "Note", kNote, kNotePaper);
+    TextLabel& phrase = AddLabel(note, "PhraseText", "",
+                                 Box(kNote.center.x - kNote.size.x * 0.5f + 18.0f,
+                                     kNote.center.y - kNote.size.y * 0.5f + 14.0f,
+                                     kNote.size.x - 36.0f, kNote.size.y - 28.0f),
+                                 kPhraseFont, HorizontalAlign::Left, kInk);
+    phrase.verticalAlign = VerticalAlign::Top;
+    coach.PhraseText = &phrase.gameObject();
+    coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});
+  }
   SceneObject& answer = AddPointer(root, "AnswerPointer", {0.0f, -1.0f});
   answer.transform().SetLocalPosition(
       {answerButton.center.x, answerButton.center.y + answerButton.size.y * 0.5f + 6.0f, 0.0f});

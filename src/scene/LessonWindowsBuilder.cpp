@@ -167,7 +167,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   practice.RetryWrongButton = &retryWrong.gameObject();
   AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
       practice.RetryWrongButton;
-  practice.Coach = &BuildCoach(window, *context.soroban, kWideRightButton).gameObject();
+  practice.Coach = &BuildCoach(window, *context.soroban, kWideRightButton, lesson > 0).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },

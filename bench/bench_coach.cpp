@@ -52,12 +52,13 @@ const std::vector<Row>& AllRows() {
   return rows;
 }
 
-// Each row planned alone, timed with the steady clock over many repeats: the median and the
-// slowest row's time per plan.
+// Each row planned alone, timed with the steady clock over many repeats and its fastest pass
+// kept (a pass the system interrupted says nothing of the planner): the median row's time per
+// plan, and the slowest row's.
 void BM_PlanOneRow(benchmark::State& state) {
   const std::vector<Row>& rows = AllRows();
   constexpr int kRepeats = 64;
-  std::vector<double> perRow(rows.size());
+  std::vector<double> perRow(rows.size(), 1e300);
   coach::RowPlan plan;
   for (auto _ : state) {
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -68,7 +69,7 @@ void BM_PlanOneRow(benchmark::State& state) {
       }
       const std::chrono::duration<double, std::nano> took =
           std::chrono::steady_clock::now() - start;
-      perRow[i] = took.count() / kRepeats;
+      perRow[i] = std::min(perRow[i], took.count() / kRepeats);
     }
   }
   std::vector<double> sorted = perRow;

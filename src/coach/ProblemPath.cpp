@@ -7,6 +7,7 @@ namespace zorvella::coach {
 bool ProblemPath::Lay(std::span<const int32_t> rows) {
   Clear();
   if (rows.empty() || rows.size() > static_cast<size_t>(kMaxRows)) return false;
+  if (plans_.size() < rows.size()) plans_.resize(rows.size());
   int32_t total = 0;
   for (size_t r = 0; r < rows.size(); ++r) {
     RowPlan& plan = plans_[r];
@@ -35,14 +36,12 @@ bool ProblemPath::Lay(std::span<const int32_t> rows) {
 
 void ProblemPath::Clear() {
   rowCount_ = 0;
-  pointCount_ = 0;
+  points_.clear();
   at_ = 0;
   cue_ = CoachCue{};
 }
 
-void ProblemPath::AddPoint(const Point& point) {
-  points_[static_cast<size_t>(pointCount_++)] = point;
-}
+void ProblemPath::AddPoint(const Point& point) { points_.push_back(point); }
 
 const CoachCue& ProblemPath::Follow(int32_t board) {
   if (!laid()) {
@@ -51,7 +50,7 @@ const CoachCue& ProblemPath::Follow(int32_t board) {
   }
   int found = -1;
   if (points_[static_cast<size_t>(at_)].value == board) found = at_;
-  for (int i = at_ + 1; found < 0 && i < pointCount_; ++i) {
+  for (int i = at_ + 1; found < 0 && i < static_cast<int>(points_.size()); ++i) {
     if (points_[static_cast<size_t>(i)].value == board) found = i;
   }
   for (int i = at_ - 1; found < 0 && i >= 0; --i) {
@@ -83,12 +82,12 @@ void ProblemPath::CueAt(int index) {
 
 void ProblemPath::CueUndo(int32_t board) {
   // The nearest point by bead groups to set back; among equals, the one nearest the learner's.
+  const int count = static_cast<int>(points_.size());
   int best = at_;
   int bestScore = -1;
-  for (int i = 0; i < pointCount_; ++i) {
-    const int score =
-        MovePlanner::Distance(board, points_[static_cast<size_t>(i)].value) * 4 * kMaxPoints +
-        std::abs(i - at_);
+  for (int i = 0; i < count; ++i) {
+    const int score = MovePlanner::Distance(board, points_[static_cast<size_t>(i)].value) * count +
+                      std::abs(i - at_);
     if (bestScore < 0 || score < bestScore) {
       best = i;
       bestScore = score;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "coach/MovePlanner.h"
 
@@ -40,7 +40,7 @@ class ProblemPath {
   int rowCount() const { return rowCount_; }
   const RowPlan& plan(int row) const { return plans_[static_cast<size_t>(row)]; }
 
-  // Reads the board and returns what to show; allocates nothing.
+  // Reads the board and returns what to show; allocates nothing. Laying may allocate.
   const CoachCue& Follow(int32_t board);
   const CoachCue& cue() const { return cue_; }
 
@@ -53,16 +53,14 @@ class ProblemPath {
     int16_t next = 0;
     bool swapped = false;
   };
-  static constexpr int kMaxPoints = kMaxRows * (MoveList::kCapacity * 2) + 1;
-
   void AddPoint(const Point& point);
   void CueAt(int index);
   void CueUndo(int32_t board);
 
-  std::array<RowPlan, kMaxRows> plans_{};
+  // Sized when a problem is laid, and kept: following the board allocates nothing.
+  std::vector<RowPlan> plans_;
   int rowCount_ = 0;
-  std::array<Point, kMaxPoints> points_{};
-  int pointCount_ = 0;
+  std::vector<Point> points_;
   int at_ = 0;  // the point the learner last stood on
   CoachCue cue_;
 };

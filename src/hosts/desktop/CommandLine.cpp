@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "BuildCommit.h"
+
 namespace zorvella {
 namespace {
 
@@ -32,10 +34,10 @@ const char* UsageText() {
          "  --frame-stats        log frame times once a second\n"
          "  --export-lessons DIR write every lesson's explanation as an HTML page into DIR\n"
          "  --help               show this text\n"
-         "  --version            show the version\n";
+         "  --version            show the version and the commit it was built from\n";
 }
 
-const char* VersionText() { return "zorvella " ZORVELLA_VERSION "\n"; }
+const char* VersionText() { return "zorvella " ZORVELLA_VERSION " (commit " ZORVELLA_COMMIT ")\n"; }
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;

@@ -54,7 +54,7 @@ def check_files(root, app_id):
     share = root / "usr/share"
     expected = [root / "usr/bin/zorvella", share / f"applications/{app_id}.desktop",
                 share / f"metainfo/{app_id}.metainfo.xml", share / "doc/zorvella/copyright",
-                share / "doc/zorvella/changelog.Debian.gz"]
+                share / "doc/zorvella/changelog.Debian.gz", share / "man/man1/zorvella.1.gz"]
     expected += [share / f"icons/hicolor/{s}x{s}/apps/{app_id}.png" for s in ICON_SIZES]
     missing = [str(path.relative_to(root)) for path in expected if not path.is_file()]
     if missing:

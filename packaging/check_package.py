@@ -44,8 +44,10 @@ def install(deb, root):
     (admin / "updates").mkdir(parents=True)
     (admin / "info").mkdir()
     (admin / "status").touch()
-    # The scratch root has no other package: the libraries come from the machine.
-    dpkg = ["dpkg", f"--root={root}", f"--log={root}/dpkg.log", "--force-not-root"]
+    # The scratch root has no other package: the libraries come from the machine. Without root,
+    # fakeroot lets dpkg give the files to root.
+    dpkg = ["fakeroot"] if os.geteuid() != 0 else []
+    dpkg += ["dpkg", f"--root={root}", f"--log={root}/dpkg.log", "--force-not-root"]
     run(*dpkg, "--force-depends", "--install", deb)
     return dpkg
 

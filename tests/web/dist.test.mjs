@@ -123,6 +123,27 @@ describe("the page as a folder for a static server", () => {
     }
   });
 
+  test("the lessons' pages, with their inline styles and figures, show under the site's policy", async () => {
+    const { context, page, errors, logs } = await openPhone(browser, null, { initScript: recordViolations });
+    try {
+      await page.goto(host.url + "lessons/lesson1.ja.html");
+      const shown = await page.evaluate(() => ({
+        background: getComputedStyle(document.body).backgroundColor,
+        figures: document.querySelectorAll("svg").length,
+      }));
+      assert.equal(shown.background, "rgb(246, 241, 231)", "the page's style was refused");
+      assert.ok(shown.figures > 0);
+      assert.deepEqual(await page.evaluate(() => window.violations), []);
+      assert.deepEqual(policyComplaints(logs), []);
+      // The browser's own ask for /favicon.ico, which these pages do not name, is no fault.
+      const missing = host.requests.filter((r) => r.status === 404 && r.path !== "/favicon.ico");
+      assert.deepEqual(missing, []);
+      assert.deepEqual(errors.filter((e) => !/status of 404/.test(e)), []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("starts offline after the first visit", async () => {
     const { context, page, errors, logs } = await openPhone(browser, host.url, { initScript: recordViolations });
     try {

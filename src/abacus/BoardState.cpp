@@ -19,7 +19,7 @@ BoardState BoardState::Read(const Soroban& board) {
 
 void BoardState::Apply(Soroban& board) const {
   const int count = std::min(columns, board.ColumnCount());
-  for (int i = 0; i < count; ++i) board.Column(i).SetDigit(digits[static_cast<size_t>(i)]);
+  for (int i = 0; i < count; ++i) board.Column(i).ShowDigit(digits[static_cast<size_t>(i)]);
 }
 
 bool BoardState::IsClear() const {

@@ -24,9 +24,9 @@ void SorobanDama5::Reset() {
   _isAddProc = false;
 }
 
-void SorobanDama5::setAddForce(bool isaddope) {
-  isAdded = isaddope;
-  SetLocalHeight(isaddope ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+void SorobanDama5::SetCounted(bool counted) {
+  SetLocalHeight(counted ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+  isAdded = counted;
 }
 
 void SorobanDama5::OnPointerEnter(const PointerEventData&) {

@@ -28,9 +28,8 @@ class SorobanDama5 : public Component {
   bool isAdded = false;
 
   void Reset();
-  // Counted (at the bar) or not (at rest), as the one-beads' setAddForce; a drag in progress
-  // goes on.
-  void setAddForce(bool isaddope);
+  // Counts (down at the bar) or rests at once: a replay's move, not a finger's.
+  void SetCounted(bool counted);
   // The grab of OnPointerEnter by the touch at `touchIndex` (a finger that landed near the bead).
   void GrabWith(int touchIndex);
 

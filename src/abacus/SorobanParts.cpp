@@ -41,12 +41,6 @@ int32_t SorobanParts::GetValue() const {
   return value;
 }
 
-void SorobanParts::SetDigit(int digit) {
-  if (digit < 0 || digit > 9) throw std::out_of_range("digit " + std::to_string(digit));
-  for (int i = 0; i < 4; ++i) OneBead(i).setAddForce(i < digit % 5);
-  FiveBead().setAddForce(digit >= 5);
-}
-
 bool SorobanParts::InDrag() const {
   for (int i = 0; i < 4; ++i) {
     if (OneBead(i).IsSelected()) return true;
@@ -57,6 +51,11 @@ bool SorobanParts::InDrag() const {
 void SorobanParts::Reset() {
   for (int i = 0; i < 4; ++i) OneBead(i).Reset();
   FiveBead().Reset();
+}
+
+void SorobanParts::ShowDigit(int digit) {
+  for (int k = 0; k < 4; ++k) OneBead(k).setAddForce(k < digit % 5);
+  FiveBead().SetCounted(digit >= 5);
 }
 
 }  // namespace zorvella

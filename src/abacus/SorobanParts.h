@@ -24,8 +24,8 @@ class SorobanParts : public Component {
   int32_t GetValue() const;
   // Resets one-beads 0 to 3, then the five-bead.
   void Reset();
-  // Shows `digit` (0 to 9): the five-bead and the one-beads it needs counted, the rest at rest.
-  void SetDigit(int digit);
+  // Sets the beads to show `digit` (0 to 9) at once, as a replay of the moves shows them.
+  void ShowDigit(int digit);
   // Whether a finger is dragging one of its beads.
   bool InDrag() const;
 

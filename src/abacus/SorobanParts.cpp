@@ -41,6 +41,13 @@ int32_t SorobanParts::GetValue() const {
   return value;
 }
 
+bool SorobanParts::InDrag() const {
+  for (int i = 0; i < 4; ++i) {
+    if (OneBead(i).IsSelected()) return true;
+  }
+  return FiveBead().IsPushed();
+}
+
 void SorobanParts::Reset() {
   for (int i = 0; i < 4; ++i) OneBead(i).Reset();
   FiveBead().Reset();

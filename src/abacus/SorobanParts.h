@@ -26,6 +26,8 @@ class SorobanParts : public Component {
   void Reset();
   // Sets the beads to show `digit` (0 to 9) at once, as a replay of the moves shows them.
   void ShowDigit(int digit);
+  // Whether a finger is dragging one of its beads.
+  bool InDrag() const;
 
   // The bead behaviours; the scene must have set the objects (a missing one throws).
   sorobanDama1& OneBead(int index) const;

@@ -3,11 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "core/EnglishText.h"
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
+#include "platform/Toggle.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
 #include "settings/SettingWindow.h"
+#include "settings/SoundPreference.h"
 
 namespace zorvella {
 namespace {
@@ -120,6 +123,14 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*byDefault, [&settings] { settings.OnClickDefault(); });
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
+  // The learner's own option, beside the board's: saved in its own file, not SettingData.xml.
+  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
+                                Box(kLeft + 20.0f + kHalf, 601.0f, kHalf - 10.0f, 44.0f), 28.0f);
+  sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
+  auto& preference = parent.AddChild("SoundPreference").AddComponent<SoundPreference>();
+  preference.AppData = context.appData;
+  preference.SoundToggle = &sound;
+
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });
   }

@@ -2,6 +2,7 @@
 
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "platform/Toggle.h"
 
 namespace zorvella::ui {
 
@@ -75,6 +76,32 @@ LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view c
   label.fontSize = kButtonFont;
   label.color = primary ? kOnAccent : kInk;
   return button;
+}
+
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
+                  float fontSize) {
+  LabelButton& button = AddButton(parent, std::move(name), caption, box, ButtonStyle::Secondary);
+  button.label().fontSize = fontSize;
+  // The caption keeps clear of the check box on the left.
+  const float side = box.size.y * 0.56f;
+  const float boxLeft = box.center.x - box.size.x * 0.5f + box.size.y * 0.35f;
+  const Rect square = Box(boxLeft, box.center.y - side * 0.5f, side, side);
+  TextLabel& label = button.label();
+  label.size = {box.size.x - 2.0f * (side + box.size.y * 0.35f), box.size.y};
+  Image& frame =
+      AddImage(button.gameObject(), "Box", square, ImageShape::RoundedRectangle, kMutedInk);
+  frame.cornerRadius = side * 0.2f;
+  Image& face =
+      AddImage(frame.gameObject(), "Face", Rect{square.center, square.size - Vector2{6.0f, 6.0f}},
+               ImageShape::RoundedRectangle, kCard);
+  face.cornerRadius = side * 0.16f;
+  Image& check = AddImage(frame.gameObject(), "Check", Rect{square.center, square.size * 0.72f},
+                          ImageShape::Check, kAccent);
+  check.thickness = side * 0.14f;
+  auto& toggle = button.gameObject().AddComponent<Toggle>();
+  toggle.Checkmark = &check.gameObject();
+  OnClick(button, [&toggle] { toggle.Flip(); });
+  return toggle;
 }
 
 }  // namespace zorvella::ui

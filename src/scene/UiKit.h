@@ -14,6 +14,7 @@ namespace zorvella {
 
 class FadeGroup;
 class SceneObject;
+class Toggle;
 
 // The look every window shares, and the small builders the window builders are written with.
 // Boxes are in reference units (720 x 1280, origin bottom-left, y up); a window's root stands at
@@ -76,6 +77,11 @@ TextLabel& AddLabel(SceneObject& parent, std::string name, std::string_view text
 // A caption button with its own FadeGroup (windows show and hide their buttons).
 LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view caption,
                        const Rect& box, ButtonStyle style = ButtonStyle::Primary);
+
+// An on/off option: a light button the width of `box` with `caption` and a check box at its
+// left, ticked while on. A tap flips it; listen on the Toggle's onValueChanged.
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
+                  float fontSize = kBodyFont);
 
 // Calls `fn` on every tap of `button`.
 template <class Fn>

@@ -8,6 +8,7 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "platform/SoundService.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
 #include "services/Admob.h"
@@ -45,6 +46,7 @@ void TimeAtack::BeginRun(bool retry) {
   }
   isStartWaiting = true;
   waittime = kCountdownSeconds;
+  beepedCount_ = 0;
   Misc::SetObjectEnable(ThisWindow);
   Misc::SetObjectEnable(WaitReady);
   Misc::SetObjectDisable(Timer);
@@ -55,8 +57,10 @@ void TimeAtack::Update(float dt) {
   if (isStartWaiting) {
     waittime -= dt;
     // Truncated toward zero, plus one: the user sees 3, 2, 1.
-    RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText")
-        .SetNumber(static_cast<long long>(std::trunc(waittime)) + 1);
+    const auto shown = static_cast<int32_t>(std::trunc(waittime)) + 1;
+    RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText").SetNumber(shown);
+    if (shown != beepedCount_ && shown >= 1) PlaySound(services(), {SoundCue::CountdownBeep});
+    beepedCount_ = shown;
     if (waittime < 0.0f) {
       nowProblem = 0;
       RequireComponent<class Timer>(Timer, "Timer").StartTimer();
@@ -97,6 +101,8 @@ void TimeAtack::OnClickAnswerButton() {
 
   auto& timer = RequireComponent<class Timer>(Timer, "Timer");
   timer.StopTimer();
+  // The marks of the result appear all at once; the chime alone says the run is over.
+  PlaySound(services(), {SoundCue::FinishChime});
   Misc::SetObjectDisable(Timer);
   auto& result = RequireComponent<TimeAttackResult>(ResultWindow, "ResultWindow");
   result.ClearResult();

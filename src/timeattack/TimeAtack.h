@@ -65,6 +65,8 @@ class TimeAtack : public Component {
   bool isStartWaiting = false;
   bool isProblemChanging = false;
   float waittime = 0.0f;
+  // The countdown's number last shown (0 before the first): each new one beeps.
+  int32_t beepedCount_ = 0;
   int32_t _category = 0;
 };
 

@@ -33,8 +33,8 @@ std::string PrepareDataFolder(const DesktopOptions& options, FileSystem& files, 
 }
 
 Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
-                      AdService& ads) {
-  return {&app, &files, &log, &review, &ads};
+                      AdService& ads, SoundService* sound) {
+  return {&app, &files, &log, &review, &ads, sound};
 }
 
 }  // namespace
@@ -46,7 +46,8 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
            log_),
       lock_(app_.dataPath()),
-      logBoard_(options.logBoard) {
+      logBoard_(options.logBoard),
+      sound_(options.headless ? nullptr : std::make_unique<SdlSoundService>(log_)) {
   if (lock_.state() == DataFolderLock::State::Busy) {
     throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
                           ". Close that window first, or start this one with --data-dir and "
@@ -58,7 +59,7 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
 }
 
 void DesktopRuntime::Build() {
-  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_, sound_.get()));
   activeScene_.emplace(*scene_);
   BuildApplicationScene(*scene_);
   scene_->Awake();

@@ -8,6 +8,7 @@
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
+#include "hosts/desktop/SdlSoundService.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/OffStoreAdService.h"
@@ -51,6 +52,8 @@ class DesktopRuntime {
   OffStoreReviewService review_{log_, "on the desktop"};
   OffStoreAdService ads_{log_, "on the desktop"};
   bool logBoard_ = false;
+  // The window's sound; a headless run is silent.
+  std::unique_ptr<SdlSoundService> sound_;
   std::unique_ptr<Scene> scene_;
   std::optional<Scene::ActiveScope> activeScene_;
   std::optional<BoardValueLog> boardLog_;

@@ -166,9 +166,10 @@ std::string ApplicationData::ReadText(const char* file) const {
 }
 
 template <class T>
-T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes) {
+T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes,
+                               XmlUnread& unread) {
   try {
-    return FromXml<T>(text, &notes);
+    return FromXml<T>(text, &notes, &unread);
   } catch (const XmlError& e) {
     throw SaveFileError(BASEPATH + file + ": " + e.what());
   }
@@ -223,8 +224,9 @@ void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::s
   }
   readFrom_.erase(file);
   XmlNotes notes;
-  T read = Deserialize<T>(file, *text, notes);
-  RepairRecord(read, notes);
+  XmlUnread unread;
+  T read = Deserialize<T>(file, *text, notes, unread);
+  RepairRecord(read, unread, notes);
   record = std::move(read);
   if (notes.empty()) {
     readFrom_[file] = *text;
@@ -332,7 +334,10 @@ bool ApplicationData::GetLessonPracticeFinished(int lessonid) {
 }
 
 void ApplicationData::ClearLessonPracticeCnt(int lessonid) {
-  Lesson(lessonid).practiceCnt = 0;
+  LessonState& lesson = Lesson(lessonid);
+  lesson.practiceCnt = 0;
+  // A practice left finished at no count would never count a run again, nor open its test.
+  lesson.practiceFinished = false;
   Save(LESSON_LIST_FILE, _lessonList);
 }
 

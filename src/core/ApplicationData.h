@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace zorvella {
 class FileSystem;
 class Log;
 using XmlNotes = std::vector<std::string>;
+using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder.
@@ -100,6 +102,7 @@ class ApplicationData : public Component {
   // Counts one more perfect practice run; the fifth finishes the practice. Returns the count.
   int IncLessonPracticeCnt(int lessonid);
   bool GetLessonPracticeFinished(int lessonid);
+  // Starts the practice again: no runs counted and not finished; the other flags stay.
   void ClearLessonPracticeCnt(int lessonid);
   void SetExplainFinished(int lessonid);
   bool GetExplainFinished(int lessonid);
@@ -146,9 +149,11 @@ class ApplicationData : public Component {
   // The bytes of `file`; throws SaveFileError when they cannot be read.
   std::string ReadText(const char* file) const;
   // The record that `text`, read from `file`, holds, adding to `notes` what it does not hold of
-  // the text; throws SaveFileError when it holds none.
+  // the text and to `unread` the fields it left at their defaults; throws SaveFileError when it
+  // holds none.
   template <class T>
-  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes);
+  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes,
+                XmlUnread& unread);
 
   // Start-up: reads `file`, or puts `fallback` in its place (keeping an unreadable file aside).
   template <class T>

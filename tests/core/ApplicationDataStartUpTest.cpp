@@ -311,6 +311,78 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
   }
 }
 
+// A repair never takes away what the learner reached: whatever single value of the lesson list
+// or the colour flag is lost, the record read is one the application itself could have written,
+// and each lesson, practice and test reached stays reachable.
+TEST_F(StoreTest, ARepairKeepsTheLessonRulesAndWhatTheLearnerReached) {
+  Store& store = Start();
+  store.SetExplainFinished(0);
+  for (int run = 0; run < 5; ++run) store.IncLessonPracticeCnt(0);
+  store.SetTestFinished(0);
+  store.SetExplainFinished(1);
+  for (int run = 0; run < 4; ++run) store.IncLessonPracticeCnt(1);
+  const Color chosen{0.25f, 0.5f, 0.75f, 1.0f};
+  store.SetSorobanParam(20, 7, chosen);
+  const std::string lessons = FileText(Store::LESSON_LIST_FILE);
+  const std::string setting = FileText(Store::SETTING_FILE);
+
+  struct Case {
+    const char* file;
+    int entry;  // the lesson entry damaged, or -1 for the setting
+    std::string from, to;
+    std::function<bool(Store&)> kept;
+  };
+  const auto lessonZeroIntact = [](Store& s) {
+    return s.GetLessonEnabled(0) && s.GetExplainFinished(0) && s.GetLessonPracticeCnt(0) == 5 &&
+           s.GetLessonPracticeFinished(0) && s.GetTestFinished(0) && s.GetLessonEnabled(1);
+  };
+  const std::vector<Case> cases = {
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true<", "<enabled>trve<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true</enabled>", "", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true<", "<enabled>false<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true<", "<enabled>trve<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true</enabled>", "", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true<", "<enabled>false<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<lessonFinished>true<", "<lessonFinished>trve<",
+       lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceFinished>true<", "<practiceFinished>trve<",
+       lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<explainFinished>true<", "<explainFinished>trve<",
+       lessonZeroIntact},
+      // A finished practice whose count is damaged keeps its count of five, which opens the test.
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>4<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>0<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>%<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<explainFinished>true<", "<explainFinished>trve<",
+       [](Store& s) { return s.GetExplainFinished(1) && s.GetLessonPracticeCnt(1) == 4; }},
+      {Store::LESSON_LIST_FILE, 1, "<practiceFinished>false<", "<practiceFinished>fakse<",
+       [](Store& s) { return !s.GetLessonPracticeFinished(1) && s.GetLessonPracticeCnt(1) == 4; }},
+      {Store::SETTING_FILE, -1, "<colorInited>true<", "<colorInited>trve<",
+       [&](Store& s) { return s.GetSorobanColor() == chosen && s.GetSorobanScale() == 7; }},
+      {Store::SETTING_FILE, -1, "<colorInited>true</colorInited>", "",
+       [&](Store& s) { return s.GetSorobanColor() == chosen; }},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = c.entry < 0 ? setting : lessons;
+    size_t at = 0;
+    for (int entry = 0; entry <= c.entry; ++entry) at = damaged.find("<LessonState>", at + 1);
+    at = damaged.find(c.from, at);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    damaged.replace(at, c.from.size(), c.to);
+    WriteData(Store::LESSON_LIST_FILE, c.entry < 0 ? lessons : damaged);
+    WriteData(Store::SETTING_FILE, c.entry < 0 ? damaged : setting);
+    const std::string what =
+        std::string(c.file) + " entry " + std::to_string(c.entry) + ": " + c.from + " as " + c.to;
+    log_.Clear();
+    EXPECT_TRUE(c.kept(Start())) << what;
+    EXPECT_TRUE(log_.Contains("needed repair")) << what;
+    // And at every later start, from the rewritten file.
+    log_.Clear();
+    EXPECT_TRUE(c.kept(Start())) << what;
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << what;
+  }
+}
+
 // Should the copy fail, the file stays as it is: the repaired data lives in memory only.
 TEST_F(RepairTest, AFileThatNeedsRepairButCannotBeCopiedIsLeftAlone) {
   std::string damaged = saved_[Store::SETTING_FILE];

@@ -23,7 +23,7 @@ TEST_F(StoreTest, PracticeCountsFinishThePracticeAtExactlyFive) {
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   store.ClearLessonPracticeCnt(2);
   EXPECT_EQ(store.GetLessonPracticeCnt(2), 0);
-  EXPECT_TRUE(store.GetLessonPracticeFinished(2)) << "clearing the count keeps the flags";
+  EXPECT_FALSE(store.GetLessonPracticeFinished(2)) << "the practice starts again";
   EXPECT_EQ(store.GetLessonPracticeCnt(1), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include "core/SaveFileRepair.h"
@@ -159,7 +160,8 @@ T ApplicationData::Seialize(const std::string& file, const T& record) {
 
 std::string ApplicationData::ReadText(const char* file) const {
   std::string text;
-  if (FileResult result = files_->ReadFile(BASEPATH + file, text); !result) {
+  if (FileResult result = files_->ReadFileOfAtMost(BASEPATH + file, kMostSaveFileBytes, text);
+      !result) {
     throw SaveFileError(result.error);
   }
   return text;
@@ -172,6 +174,10 @@ T ApplicationData::Deserialize(const std::string& file, const std::string& text,
     return FromXml<T>(text, &notes, &unread);
   } catch (const XmlError& e) {
     throw SaveFileError(BASEPATH + file + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    // The bounds on a file and its elements keep a parse far below any memory limit; should a
+    // smaller one still be met, the file is unreadable here, not the end of the start-up.
+    throw SaveFileError(BASEPATH + file + ": not enough memory to read it");
   }
 }
 

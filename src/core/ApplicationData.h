@@ -83,6 +83,8 @@ class ApplicationData : public Component {
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
+  // Far above any real save file, which holds a few kilobytes; a larger one is unreadable.
+  static constexpr size_t kMostSaveFileBytes = 1 << 20;
   static constexpr int kRankingCategoryCount = 3;
   // Every entry of this rank or better stays in a category, ties included.
   static constexpr int kLastKeptRank = 5;

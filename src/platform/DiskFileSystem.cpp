@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -112,6 +113,11 @@ FileKind DiskFileSystem::KindOf(const std::string& path) const {
 }
 
 FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+  return ReadFileOfAtMost(path, std::string().max_size(), contents);
+}
+
+FileResult DiskFileSystem::ReadFileOfAtMost(const std::string& path, size_t mostBytes,
+                                            std::string& contents) const {
   // A pipe would block the open and the read until some writer came; only a regular file is
   // opened, without blocking, and checked again once open in case it was swapped meanwhile.
   struct stat info {};
@@ -123,6 +129,10 @@ FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& conten
   if (::fstat(file.get(), &info) != 0)
     return FileResult::Failure(Reason("cannot read", path, errno));
   if (!S_ISREG(info.st_mode)) return FileResult::Failure(NotARegularFile(path, info));
+  // Refused before a byte is read, and again should it grow while it is read.
+  if (static_cast<uintmax_t>(info.st_size) > mostBytes) {
+    return FileResult::Failure(TooLarge(path, mostBytes));
+  }
   std::string read;
   char buffer[4096];
   for (;;) {
@@ -132,6 +142,9 @@ FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& conten
       return FileResult::Failure(Reason("cannot read", path, errno));
     }
     if (count == 0) break;
+    if (static_cast<size_t>(count) > mostBytes - read.size()) {
+      return FileResult::Failure(TooLarge(path, mostBytes));
+    }
     read.append(buffer, static_cast<size_t>(count));
   }
   contents = std::move(read);

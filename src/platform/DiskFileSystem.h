@@ -18,6 +18,8 @@ class DiskFileSystem : public FileSystem {
   bool FileExists(const std::string& path) const override;
   FileKind KindOf(const std::string& path) const override;
   FileResult ReadFile(const std::string& path, std::string& contents) const override;
+  FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
+                              std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
   int RemoveTemporariesOf(const std::string& path) override;

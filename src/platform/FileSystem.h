@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace zorvella {
@@ -19,6 +20,10 @@ enum class FileKind { Missing, File, Folder, Other };
 
 class FileSystem {
  public:
+  static std::string TooLarge(const std::string& path, size_t mostBytes) {
+    return "cannot read " + path + ": it is larger than " + std::to_string(mostBytes) + " bytes";
+  }
+
   virtual ~FileSystem() = default;
   virtual bool FolderExists(const std::string& path) const = 0;
   // Creates the folder and any missing parents.
@@ -28,6 +33,15 @@ class FileSystem {
   virtual FileKind KindOf(const std::string& path) const = 0;
   // Reads a regular file; anything else (a folder, a pipe, a device) fails at once, unread.
   virtual FileResult ReadFile(const std::string& path, std::string& contents) const = 0;
+  // As ReadFile, but a file of more than `mostBytes` bytes fails, read no further than that.
+  virtual FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
+                                      std::string& contents) const {
+    std::string read;
+    if (FileResult result = ReadFile(path, read); !result) return result;
+    if (read.size() > mostBytes) return FileResult::Failure(TooLarge(path, mostBytes));
+    contents = std::move(read);
+    return FileResult::Success();
+  }
   // Writes a temporary file of its own beside `path`, flushes it to disk and renames it over
   // `path`, so a crash leaves either the old file or the new one whole, never a half-written
   // one, and two writers never share a temporary file. A symbolic link at `path` stays: its

@@ -89,6 +89,12 @@ class Parser {
     throw XmlError("not well-formed XML: " + what + " at line " + std::to_string(line));
   }
 
+  void CountNode() {
+    if (++nodes_ > kMaxXmlNodes) {
+      Fail("more than " + std::to_string(kMaxXmlNodes) + " elements and attributes");
+    }
+  }
+
   bool AtEnd() const { return at_ >= text_.size(); }
   bool Next(std::string_view s) const { return text_.compare(at_, s.size(), s) == 0; }
   bool Take(std::string_view s) {
@@ -214,6 +220,7 @@ class Parser {
     do {
       ++at_;  // the '<' of a start tag
       std::string name = Name();
+      CountNode();
       pt::ptree& node = parent->push_back({name, pt::ptree()})->second;
       Attributes(node);
       if (!Take("/>")) {
@@ -276,6 +283,7 @@ class Parser {
       Expect("=");
       SkipSpace();
       std::string value = AttributeValue();
+      CountNode();
       if (attributes == nullptr) attributes = &node.push_back({"<xmlattr>", pt::ptree()})->second;
       if (attributes->find(name) != attributes->not_found()) {
         Fail("the attribute " + name + " appears twice");
@@ -342,6 +350,7 @@ class Parser {
 
   std::string_view text_;
   size_t at_ = 0;
+  size_t nodes_ = 0;
   bool hadComments_ = false;
 };
 

@@ -120,6 +120,12 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
                                 Repeated("<TimeAttackRank>", 20000) +
                                 Repeated("</TimeAttackRank>", 20000) + "</ArrayOfTimeAttackRank>"},
       {Store::USERRATE_FILE, ""},
+      // What would cost far more memory than any save file: more elements or attributes than
+      // any record holds, or more bytes, even of a record that is otherwise valid.
+      {Store::SETTING_FILE, "<Setting>" + Repeated("<u/>", 10001) + "</Setting>"},
+      {Store::SETTING_FILE, "<Setting>" + Repeated("<u a=\"1\"/>", 5001) + "</Setting>"},
+      {Store::RANKING_FILE,
+       Golden(Store::RANKING_FILE) + std::string(Store::kMostSaveFileBytes, ' ')},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(app_.dataFolder);
@@ -132,6 +138,17 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
     EXPECT_EQ(kept, c.content);
     EXPECT_TRUE(log_.Contains(PathOf(c.file) + ".unreadable")) << c.file;
   }
+}
+
+// The bounds lie far above any real file: a record padded to just under them reads as it is.
+TEST_F(StoreTest, AFileJustInsideTheBoundsIsRead) {
+  std::string padded = LessonListOf({{true, 3}});
+  padded.insert(padded.find("</ArrayOfLessonState>"), Store::kMostSaveFileBytes - padded.size(),
+                ' ');
+  WriteData(Store::LESSON_LIST_FILE, padded);
+  Store& store = Start();
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1) << "only the missing entries are repaired";
 }
 
 TEST_F(StoreTest, AnotherUnreadableFileDoesNotOverwriteAnEarlierCopy) {

@@ -18,9 +18,10 @@ FileResult FaultyFileSystem::CreateFolder(const std::string& path) {
   return DiskFileSystem::CreateFolder(path);
 }
 
-FileResult FaultyFileSystem::ReadFile(const std::string& path, std::string& contents) const {
+FileResult FaultyFileSystem::ReadFileOfAtMost(const std::string& path, size_t mostBytes,
+                                              std::string& contents) const {
   if (failingReads_.count(path)) return FileResult::Failure("injected: cannot read " + path);
-  return DiskFileSystem::ReadFile(path, contents);
+  return DiskFileSystem::ReadFileOfAtMost(path, mostBytes, contents);
 }
 
 FileResult FaultyFileSystem::ReplaceFile(const std::string& path, const std::string& contents) {

@@ -21,7 +21,9 @@ class FaultyFileSystem : public DiskFileSystem {
   int replaceCount(const std::string& path) const;
 
   FileResult CreateFolder(const std::string& path) override;
-  FileResult ReadFile(const std::string& path, std::string& contents) const override;
+  // Every read, of any size, goes through here.
+  FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
+                              std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
 

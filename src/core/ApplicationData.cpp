@@ -273,11 +273,16 @@ int ApplicationData::RemoveTemporaries(const std::string& path) {
 FileResult ApplicationData::KeepCopy(const char* file, const std::optional<std::string>& original,
                                      const char* suffix, std::string& kept) {
   const std::string path = BASEPATH + file;
-  std::string copy = CopyName(path, suffix, 0);
-  for (int n = 1; files_->KindOf(copy) != FileKind::Missing; ++n) copy = CopyName(path, suffix, n);
-  FileResult result =
-      original ? files_->ReplaceFile(copy, *original) : files_->RenameFile(path, copy);
-  if (result) kept = copy;
+  // Under the first name where nothing is, not even a link: a copy is never written through one.
+  constexpr int kMostCopies = 1000;
+  FileResult result;
+  for (int n = 0; n < kMostCopies; ++n) {
+    const std::string copy = CopyName(path, suffix, n);
+    result =
+        original ? files_->CreateNewFile(copy, *original, path) : files_->MoveToNewName(path, copy);
+    if (result) kept = copy;
+    if (!result.taken) return result;
+  }
   return result;
 }
 

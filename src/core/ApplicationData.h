@@ -171,8 +171,8 @@ class ApplicationData : public Component {
   template <class T>
   void Save(const char* file, const T& record);
   // Keeps the file as "<file><suffix>" under the first free name: a copy of `original` when it
-  // was read (a copy leaves a symbolic link in place), else the file itself, moved. On success
-  // `kept` is the copy's path.
+  // was read (a copy leaves a symbolic link in place), with the file's permissions, else the
+  // file itself, moved. On success `kept` is the copy's path.
   FileResult KeepCopy(const char* file, const std::optional<std::string>& original,
                       const char* suffix, std::string& kept);
   // The n-th name of a copy: "<path><suffix>", then "<path><suffix>.1", ...

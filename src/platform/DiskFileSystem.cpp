@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace zorvella {
@@ -72,6 +73,57 @@ std::string LinkTarget(const std::string& path) {
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
   return current.string();
+}
+
+// A file the application creates is its owner's alone.
+constexpr mode_t kNewFileMode = 0600;
+
+// The permission bits of the file at `path` (through links), or those of a new file.
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? info.st_mode & 07777
+                                                                   : kNewFileMode;
+}
+
+bool OnOneFileSystem(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  // Where either cannot be told, the rename is tried and reports its own failure.
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return true;
+  return first.st_dev == second.st_dev;
+}
+
+// The errors of a file system that has no hard links at all.
+bool WithoutHardLinks(int error) {
+  return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK ||
+         error == ENOSYS;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A rename lives in the folder's entry list; until that is synced too a power cut may bring
+// back the old file.
+FileResult SyncFolder(const std::string& folder) {
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0) return FileResult::Failure(Reason("cannot open folder", folder, errno));
+  // Some file systems cannot sync a folder at all; the rename is as durable as they make it.
+  if (::fsync(directory.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    return FileResult::Failure(Reason("cannot sync folder", folder, errno));
+  }
+  return FileResult::Success();
+}
+
+// Rewrites an existing file, or creates a missing one, in place.
+FileResult WriteInPlace(const std::string& path, const std::string& contents) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
+  if (file.get() < 0) return FileResult::Failure(Reason("cannot open", path, errno));
+  int error = WriteAll(file.get(), contents);
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  if (error == 0) error = file.Close();
+  if (error != 0) return FileResult::Failure(Reason("cannot write", path, error));
+  return FileResult::Success();
 }
 
 std::string NotARegularFile(const std::string& path, const struct stat& info) {
@@ -151,42 +203,50 @@ FileResult DiskFileSystem::ReadFileOfAtMost(const std::string& path, size_t most
   return FileResult::Success();
 }
 
-FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std::string& contents) {
-  const std::string path = LinkTarget(linkOrPath);
-  // A name no other write uses, this process's or another's: created exclusively, never shared.
-  std::string temporary;
+FileResult DiskFileSystem::WriteTemporary(const std::string& path, const std::string& contents,
+                                          mode_t mode, std::string& temporary) {
+  // A name no other write uses, this process's or another's: created exclusively, never shared,
+  // and never a link planted under that name.
   int fd = -1;
   constexpr int kMostAttempts = 100;
   for (int attempt = 0; fd < 0 && attempt < kMostAttempts; ++attempt) {
     temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++writes_);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                kNewFileMode);
     if (fd < 0 && errno != EEXIST) break;
   }
-  {
-    Descriptor file(fd);
-    if (file.get() < 0) return FileResult::Failure(Reason("cannot create", temporary, errno));
-    int error = WriteAll(file.get(), contents);
-    if (error == 0 && ::fsync(file.get()) != 0) error = errno;
-    if (error == 0) error = file.Close();
-    if (error != 0) {
-      ::unlink(temporary.c_str());
-      return FileResult::Failure(Reason("cannot write", temporary, error));
-    }
+  Descriptor file(fd);
+  if (file.get() < 0) return FileResult::Failure(Reason("cannot create", temporary, errno));
+  // Exactly the mode asked for, whatever the process's umask makes of a new file's.
+  int error = ::fchmod(file.get(), mode) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(file.get(), contents);
+  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  if (error == 0) error = file.Close();
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return FileResult::Failure(Reason("cannot write", temporary, error));
+  }
+  return FileResult::Success();
+}
+
+FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std::string& contents) {
+  const std::string path = LinkTarget(linkOrPath);
+  std::string temporary;
+  if (FileResult written = WriteTemporary(linkOrPath, contents, ModeOf(path), temporary);
+      !written) {
+    return written;
+  }
+  // A link to another file system: its target cannot be renamed over from here, so it is
+  // rewritten in place, which a crash may leave cut short.
+  if (!OnOneFileSystem(ParentFolder(linkOrPath), ParentFolder(path))) {
+    ::unlink(temporary.c_str());
+    return WriteInPlace(path, contents);
   }
   if (FileResult renamed = RenameFile(temporary, path); !renamed) {
     ::unlink(temporary.c_str());
     return renamed;
   }
-  // The rename lives in the folder's entry list; until that is synced too a power cut may bring
-  // back the old file.
-  const std::string folder = ParentFolder(path);
-  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() < 0) return FileResult::Failure(Reason("cannot open folder", folder, errno));
-  // Some file systems cannot sync a folder at all; the rename is as durable as they make it.
-  if (::fsync(directory.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    return FileResult::Failure(Reason("cannot sync folder", folder, errno));
-  }
-  return FileResult::Success();
+  return SyncFolder(ParentFolder(path));
 }
 
 FileResult DiskFileSystem::RenameFile(const std::string& from, const std::string& to) {
@@ -196,14 +256,39 @@ FileResult DiskFileSystem::RenameFile(const std::string& from, const std::string
   return FileResult::Success();
 }
 
-int DiskFileSystem::RemoveTemporariesOf(const std::string& linkOrPath) {
+FileResult DiskFileSystem::CreateNewFile(const std::string& path, const std::string& contents,
+                                         const std::string& modeOf) {
+  std::string temporary;
+  if (FileResult written = WriteTemporary(path, contents, ModeOf(modeOf), temporary); !written) {
+    return written;
+  }
+  FileResult published = MoveToNewName(temporary, path);
+  if (!published) ::unlink(temporary.c_str());
+  return published;
+}
+
+FileResult DiskFileSystem::MoveToNewName(const std::string& from, const std::string& to) {
+  // A hard link is made only where nothing is, a dangling link included, and never through one.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    if (error == EEXIST) return FileResult::Taken(to);
+    if (!WithoutHardLinks(error)) return FileResult::Failure(Reason("cannot create", to, error));
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) return FileResult::Taken(to);
+    if (FileResult renamed = RenameFile(from, to); !renamed) return renamed;
+  } else if (::unlink(from.c_str()) != 0) {
+    return FileResult::Failure(Reason("cannot remove", from, errno));
+  }
+  return SyncFolder(ParentFolder(to));
+}
+
+int DiskFileSystem::RemoveTemporariesOf(const std::string& path) {
   namespace fs = std::filesystem;
-  const fs::path path = LinkTarget(linkOrPath);
-  const std::string target = path.filename().string();
+  const std::string target = fs::path(path).filename().string();
   std::error_code error;
   int removed = 0;
   // Stepped with an error code: a folder that changes or fails meanwhile ends the walk quietly.
-  for (fs::directory_iterator entry(ParentFolder(path.string()), error);
+  for (fs::directory_iterator entry(ParentFolder(path), error);
        !error && entry != fs::directory_iterator(); entry.increment(error)) {
     std::error_code entryError;
     if (IsTemporaryOf(entry->path().filename().string(), target) &&
@@ -217,7 +302,13 @@ int DiskFileSystem::RemoveTemporariesOf(const std::string& linkOrPath) {
 
 bool DiskFileSystem::IsTemporaryOf(const std::string& name, const std::string& target) {
   const std::string temporary = target + ".tmp";
-  return name == temporary || name.starts_with(temporary + ".");
+  if (name == temporary) return true;
+  if (!name.starts_with(temporary + ".")) return false;
+  // "<pid>.<n>"
+  const std::string_view rest = std::string_view(name).substr(temporary.size() + 1);
+  const size_t point = rest.find('.');
+  return point != std::string_view::npos && AllDigits(rest.substr(0, point)) &&
+         AllDigits(rest.substr(point + 1));
 }
 
 }  // namespace zorvella

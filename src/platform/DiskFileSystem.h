@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/FileSystem.h"
@@ -7,8 +9,9 @@
 namespace zorvella {
 
 // The files of the real disk, by absolute path. A replace writes "<path>.tmp.<pid>.<n>" beside
-// the target, created exclusively, syncs it, renames it over the target and syncs the folder, so
-// after a crash or a power cut the target is either the old file or the new one, whole.
+// `path`, created exclusively and never through a link, syncs it, renames it over the target and
+// syncs the folder, so after a crash or a power cut the target is either the old file or the new
+// one, whole. A replaced file keeps its permissions; a new one is readable by its owner only.
 class DiskFileSystem : public FileSystem {
  public:
   DiskFileSystem() = default;
@@ -22,13 +25,21 @@ class DiskFileSystem : public FileSystem {
                               std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
+  FileResult CreateNewFile(const std::string& path, const std::string& contents,
+                           const std::string& modeOf) override;
+  FileResult MoveToNewName(const std::string& from, const std::string& to) override;
   int RemoveTemporariesOf(const std::string& path) override;
 
   // Whether `name` (a file name, without its folder) is a temporary file of a replace of a file
-  // named `target`: "<target>.tmp", as earlier versions named it, or "<target>.tmp.<anything>".
+  // named `target`: "<target>.tmp", as earlier versions named it, or "<target>.tmp.<pid>.<n>".
   static bool IsTemporaryOf(const std::string& name, const std::string& target);
 
  private:
+  // Creates, exclusively and never through a link, a temporary file beside `path` holding
+  // `contents`, synced, with the permission bits `mode`; `temporary` is its name.
+  FileResult WriteTemporary(const std::string& path, const std::string& contents, mode_t mode,
+                            std::string& temporary);
+
   int writes_ = 0;  // makes each temporary name of this process new
 };
 

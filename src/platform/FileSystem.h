@@ -9,9 +9,13 @@ namespace zorvella {
 struct FileResult {
   bool ok = true;
   std::string error;
+  bool taken = false;  // failed because something already is at the path it was to create
 
   static FileResult Success() { return {}; }
   static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+  static FileResult Taken(const std::string& path) {
+    return {false, "cannot create " + path + ": something is there already", true};
+  }
   explicit operator bool() const { return ok; }
 };
 
@@ -49,9 +53,27 @@ class FileSystem {
   virtual FileResult ReplaceFile(const std::string& path, const std::string& contents) = 0;
   // Moves a file, replacing whatever `to` held.
   virtual FileResult RenameFile(const std::string& from, const std::string& to) = 0;
+  // Creates `path` as a new regular file holding `contents`, whole or not at all, with the
+  // permissions of the file `modeOf` (its copy, say). It never writes through a symbolic link
+  // and never replaces anything: when anything is at `path`, a dangling link included, it fails
+  // with `taken`.
+  virtual FileResult CreateNewFile(const std::string& path, const std::string& contents,
+                                   const std::string& modeOf) {
+    (void)modeOf;
+    if (KindOf(path) != FileKind::Missing) return FileResult::Taken(path);
+    return ReplaceFile(path, contents);
+  }
+  // Moves `from` (a symbolic link stays a link) to `to`, failing with `taken` when anything is
+  // at `to`.
+  virtual FileResult MoveToNewName(const std::string& from, const std::string& to) {
+    if (KindOf(to) != FileKind::Missing) return FileResult::Taken(to);
+    return RenameFile(from, to);
+  }
   // Removes the temporary files that replaces of `path` cut short by a crash left behind, and
-  // returns how many. Only the process that owns the folder may call it: it cannot tell a
-  // stale temporary file from one that another writer is still filling.
+  // returns how many: only regular files under the names this file system gives them, in the
+  // folder of `path` itself (never in the folder of a link's target). Only the process that owns
+  // the folder may call it: it cannot tell a stale temporary file from one that another writer is
+  // still filling.
   virtual int RemoveTemporariesOf(const std::string& path) = 0;
 };
 

@@ -487,6 +487,71 @@ TEST_F(RepairTest, LinkedSaveFilesStayLinked) {
   EXPECT_EQ(kept, damaged);
 }
 
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Copies and temporaries are made in the data folder only, never through a link planted there,
+// with the permissions of what they copy; only the application's own temporaries are removed.
+// A save file linked elsewhere is still written through its link, keeping its permissions.
+TEST_F(StoreTest, NothingOutsideTheDataFolderIsCreatedRemovedOrOpenedUp) {
+  namespace fs = std::filesystem;
+  Start();
+  for (const char* file : kAllFiles) EXPECT_EQ(ModeOf(PathOf(file)), 0600u) << file;
+
+  const std::string elsewhere = root_ + "/elsewhere";
+  const std::string target = elsewhere + "/Lessons.xml";
+  ASSERT_TRUE(files_.CreateFolder(elsewhere));
+  ASSERT_TRUE(files_.ReplaceFile(target, "damaged progress"));
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const std::vector<std::string> strangers = {target + ".tmp", target + ".tmp.old",
+                                              target + ".tmp.1.2"};
+  for (const std::string& stranger : strangers) ASSERT_TRUE(files_.ReplaceFile(stranger, "x"));
+  const std::string lessons = PathOf(Store::LESSON_LIST_FILE);
+  fs::remove(lessons);
+  fs::create_symlink(target, lessons);
+
+  // Damaged files whose copies' names are taken by links pointing outside, dangling or not.
+  const std::string setting = PathOf(Store::SETTING_FILE);
+  WriteData(Store::SETTING_FILE, "damaged setting");
+  const std::string planted = elsewhere + "/planted";
+  fs::create_symlink(planted, setting + ".unreadable");
+  const std::string outsideFile = elsewhere + "/keep.txt";
+  ASSERT_TRUE(files_.ReplaceFile(outsideFile, "someone else's"));
+  fs::create_symlink(outsideFile, setting + ".unreadable.1");
+  std::string damagedRate = FileText(Store::USERRATE_FILE);
+  damagedRate.replace(damagedRate.find("<rated>false<"), 13, "<rated>flase<");
+  WriteData(Store::USERRATE_FILE, damagedRate);
+  const std::string rate = PathOf(Store::USERRATE_FILE);
+  fs::create_symlink(planted, rate + ".repaired");
+
+  log_.Clear();
+  Start();
+  EXPECT_TRUE(fs::is_symlink(lessons));
+  EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), Golden(Store::LESSON_LIST_FILE));
+  EXPECT_EQ(ModeOf(target), 0640u);
+  std::string kept;
+  ASSERT_TRUE(files_.ReadFile(lessons + ".unreadable", kept));
+  EXPECT_EQ(kept, "damaged progress");
+  EXPECT_FALSE(fs::is_symlink(lessons + ".unreadable"));
+  EXPECT_EQ(ModeOf(lessons + ".unreadable"), 0640u);
+  for (const std::string& stranger : strangers) EXPECT_TRUE(fs::exists(stranger)) << stranger;
+
+  EXPECT_FALSE(fs::exists(planted));
+  EXPECT_EQ(ModeOf(setting), 0600u);
+  ASSERT_TRUE(files_.ReadFile(outsideFile, kept));
+  EXPECT_EQ(kept, "someone else's");
+  ASSERT_TRUE(files_.ReadFile(setting + ".unreadable.2", kept));
+  EXPECT_EQ(kept, "damaged setting");
+  ASSERT_TRUE(files_.ReadFile(rate + ".repaired.1", kept));
+  EXPECT_EQ(kept, damagedRate);
+  EXPECT_EQ(ModeOf(rate + ".repaired.1"), 0600u);
+  EXPECT_TRUE(fs::is_symlink(setting + ".unreadable"));
+  EXPECT_TRUE(fs::is_symlink(rate + ".repaired"));
+}
+
 TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {
   files_.FailFolderCreation();
   Store& store = Start();

@@ -34,4 +34,15 @@ FileResult FaultyFileSystem::RenameFile(const std::string& from, const std::stri
   return DiskFileSystem::RenameFile(from, to);
 }
 
+FileResult FaultyFileSystem::CreateNewFile(const std::string& path, const std::string& contents,
+                                           const std::string& modeOf) {
+  if (failingRenames_.count(path)) return FileResult::Failure("injected: cannot create " + path);
+  return DiskFileSystem::CreateNewFile(path, contents, modeOf);
+}
+
+FileResult FaultyFileSystem::MoveToNewName(const std::string& from, const std::string& to) {
+  if (failingRenames_.count(to)) return FileResult::Failure("injected: cannot move onto " + to);
+  return DiskFileSystem::MoveToNewName(from, to);
+}
+
 }  // namespace zorvella

@@ -10,7 +10,8 @@ namespace zorvella {
 
 // The real disk, with faults a test can arm: a rename onto a path that fails (so a replace of
 // that path fails after its temporary file was written and synced, before it is renamed over
-// the old file), reads that fail, a folder that cannot be created. It also counts replaces.
+// the old file, and no new file or moved one appears under that path), reads that fail, a folder
+// that cannot be created. It also counts replaces.
 class FaultyFileSystem : public DiskFileSystem {
  public:
   void FailRenamesOnto(const std::string& path) { failingRenames_.insert(path); }
@@ -26,6 +27,9 @@ class FaultyFileSystem : public DiskFileSystem {
                               std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
   FileResult RenameFile(const std::string& from, const std::string& to) override;
+  FileResult CreateNewFile(const std::string& path, const std::string& contents,
+                           const std::string& modeOf) override;
+  FileResult MoveToNewName(const std::string& from, const std::string& to) override;
 
  private:
   std::set<std::string> failingRenames_;

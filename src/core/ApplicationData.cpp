@@ -184,6 +184,7 @@ T ApplicationData::Deserialize(const std::string& file, const std::string& text,
 template <class T>
 void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, FileState state) {
   fileStates_[file] = state;
+  writers_[file] = [this, file, &record] { Save(file, record); };
   record = fallback;
   if (state == FileState::Held) return;
   const std::string path = BASEPATH + file;
@@ -314,10 +315,24 @@ void ApplicationData::Save(const char* file, const T& record) {
     Seialize(file, record);
     state = FileState::OnDisk;
   } catch (const SaveFileError& e) {
+    if (MakeFolderAgain()) return;
     log_->Error("ApplicationData: cannot write " + std::string(e.what()) +
                 "; the change is kept in memory");
     state = FileState::AheadOfDisk;
   }
+}
+
+bool ApplicationData::MakeFolderAgain() {
+  if (makingFolderAgain_ || BASEPATH.empty() || files_->FolderExists(BASEPATH)) return false;
+  makingFolderAgain_ = true;
+  const FileResult made = files_->CreateFolder(BASEPATH);
+  if (made) {
+    log_->Warning("ApplicationData: the data folder " + BASEPATH +
+                  " was gone; made it again and wrote all this run holds into it");
+    for (const auto& [file, write] : writers_) write();
+  }
+  makingFolderAgain_ = false;
+  return made.ok;
 }
 
 ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,8 +33,9 @@ using XmlUnread = std::set<std::string>;
 // - a folder, a pipe or anything else that is not a regular file where a save file belongs is
 //   left alone, said once, and that file's data lives in memory for the run.
 // When a write fails the failure is logged and the record in memory stays the authority for that
-// file until a later write succeeds. Temporary files of writes cut short by a crash are removed
-// at start-up. A lesson index, category or list position outside the lists throws
+// file until a later write succeeds; a data folder removed meanwhile is made again by the next
+// change, which writes every record held. Temporary files of writes cut short by a crash are
+// removed at start-up. A lesson index, category or list position outside the lists throws
 // std::out_of_range and changes nothing.
 class ApplicationData : public Component {
  public:
@@ -170,6 +172,9 @@ class ApplicationData : public Component {
   // Writes `record` to `file`; a failure is logged and leaves memory the authority.
   template <class T>
   void Save(const char* file, const T& record);
+  // When the data folder is gone, makes it again and writes every record this run holds into
+  // it; returns whether it did.
+  bool MakeFolderAgain();
   // Keeps the file as "<file><suffix>" under the first free name: a copy of `original` when it
   // was read (a copy leaves a symbolic link in place), with the file's permissions, else the
   // file itself, moved. On success `kept` is the copy's path.
@@ -199,6 +204,9 @@ class ApplicationData : public Component {
   FileSystem* files_ = nullptr;
   Log* log_ = nullptr;
   std::map<std::string, FileState> fileStates_;
+  // Saves each file's record, by file name, for MakeFolderAgain.
+  std::map<std::string, std::function<void()>> writers_;
+  bool makingFolderAgain_ = false;
   // The bytes each record in memory was read from, while nothing has changed it since: a query
   // that reads the same bytes again need not parse them again.
   std::map<std::string, std::string> readFrom_;

@@ -142,7 +142,16 @@ FileResult DiskFileSystem::CreateFolder(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) return FileResult::Failure("cannot create folder " + path + ": " + error.message());
+  if (lock_ != nullptr && path == lock_->folder()) return MayWrite(path + "/.lock");
   return FileResult::Success();
+}
+
+FileResult DiskFileSystem::MayWrite(const std::string& path) const {
+  if (lock_ == nullptr || ParentFolder(path) != lock_->folder() || lock_->Reassert() ||
+      lock_->state() != DataFolderLock::State::Busy) {
+    return FileResult::Success();
+  }
+  return FileResult::Failure("cannot write " + path + ": " + lock_->problem());
 }
 
 bool DiskFileSystem::FileExists(const std::string& path) const {
@@ -230,6 +239,7 @@ FileResult DiskFileSystem::WriteTemporary(const std::string& path, const std::st
 }
 
 FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std::string& contents) {
+  if (FileResult allowed = MayWrite(linkOrPath); !allowed) return allowed;
   const std::string path = LinkTarget(linkOrPath);
   std::string temporary;
   if (FileResult written = WriteTemporary(linkOrPath, contents, ModeOf(path), temporary);
@@ -258,6 +268,7 @@ FileResult DiskFileSystem::RenameFile(const std::string& from, const std::string
 
 FileResult DiskFileSystem::CreateNewFile(const std::string& path, const std::string& contents,
                                          const std::string& modeOf) {
+  if (FileResult allowed = MayWrite(path); !allowed) return allowed;
   std::string temporary;
   if (FileResult written = WriteTemporary(path, contents, ModeOf(modeOf), temporary); !written) {
     return written;
@@ -268,6 +279,7 @@ FileResult DiskFileSystem::CreateNewFile(const std::string& path, const std::str
 }
 
 FileResult DiskFileSystem::MoveToNewName(const std::string& from, const std::string& to) {
+  if (FileResult allowed = MayWrite(to); !allowed) return allowed;
   // A hard link is made only where nothing is, a dangling link included, and never through one.
   if (::link(from.c_str(), to.c_str()) != 0) {
     const int error = errno;

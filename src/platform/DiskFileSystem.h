@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/DataFolderLock.h"
 #include "platform/FileSystem.h"
 
 namespace zorvella {
@@ -15,6 +16,11 @@ namespace zorvella {
 class DiskFileSystem : public FileSystem {
  public:
   DiskFileSystem() = default;
+
+  // From now on, a write in `lock`'s folder first makes sure that this process holds the lock of
+  // the folder as it is then (see DataFolderLock::Reassert) and fails while another process
+  // does; a folder made again takes its lock at once. `lock` outlives this file system's use.
+  void GuardWritesWith(DataFolderLock& lock) { lock_ = &lock; }
 
   bool FolderExists(const std::string& path) const override;
   FileResult CreateFolder(const std::string& path) override;
@@ -40,7 +46,11 @@ class DiskFileSystem : public FileSystem {
   FileResult WriteTemporary(const std::string& path, const std::string& contents, mode_t mode,
                             std::string& temporary);
 
+  // Fails while another process holds the lock of the folder `path` lies in.
+  FileResult MayWrite(const std::string& path) const;
+
   int writes_ = 0;  // makes each temporary name of this process new
+  DataFolderLock* lock_ = nullptr;
 };
 
 }  // namespace zorvella

@@ -552,6 +552,30 @@ TEST_F(StoreTest, NothingOutsideTheDataFolderIsCreatedRemovedOrOpenedUp) {
   EXPECT_TRUE(fs::is_symlink(rate + ".repaired"));
 }
 
+// A data folder removed while the application runs is made again by the next change, which
+// writes everything the run holds, so nothing is lost at exit.
+TEST_F(StoreTest, AFolderRemovedWhileRunningIsMadeAgainWithAllTheRunHolds) {
+  Store& store = Start();
+  store.SetExplainFinished(0);
+  store.SetSorobanParam(-20, 8, Color{0.5f, 0.5f, 0.5f, 1.0f});
+  store.SetRated();
+  std::filesystem::remove_all(app_.dataFolder);
+  EXPECT_EQ(store.GetSorobanPosi(), -20) << "the run goes on with what it holds";
+  store.AddRanking(0, "Mio", 900);
+  EXPECT_TRUE(log_.Contains("was gone; made it again"));
+  for (const char* file : kAllFiles) EXPECT_TRUE(std::filesystem::exists(PathOf(file))) << file;
+  store.IncLessonPracticeCnt(0);
+
+  log_.Clear();
+  Store& again = Start();
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+  EXPECT_TRUE(again.GetExplainFinished(0));
+  EXPECT_EQ(again.GetLessonPracticeCnt(0), 1);
+  EXPECT_EQ(again.GetSorobanPosi(), -20);
+  EXPECT_EQ(again.GetRankingList(0).size(), 1u);
+  EXPECT_TRUE(again.GetRated());
+}
+
 TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {
   files_.FailFolderCreation();
   Store& store = Start();

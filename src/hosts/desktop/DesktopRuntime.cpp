@@ -48,12 +48,14 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
       lock_(app_.dataPath()),
       logBoard_(options.logBoard) {
   if (lock_.state() == DataFolderLock::State::Busy) {
+    log_.Error(lock_.problem());
     throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
                           ". Close that window first, or start this one with --data-dir and "
                           "another folder.");
   }
   // Without a lock file nothing can be written there either; the data store says so per file.
   if (lock_.state() == DataFolderLock::State::Unavailable) log_.Warning(lock_.problem());
+  files_.GuardWritesWith(lock_);
   Build();
 }
 

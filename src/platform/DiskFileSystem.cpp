@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -239,6 +240,14 @@ FileResult DiskFileSystem::WriteTemporary(const std::string& path, const std::st
 }
 
 FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std::string& contents) {
+  FileResult result = Replace(linkOrPath, contents);
+  const auto listed = std::find(unsaved_.begin(), unsaved_.end(), linkOrPath);
+  if (!result && listed == unsaved_.end()) unsaved_.push_back(linkOrPath);
+  if (result && listed != unsaved_.end()) unsaved_.erase(listed);
+  return result;
+}
+
+FileResult DiskFileSystem::Replace(const std::string& linkOrPath, const std::string& contents) {
   if (FileResult allowed = MayWrite(linkOrPath); !allowed) return allowed;
   const std::string path = LinkTarget(linkOrPath);
   std::string temporary;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/DataFolderLock.h"
 #include "platform/FileSystem.h"
@@ -36,6 +37,10 @@ class DiskFileSystem : public FileSystem {
   FileResult MoveToNewName(const std::string& from, const std::string& to) override;
   int RemoveTemporariesOf(const std::string& path) override;
 
+  // The files whose last replace failed, by path, in the order they first failed: what the
+  // disk does not hold of what was written.
+  const std::vector<std::string>& unsaved() const { return unsaved_; }
+
   // Whether `name` (a file name, without its folder) is a temporary file of a replace of a file
   // named `target`: "<target>.tmp", as earlier versions named it, or "<target>.tmp.<pid>.<n>".
   static bool IsTemporaryOf(const std::string& name, const std::string& target);
@@ -46,11 +51,13 @@ class DiskFileSystem : public FileSystem {
   FileResult WriteTemporary(const std::string& path, const std::string& contents, mode_t mode,
                             std::string& temporary);
 
+  FileResult Replace(const std::string& linkOrPath, const std::string& contents);
   // Fails while another process holds the lock of the folder `path` lies in.
   FileResult MayWrite(const std::string& path) const;
 
   int writes_ = 0;  // makes each temporary name of this process new
   DataFolderLock* lock_ = nullptr;
+  std::vector<std::string> unsaved_;
 };
 
 }  // namespace zorvella

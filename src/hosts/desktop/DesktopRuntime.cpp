@@ -46,7 +46,8 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
            log_),
       lock_(app_.dataPath()),
-      logBoard_(options.logBoard) {
+      logBoard_(options.logBoard),
+      saveNotice_(app_.systemLanguage() == SystemLanguage::Japanese) {
   if (lock_.state() == DataFolderLock::State::Busy) {
     log_.Error(lock_.problem());
     throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
@@ -77,7 +78,11 @@ void DesktopRuntime::Restart() {
 const DrawList& DesktopRuntime::Step(const FrameInput& input, float dt) {
   const DrawList& list = scene_->Frame(input, dt);
   if (boardLog_) boardLog_->Update();
-  return list;
+  saveNotice_.Update(files_.unsaved(), input, dt);
+  if (!saveNotice_.showing()) return list;
+  noticed_ = list;
+  saveNotice_.AppendTo(noticed_);
+  return noticed_;
 }
 
 }  // namespace zorvella

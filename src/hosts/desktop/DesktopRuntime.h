@@ -8,6 +8,7 @@
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopAppServices.h"
 #include "hosts/desktop/DesktopLog.h"
+#include "hosts/desktop/SaveFailureNotice.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/OffStoreAdService.h"
@@ -30,8 +31,12 @@ class DesktopRuntime {
   // Throws DataFolderInUse, before it reads or writes anything, when the folder is taken.
   explicit DesktopRuntime(const DesktopOptions& options);
 
-  // Steps one frame; dt is clamped by the scene.
+  // Steps one frame; dt is clamped by the scene. The list is the scene's, with the notice of a
+  // failed save over it while that shows.
   const DrawList& Step(const FrameInput& input, float dt);
+  const SaveFailureNotice& saveNotice() const { return saveNotice_; }
+  // What the last Step returned.
+  const DrawList& frame() const { return saveNotice_.showing() ? noticed_ : scene_->drawList(); }
 
   // Tears the scene down and builds it again on the same data folder and services: the
   // application starting again.
@@ -54,6 +59,8 @@ class DesktopRuntime {
   std::unique_ptr<Scene> scene_;
   std::optional<Scene::ActiveScope> activeScene_;
   std::optional<BoardValueLog> boardLog_;
+  SaveFailureNotice saveNotice_;
+  DrawList noticed_;  // the scene's list and the notice, while it shows
 };
 
 }  // namespace zorvella

@@ -225,8 +225,16 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
 
 template <class T>
 void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::string>& text) {
+  // Unchanged since it was last read or written: the record in memory is what the file holds.
+  const std::optional<FileStamp> stamp = files_->StampOf(BASEPATH + file);
+  if (const auto last = stamps_.find(file);
+      stamp && last != stamps_.end() && last->second == *stamp) {
+    return;
+  }
+  stamps_.erase(file);
   text = ReadText(file);
   if (const auto last = readFrom_.find(file); last != readFrom_.end() && last->second == *text) {
+    if (stamp) stamps_[file] = *stamp;
     return;
   }
   readFrom_.erase(file);
@@ -237,6 +245,7 @@ void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::s
   record = std::move(read);
   if (notes.empty()) {
     readFrom_[file] = *text;
+    if (stamp) stamps_[file] = *stamp;
     return;
   }
   const std::string path = BASEPATH + file;
@@ -308,12 +317,16 @@ void ApplicationData::Refresh(const char* file, T& record) {
 template <class T>
 void ApplicationData::Save(const char* file, const T& record) {
   readFrom_.erase(file);
+  stamps_.erase(file);
   FileState& state = fileStates_[file];
   // Why a held file is not written was said when it was held.
   if (state == FileState::Held) return;
   try {
     Seialize(file, record);
     state = FileState::OnDisk;
+    if (const std::optional<FileStamp> stamp = files_->StampOf(BASEPATH + file)) {
+      stamps_[file] = *stamp;
+    }
   } catch (const SaveFileError& e) {
     if (MakeFolderAgain()) return;
     log_->Error("ApplicationData: cannot write " + std::string(e.what()) +

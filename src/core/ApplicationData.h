@@ -22,9 +22,10 @@ using XmlUnread = std::set<std::string>;
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder.
 //
-// Progress, appearance and rankings are read from their files afresh on every query and written
-// on every change; the review record is read once and written through. Every file is replaced
-// crash-safely. Nothing that was on disk is lost without a copy and a log line:
+// Progress, appearance and rankings are read from their files on every query that finds them
+// changed since they were last read or written (by their stamps), and written on every change; the
+// review record is read once and written through. Every file is replaced crash-safely. Nothing that
+// was on disk is lost without a copy and a log line:
 // - an unreadable file is kept as "<file>.unreadable" (then ".unreadable.1", ...) before its
 //   default is written;
 // - a file that reads with an element missing, unknown or repeated, or a value outside its
@@ -210,6 +211,9 @@ class ApplicationData : public Component {
   // The bytes each record in memory was read from, while nothing has changed it since: a query
   // that reads the same bytes again need not parse them again.
   std::map<std::string, std::string> readFrom_;
+  // The stamp of each file as it was last read or written: while it stays, a query need not
+  // read the file again.
+  std::map<std::string, FileStamp> stamps_;
 };
 
 }  // namespace zorvella

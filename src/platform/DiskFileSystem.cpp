@@ -174,6 +174,17 @@ FileKind DiskFileSystem::KindOf(const std::string& path) const {
   }
 }
 
+std::optional<FileStamp> DiskFileSystem::StampOf(const std::string& path) const {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const auto nanoseconds = [](const timespec& time) {
+    return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+  };
+  return FileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+                   static_cast<uint64_t>(info.st_size), nanoseconds(info.st_mtim),
+                   nanoseconds(info.st_ctim)};
+}
+
 FileResult DiskFileSystem::ReadFile(const std::string& path, std::string& contents) const {
   return ReadFileOfAtMost(path, std::string().max_size(), contents);
 }

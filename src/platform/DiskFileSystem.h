@@ -28,6 +28,7 @@ class DiskFileSystem : public FileSystem {
   bool FileExists(const std::string& path) const override;
   FileKind KindOf(const std::string& path) const override;
   FileResult ReadFile(const std::string& path, std::string& contents) const override;
+  std::optional<FileStamp> StampOf(const std::string& path) const override;
   FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
                               std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zorvella {
@@ -17,6 +19,17 @@ struct FileResult {
     return {false, "cannot create " + path + ": something is there already", true};
   }
   explicit operator bool() const { return ok; }
+};
+
+// What tells one version of a file from another without reading it: a file written again, in
+// place or by a rename over it, has another stamp.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedNanoseconds = 0;
+  int64_t changedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
 };
 
 // What a path names, a symbolic link standing for its target.
@@ -37,6 +50,12 @@ class FileSystem {
   virtual FileKind KindOf(const std::string& path) const = 0;
   // Reads a regular file; anything else (a folder, a pipe, a device) fails at once, unread.
   virtual FileResult ReadFile(const std::string& path, std::string& contents) const = 0;
+  // The stamp of the regular file at `path` (through links); none when there is no such file, or
+  // when this file system keeps no stamps, and then a reader must read the file to know it.
+  virtual std::optional<FileStamp> StampOf(const std::string& path) const {
+    (void)path;
+    return std::nullopt;
+  }
   // As ReadFile, but a file of more than `mostBytes` bytes fails, read no further than that.
   virtual FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
                                       std::string& contents) const {

@@ -13,6 +13,16 @@ int FaultyFileSystem::replaceCount(const std::string& path) const {
   return found == replaces_.end() ? 0 : found->second;
 }
 
+int FaultyFileSystem::readCount(const std::string& path) const {
+  const auto found = reads_.find(path);
+  return found == reads_.end() ? 0 : found->second;
+}
+
+std::optional<FileStamp> FaultyFileSystem::StampOf(const std::string& path) const {
+  if (failingReads_.count(path)) return std::nullopt;
+  return DiskFileSystem::StampOf(path);
+}
+
 FileResult FaultyFileSystem::CreateFolder(const std::string& path) {
   if (failFolderCreation_) return FileResult::Failure("injected: cannot create folder " + path);
   return DiskFileSystem::CreateFolder(path);
@@ -20,6 +30,7 @@ FileResult FaultyFileSystem::CreateFolder(const std::string& path) {
 
 FileResult FaultyFileSystem::ReadFileOfAtMost(const std::string& path, size_t mostBytes,
                                               std::string& contents) const {
+  ++reads_[path];
   if (failingReads_.count(path)) return FileResult::Failure("injected: cannot read " + path);
   return DiskFileSystem::ReadFileOfAtMost(path, mostBytes, contents);
 }

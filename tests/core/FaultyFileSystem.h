@@ -11,7 +11,7 @@ namespace zorvella {
 // The real disk, with faults a test can arm: a rename onto a path that fails (so a replace of
 // that path fails after its temporary file was written and synced, before it is renamed over
 // the old file, and no new file or moved one appears under that path), reads that fail, a folder
-// that cannot be created. It also counts replaces.
+// that cannot be created. It also counts replaces and reads.
 class FaultyFileSystem : public DiskFileSystem {
  public:
   void FailRenamesOnto(const std::string& path) { failingRenames_.insert(path); }
@@ -20,9 +20,12 @@ class FaultyFileSystem : public DiskFileSystem {
   void Heal();
 
   int replaceCount(const std::string& path) const;
+  int readCount(const std::string& path) const;
 
   FileResult CreateFolder(const std::string& path) override;
   // Every read, of any size, goes through here.
+  // A file whose reads fail has no stamp either, so a reader has to try.
+  std::optional<FileStamp> StampOf(const std::string& path) const override;
   FileResult ReadFileOfAtMost(const std::string& path, size_t mostBytes,
                               std::string& contents) const override;
   FileResult ReplaceFile(const std::string& path, const std::string& contents) override;
@@ -36,6 +39,7 @@ class FaultyFileSystem : public DiskFileSystem {
   std::set<std::string> failingReads_;
   bool failFolderCreation_ = false;
   std::map<std::string, int> replaces_;
+  mutable std::map<std::string, int> reads_;
 };
 
 }  // namespace zorvella

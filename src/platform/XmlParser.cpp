@@ -83,15 +83,16 @@ class Parser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what, const char* kind = "not well-formed XML") const {
     size_t line = 1;
     for (size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n';
-    throw XmlError("not well-formed XML: " + what + " at line " + std::to_string(line));
+    throw XmlError(std::string(kind) + ": " + what + " at line " + std::to_string(line));
   }
 
   void CountNode() {
     if (++nodes_ > kMaxXmlNodes) {
-      Fail("more than " + std::to_string(kMaxXmlNodes) + " elements and attributes");
+      Fail("more than " + std::to_string(kMaxXmlNodes) + " elements and attributes",
+           "too large to read");
     }
   }
 

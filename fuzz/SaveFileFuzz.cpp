@@ -1,4 +1,4 @@
-// Coverage-guided fuzzing of the save files (libFuzzer): any bytes, as all four save files at
+// Coverage-guided fuzzing of the save files (libFuzzer): any bytes, as every save file at
 // once, through the codec's parser and two start-ups of the data store, which must keep every
 // value in its range, keep a copy of whatever it changes and start cleanly the second time.
 // Built and run by scripts/fuzz.
@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/ApplicationData.h"
 #include "platform/XmlParser.h"
 #include "reliability/SaveFileTrial.h"
 
@@ -19,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const XmlError&) {
   }
   std::map<std::string, std::string> files;
-  for (const char* name :
-       {"/LessonList.xml", "/SettingData.xml", "/RankingData.xml", "/UserRateData.xml"}) {
-    files[name] = text;
-  }
+  for (const char* name : ApplicationData::kSaveFiles) files[name] = text;
   const TrialResult result = RunStoreTrial(files, "");
   if (!result.problems.empty()) {
     std::fprintf(stderr, "save file fault: %s\n", result.problems.front().c_str());

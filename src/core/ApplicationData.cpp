@@ -51,6 +51,17 @@ struct XmlRecord<ApplicationData::UserRate> {
 };
 
 template <>
+struct XmlRecord<ApplicationData::Preference> {
+  static constexpr const char* kElement = "Preference";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("furigana", s.furigana);
+    visit("sound", s.sound);
+    visit("volume", s.volume);
+  }
+};
+
+template <>
 struct XmlRecord<ApplicationData::TimeAttackResult> {
   static constexpr const char* kElement = "TimeAttackResult";
   template <class Self, class Visit>
@@ -148,6 +159,7 @@ void ApplicationData::Load(const Services& services) {
   }
   LoadFile(RANKING_FILE, _ranking, DefaultRanking(), first);
   LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
+  LoadFile(PREFERENCE_FILE, _preference, Preference{}, first);
 }
 
 template <class T>
@@ -450,6 +462,39 @@ void ApplicationData::SetRated() {
 }
 
 bool ApplicationData::GetRated() const { return _userRateData.rated; }
+
+bool ApplicationData::GetFurigana() {
+  Refresh(PREFERENCE_FILE, _preference);
+  return _preference.furigana;
+}
+
+void ApplicationData::SetFurigana(bool shown) {
+  Refresh(PREFERENCE_FILE, _preference);
+  _preference.furigana = shown;
+  Save(PREFERENCE_FILE, _preference);
+}
+
+bool ApplicationData::GetSoundOn() {
+  Refresh(PREFERENCE_FILE, _preference);
+  return _preference.sound;
+}
+
+void ApplicationData::SetSoundOn(bool on) {
+  Refresh(PREFERENCE_FILE, _preference);
+  _preference.sound = on;
+  Save(PREFERENCE_FILE, _preference);
+}
+
+int ApplicationData::GetSoundVolume() {
+  Refresh(PREFERENCE_FILE, _preference);
+  return _preference.volume;
+}
+
+void ApplicationData::SetSoundVolume(int volume) {
+  Refresh(PREFERENCE_FILE, _preference);
+  _preference.volume = std::clamp(volume, 0, kLoudestVolume);
+  Save(PREFERENCE_FILE, _preference);
+}
 
 void ApplicationData::SetFullAdReqFlg() { adRequest = true; }
 

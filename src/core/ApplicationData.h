@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,12 +21,13 @@ using XmlNotes = std::vector<std::string>;
 using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
-// time-attack rankings and the review prompt, in four XML files of the data folder.
+// time-attack rankings and the review prompt, in four XML files of the data folder, and the
+// learner's own options (readings over kanji, sound) in a fifth file of the same kind.
 //
-// Progress, appearance and rankings are read from their files on every query that finds them
-// changed since they were last read or written (by their stamps), and written on every change; the
-// review record is read once and written through. Every file is replaced crash-safely. Nothing that
-// was on disk is lost without a copy and a log line:
+// Progress, appearance, rankings and options are read from their files on every query that finds
+// them changed since they were last read or written (by their stamps), and written on every
+// change; the review record is read once and written through. Every file is replaced
+// crash-safely. Nothing that was on disk is lost without a copy and a log line:
 // - an unreadable file is kept as "<file>.unreadable" (then ".unreadable.1", ...) before its
 //   default is written;
 // - a file that reads with an element missing, unknown or repeated, or a value outside its
@@ -68,6 +70,14 @@ class ApplicationData : public Component {
     bool operator==(const UserRate&) const = default;
   };
 
+  // Options of our own that the four files have no place for.
+  struct Preference {
+    bool furigana = true;  // readings over the kanji of the lesson pages and captions
+    bool sound = true;
+    int32_t volume = 80;  // percent
+    bool operator==(const Preference&) const = default;
+  };
+
   struct TimeAttackResult {
     std::string name;
     int32_t time = 0;  // hundredths of a second
@@ -84,6 +94,11 @@ class ApplicationData : public Component {
   static constexpr const char* SETTING_FILE = "/SettingData.xml";
   static constexpr const char* RANKING_FILE = "/RankingData.xml";
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
+  static constexpr const char* PREFERENCE_FILE = "/PreferenceData.xml";
+  // Every save file, in the order start-up reads them.
+  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE, RANKING_FILE,
+                                            USERRATE_FILE, PREFERENCE_FILE};
+  static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
   // Far above any real save file, which holds a few kilobytes; a larger one is unreadable.
@@ -127,6 +142,14 @@ class ApplicationData : public Component {
   bool GetRateReqFlg() const;
   void SetRated();
   bool GetRated() const;
+
+  bool GetFurigana();
+  void SetFurigana(bool shown);
+  bool GetSoundOn();
+  void SetSoundOn(bool on);
+  // 0 (silent) to kLoudestVolume; a value outside is brought into that range.
+  int GetSoundVolume();
+  void SetSoundVolume(int volume);
 
   void SetFullAdReqFlg();
   // Hands out a pending full-screen advert request once.
@@ -199,6 +222,7 @@ class ApplicationData : public Component {
   std::vector<LessonState> _lessonList;
   Setting _setting;
   UserRate _userRateData;
+  Preference _preference;
   std::string BASEPATH;
   bool adRequest = false;
 

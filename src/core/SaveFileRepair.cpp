@@ -159,6 +159,10 @@ void RepairRecord(std::vector<Store::TimeAttackRank>& ranking, XmlNotes& notes) 
 
 void RepairRecord(Store::UserRate&, XmlNotes&) {}
 
+void RepairRecord(Store::Preference& preference, XmlNotes& notes) {
+  Clamp(preference.volume, 0, Store::kLoudestVolume, "Preference/volume", notes);
+}
+
 std::string SummaryOf(const XmlNotes& notes) {
   constexpr size_t kShown = 4;
   std::string summary;

@@ -20,6 +20,7 @@ void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, const XmlU
 void RepairRecord(ApplicationData::Setting& setting, const XmlUnread& unread, XmlNotes& notes);
 void RepairRecord(std::vector<ApplicationData::TimeAttackRank>& ranking, XmlNotes& notes);
 void RepairRecord(ApplicationData::UserRate& rate, XmlNotes& notes);
+void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

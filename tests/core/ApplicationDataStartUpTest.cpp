@@ -17,8 +17,7 @@ namespace {
 
 using Store = ApplicationData;
 
-const char* const kAllFiles[] = {Store::LESSON_LIST_FILE, Store::SETTING_FILE, Store::RANKING_FILE,
-                                 Store::USERRATE_FILE};
+constexpr auto kAllFiles = Store::kSaveFiles;
 
 std::string Golden(const char* file) {
   std::ifstream in(std::string(ZORVELLA_TEST_DATA) + "/core" + file, std::ios::binary);
@@ -48,7 +47,7 @@ std::string Repeated(const std::string& piece, int times) {
   return text;
 }
 
-TEST_F(StoreTest, FirstStartWritesTheFourDefaultFiles) {
+TEST_F(StoreTest, FirstStartWritesTheDefaultFiles) {
   Start();
   for (const char* file : kAllFiles) {
     EXPECT_EQ(FileText(file), Golden(file)) << file;
@@ -291,6 +290,10 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
       {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},
+      {Store::PREFERENCE_FILE, "<volume>80<", "<volume>900<",
+       [](Store& s) { return s.GetSoundVolume() == 100 && s.GetFurigana(); }},
+      {Store::PREFERENCE_FILE, "<furigana>true<", "<furigana>yes<",
+       [](Store& s) { return s.GetFurigana() && s.GetSoundVolume() == 80; }},
   };
   for (const Case& c : cases) {
     const std::string path = app_.dataFolder + c.file;

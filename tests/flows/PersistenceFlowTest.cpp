@@ -18,11 +18,10 @@ ApplicationData& StoreOf(HeadlessHost& host) {
   return *store;
 }
 
-TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARestart) {
+TEST(PersistenceFlowTest, ProgressAppearanceRankingsOptionsAndTheReviewStateSurviveARestart) {
   HeadlessHost host(BuildApplicationScene);
   host.Step();
-  for (const char* file : {ApplicationData::LESSON_LIST_FILE, ApplicationData::SETTING_FILE,
-                           ApplicationData::RANKING_FILE, ApplicationData::USERRATE_FILE}) {
+  for (const char* file : ApplicationData::kSaveFiles) {
     EXPECT_TRUE(host.files().FileExists(host.dataDir() + file)) << file;
   }
   ApplicationData& store = StoreOf(host);
@@ -35,6 +34,9 @@ TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARes
   store.AddRanking(2, "Ann", 2345);
   store.SetRateReqFlg();
   store.SetFullAdReqFlg();
+  store.SetFurigana(false);
+  store.SetSoundOn(false);
+  store.SetSoundVolume(35);
 
   host.Restart();
   host.Step();
@@ -54,6 +56,9 @@ TEST(PersistenceFlowTest, ProgressAppearanceRankingsAndTheReviewStateSurviveARes
   EXPECT_FALSE(again.GetRateReqFlg());
   EXPECT_TRUE(host.IsShown("RateDialog"));
   EXPECT_FALSE(again.GetFullAdReqFlg());
+  EXPECT_FALSE(again.GetFurigana());
+  EXPECT_FALSE(again.GetSoundOn());
+  EXPECT_EQ(again.GetSoundVolume(), 35);
   for (const LogEntry& entry : host.log()) {
     EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
   }

@@ -171,14 +171,8 @@ void Automation::Tap(const CommandText& command, JsonWriter& answer) {
   if (matches.empty()) {
     throw Failure("no visible element shows " + JsonWriter::Quote(text), std::move(seen));
   }
-  // A text also showing on an element that a window covers: the one a tap reaches is meant.
-  if (matches.size() > 1) {
-    std::vector<ScreenElement> reachable;
-    for (const ScreenElement& element : matches) {
-      if (element.pressable) reachable.push_back(element);
-    }
-    if (reachable.size() == 1) matches = std::move(reachable);
-  }
+  // Two elements a person sees with the same text: which one is meant is the script's to say,
+  // by a point.
   if (matches.size() > 1) {
     // The message first: the candidates are moved into the failure.
     const std::string message =

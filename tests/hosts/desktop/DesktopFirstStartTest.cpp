@@ -1,4 +1,4 @@
-// The first windowless start of the desktop application writes the four save files with their
+// The first windowless start of the desktop application writes every save file with its
 // default content.
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::string ReadAll(const fs::path& path) {
   return text.str();
 }
 
-TEST(DesktopFirstStartTest, AWindowlessFirstStartCreatesTheFourDefaultFiles) {
+TEST(DesktopFirstStartTest, AWindowlessFirstStartCreatesTheDefaultFiles) {
   char pattern[] = "/tmp/zorvella-first-start-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
   const fs::path data = fs::path(pattern) / "data";
@@ -29,8 +29,8 @@ TEST(DesktopFirstStartTest, AWindowlessFirstStartCreatesTheFourDefaultFiles) {
                               "' >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   const fs::path golden = fs::path(__FILE__).parent_path() / "../../data/core";
-  for (const char* file :
-       {"LessonList.xml", "SettingData.xml", "RankingData.xml", "UserRateData.xml"}) {
+  for (const char* file : {"LessonList.xml", "SettingData.xml", "RankingData.xml",
+                           "UserRateData.xml", "PreferenceData.xml"}) {
     ASSERT_TRUE(fs::is_regular_file(golden / file)) << golden / file;
     EXPECT_EQ(ReadAll(data / file), ReadAll(golden / file)) << file;
   }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -127,7 +128,8 @@ TEST(XmlExpatOracleTest, TheParserAcceptsAndReadsExactlyWhatLibexpatDoes) {
   int accepted = 0;
   int refused = 0;
   int disagreements = 0;
-  for (const auto& [name, text] : RealisticSaveFiles()) {
+  const std::map<std::string, std::string> saved = RealisticSaveFiles();
+  for (const auto& [name, text] : saved) {
     for (int i = 0; i < kMutationsPerFile; ++i) {
       const Mutation mutation = Mutate(text, random, "/nonexistent/external");
       const std::optional<std::string> ours = OurReading(mutation.text);
@@ -142,8 +144,8 @@ TEST(XmlExpatOracleTest, TheParserAcceptsAndReadsExactlyWhatLibexpatDoes) {
       }
     }
   }
-  std::cout << 4 * kMutationsPerFile << " damaged files: " << accepted << " accepted, " << refused
-            << " refused by both readers; " << disagreements << " disagreements\n";
+  std::cout << saved.size() * kMutationsPerFile << " damaged files: " << accepted << " accepted, "
+            << refused << " refused by both readers; " << disagreements << " disagreements\n";
   EXPECT_EQ(disagreements, 0);
 }
 

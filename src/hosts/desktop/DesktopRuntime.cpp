@@ -61,10 +61,15 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
 }
 
 void DesktopRuntime::Build() {
-  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, sceneLog_, review_, ads_));
   activeScene_.emplace(*scene_);
   BuildApplicationScene(*scene_);
+  sceneLog_.Forget();
   scene_->Awake();
+  // A scene some of whose parts never started would show texts and buttons that do nothing.
+  if (!sceneLog_.failure().empty()) {
+    throw StartUpFailed("Zorvella could not start: " + sceneLog_.failure());
+  }
   if (logBoard_) boardLog_.emplace(*scene_, log_);
 }
 

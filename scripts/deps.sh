@@ -7,6 +7,7 @@ ZORVELLA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev clang
   xvfb xdotool python3 imagemagick
+  python3-pil desktop-file-utils appstream dpkg-dev fakeroot lintian help2man
 )
 
 # zorvella_install_deps [PACKAGE...]: the packages named, or by default ZORVELLA_PACKAGES.

@@ -24,6 +24,11 @@ void SorobanDama5::Reset() {
   _isAddProc = false;
 }
 
+void SorobanDama5::SetCounted(bool counted) {
+  SetLocalHeight(counted ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+  isAdded = counted;
+}
+
 void SorobanDama5::OnPointerEnter(const PointerEventData&) {
   if (_isPushed || Input::touchCount() == 0) return;
 

@@ -28,6 +28,8 @@ class SorobanDama5 : public Component {
   bool isAdded = false;
 
   void Reset();
+  // Counts (down at the bar) or rests at once: a replay's move, not a finger's.
+  void SetCounted(bool counted);
 
   bool IsPushed() const { return _isPushed; }
 

@@ -46,4 +46,9 @@ void SorobanParts::Reset() {
   FiveBead().Reset();
 }
 
+void SorobanParts::ShowDigit(int digit) {
+  for (int k = 0; k < 4; ++k) OneBead(k).setAddForce(k < digit % 5);
+  FiveBead().SetCounted(digit >= 5);
+}
+
 }  // namespace zorvella

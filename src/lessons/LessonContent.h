@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "abacus/BeadMove.h"
+
 namespace zorvella {
 
 // The explanation pages of one lesson in one language, as read from its content file.
-
-// One finger movement on one rod: `amount` 1 to 4 moves that many one-beads to the bar, 5 the
-// five-bead; a negative amount moves them away from it. Rod 0 is the units rod.
-struct BeadMove {
-  int rod = 0;
-  int amount = 0;
-
-  bool operator==(const BeadMove&) const = default;
-};
 
 // A small drawn board showing `value`; the beads that `moves` move are highlighted with arrows,
 // and making the moves in order leaves the board at `after` (= value when there are none).
@@ -54,10 +47,18 @@ struct WorkedExample {
 };
 
 // A page may ask the learner to set a value on the real board; it ticks when the board reads it.
+// With a start ("set 2, then add 4"), the learner sets the start first and then works the rest.
 struct TryIt {
   int value = 0;
   std::string instruction;
   int line = 0;
+  std::optional<int> start;
+
+  // The rows the learner enters: the start and what makes the value from it, or the value.
+  std::vector<int> Rows() const {
+    if (!start) return {value};
+    return {*start, value - *start};
+  }
 };
 
 struct Page {

@@ -196,8 +196,16 @@ class Parser {
       openExample_ = true;
     } else if (keyword == "try") {
       if (page.tryIt) throw Stop{line, "a page has one 'try' at most"};
-      const auto [value, instruction] = FirstWord(rest);
-      page.tryIt = TryIt{ParseValue(value, line), Required(instruction, line, "try 7"), line};
+      auto [value, instruction] = FirstWord(rest);
+      std::optional<int> start;
+      if (const auto [word, after] = FirstWord(instruction); word == "from") {
+        const auto [from, text] = FirstWord(after);
+        start = ParseValue(from, line);
+        instruction = text;
+      }
+      page.tryIt =
+          TryIt{ParseValue(value, line), Required(instruction, line, "try 7"), line, start};
+      if (start == page.tryIt->value) throw Stop{line, "a try starts where it ends"};
     } else {
       throw Stop{line, "unknown keyword '" + std::string(keyword) +
                            "' (title, page, text, figure, caption, example, try)"};

@@ -4,8 +4,10 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/PracticeResult.h"
+#include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "platform/Services.h"
 #include "services/Admob.h"
@@ -34,6 +36,10 @@ zorvella::Admob& PracticeWindow::Adverts() const {
   return RequireComponent<zorvella::Admob>(Admob, "Admob");
 }
 
+BeadCoach* PracticeWindow::CoachOf() const {
+  return Coach != nullptr ? Coach->GetComponent<BeadCoach>() : nullptr;
+}
+
 void PracticeWindow::EnableWindow() {
   Reset();
   switch_.RequestShow();
@@ -45,6 +51,8 @@ void PracticeWindow::DisableWindow() {
 }
 
 void PracticeWindow::Reset() {
+  if (BeadCoach* coach = CoachOf()) coach->Stop();
+  ClearResultDetails(ResultWindow);
   series_.Rewind();
   Misc::SetObjectEnable(PracticeTitleWindow);
   Misc::SetObjectEnable(StartButton);
@@ -59,6 +67,7 @@ void PracticeWindow::Reset() {
 
 void PracticeWindow::OnClickStartButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -71,6 +80,8 @@ void PracticeWindow::OnClickStartButton() {
 void PracticeWindow::OnClickAnswerButton() {
   if (!series_.AwaitsAnswer()) return;
   series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
+  // The coach ends with its problem.
+  if (BeadCoach* coach = CoachOf()) coach->Stop();
   ClearBoard();
   if (!series_.IsLast()) return;
   PracticeResult& result = Result();
@@ -79,12 +90,14 @@ void PracticeWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow();
+  HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
 }
 
 void PracticeWindow::OnClickWrongProblemButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   PracticeResult& result = Result();
@@ -107,6 +120,8 @@ void PracticeWindow::OnClickHintButton() {
   isHintShowing = true;
   Misc::SetObjectDisable(AnswerButton);
   Misc::SetObjectDisable(HintButton);
+  // The bubble says what the row takes; the coach shows it on the beads, move by move.
+  if (BeadCoach* coach = CoachOf()) coach->Follow(series_.Current());
 }
 
 void PracticeWindow::Update(float /*dt*/) {
@@ -130,7 +145,13 @@ void PracticeWindow::Update(float /*dt*/) {
     case ProblemSeries::Step::None:
       break;
   }
-  if (isHintShowing && !RequireComponent<HintShow>(HintImage, "HintImage").IsProcessing()) {
+  HintShow& bubble = RequireComponent<HintShow>(HintImage, "HintImage");
+  // Once the whole problem is on the board the bubble has nothing left to say, and it stands
+  // over the answer button the coach points at.
+  if (isHintShowing && bubble.IsProcessing()) {
+    if (const BeadCoach* coach = CoachOf(); coach != nullptr && coach->finished()) bubble.OnClick();
+  }
+  if (isHintShowing && !bubble.IsProcessing()) {
     isHintShowing = false;
     Misc::SetObjectEnable(AnswerButton);
     Misc::SetObjectEnable(HintButton);

@@ -10,6 +10,7 @@
 namespace zorvella {
 
 class Admob;
+class BeadCoach;
 class PracticeResult;
 
 // A lesson's practice: series of problems solved on the board, with hints, a result of marks,
@@ -42,6 +43,7 @@ class PracticeWindow : public Component {
   SceneObject* Admob = nullptr;
   SceneObject* TitleText = nullptr;
   SceneObject* TitleTextE = nullptr;
+  SceneObject* Coach = nullptr;  // carries the BeadCoach that Hint starts; none: no coach
 
   // How long a hint stays fully visible.
   static constexpr float kHintSeconds = 30.0f;
@@ -73,6 +75,7 @@ class PracticeWindow : public Component {
   PracticeResult& Result() const;
   void ClearBoard() const;
   zorvella::Admob& Adverts() const;
+  BeadCoach* CoachOf() const;
 
   const LessonEntry& lesson_;
   DeferredSwitch switch_;

@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
+#include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
@@ -40,6 +41,7 @@ void TestWindow::DisableWindow() {
 }
 
 void TestWindow::Reset() {
+  ClearResultDetails(ResultWindow);
   series_.Rewind();
   Misc::SetObjectEnable(TestTitleWindow);
   Misc::SetObjectEnable(StartButton);
@@ -52,6 +54,7 @@ void TestWindow::Reset() {
 
 void TestWindow::OnClickStartButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   if (lesson_.testClearsBoardAtStart) ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -70,6 +73,7 @@ void TestWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow();
+  HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.testBannerUnit);
 }

@@ -26,6 +26,9 @@ class ProblemPanel : public Component {
   bool GetResult() const { return ExpectedAnswerValue == AnswerValue; }
   // One hint of the current problem; empty before the first problem.
   virtual std::string GetHint() = 0;
+  // The problem's rows as they are entered on the board, row 0 first (a number to set is one
+  // row); empty before the first problem. The coach plans its moves from them.
+  const std::vector<int32_t>& RowValues() const { return rowValues_; }
 
  protected:
   // Whether texts are Japanese now. A scene without a LocalityController reads as English,
@@ -35,6 +38,7 @@ class ProblemPanel : public Component {
   void WriteEnglishInstruction(std::string_view english);
 
   std::vector<std::string> _hint;
+  std::vector<int32_t> rowValues_;
 
  private:
   bool localityMissingLogged_ = false;

@@ -59,6 +59,8 @@ std::string RowLessonProblem::Create() {
   _hintindex = 0;
   ExpectedAnswerValue = rows.back().sumValue;
   AnswerValue = 0;
+  rowValues_.clear();
+  for (const LessonProblem::Number& row : rows) rowValues_.push_back(row.value);
   std::string text = PanelText::RowsText(rows);
   PanelText::ShowProblem(ProblemText, AnswerText, text);
   _createHintMsg(rows);

@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "scene/AdvertBuilder.h"
 #include "scene/BoardBuilder.h"
+#include "scene/CoachBuilder.h"
 #include "scene/CoreObjects.h"
 #include "scene/LessonBuilder.h"
 #include "scene/LessonTopics.h"
@@ -77,6 +78,7 @@ void BuildApplicationScene(Scene& scene) {
   context.appData = root.Find("AppData");
   context.admob = &BuildAdverts(root);
   const BoardObjects board = BuildBoard(root);
+  BuildBoardCue(board);
   context.soroban = board.board;
   context.boardMaterial = board.material;
 

@@ -7,6 +7,7 @@
 #include "lessons/AbacusFigure.h"
 #include "lessons/LessonContentFiles.h"
 #include "lessons/TryItCheck.h"
+#include "lessons/TryItCoach.h"
 #include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -75,6 +76,8 @@ void AddTryIt(SceneObject& page, const TryIt& tryIt, const Edges& strip) {
   auto& behaviour = object.AddComponent<TryItCheck>();
   behaviour.Value = tryIt.value;
   behaviour.CheckMark = &check;
+  const std::vector<int> rows = tryIt.Rows();
+  object.AddComponent<TryItCoach>().Rows.assign(rows.begin(), rows.end());
 }
 
 // Lays one page out in `area` and builds it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
@@ -11,8 +12,10 @@
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
+#include "scene/ResultDetailsBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
@@ -89,6 +92,9 @@ Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& 
                         int slots) {
   ResultCard card = AddResultCard(window, slots);
   auto& result = card.window->AddComponent<Result>();
+  const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
+  BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
+                     Box(60.0f, slotsBottom - 36.0f, 600.0f, 38.0f));
   result.AppData = context.appData;
   result.TitleText = card.title;
   result.NoticeText = card.notice;
@@ -161,6 +167,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
   practice.RetryWrongButton = &retryWrong.gameObject();
   AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
       practice.RetryWrongButton;
+  practice.Coach = &BuildCoach(window, *context.soroban, kWideRightButton, lesson > 0).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "abacus/BeadCue.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "scene/ApplicationScene.h"
@@ -46,6 +48,33 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNo
   board.Press(0, grab);
   // Up and down inside the bead's range, so every frame moves beads and rewrites the answer.
   const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
+  EXPECT_EQ(StepAllocations(host, 40,
+                            [&](int i) {
+                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+                            }),
+            0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  path.OpenLesson(0);
+  path.ReadExplanation(0);
+  path.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  host.Tap(practice + "/StartButton");
+  host.Step(2);
+  host.Tap(practice + "/HintButton");
+  host.Step(30);
+  ASSERT_FALSE(host.Object("Soroban").GetComponent<BoardCue>()->lit().empty());
+  BoardDriver& board = path.board();
+  // The tens' five-bead goes to the bar and back, so the coach follows the board off its path
+  // and onto it again.
+  const Vector2 grab = board.FiveBeadPoint(1);
+  const float travel = board.FiveBeadTravel(1);
+  board.Press(0, grab);
+  const float heights[] = {0.0f, -travel * 0.5f, -travel, -travel * 0.5f};
   EXPECT_EQ(StepAllocations(host, 40,
                             [&](int i) {
                               host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});

@@ -54,7 +54,7 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       }
       ASSERT_EQ(a.tryIt.has_value(), b.tryIt.has_value());
       if (a.tryIt) {
-        EXPECT_EQ(a.tryIt->value, b.tryIt->value);
+        EXPECT_EQ(a.tryIt->Rows(), b.tryIt->Rows());
       }
     }
   }

@@ -63,6 +63,8 @@ class Automation {
   void Shot(const CommandText& command, JsonWriter& answer);
   // The board's value, or null when the scene has none.
   void WriteBoard(JsonWriter& answer);
+  // The coach's lit bead groups, each with the drag that makes its move.
+  void WriteCoach(JsonWriter& answer);
   // The frames of `seconds` at 60 Hz; fails outside [0, limit].
   static int FramesOf(double seconds, double limit);
 

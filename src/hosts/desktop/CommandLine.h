@@ -33,7 +33,7 @@ struct CommandLine {
 // Parses the arguments after the program name.
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
-// The text printed by --help, and by --version.
+// The text printed by --help, and by --version (the version and the commit).
 const char* UsageText();
 const char* VersionText();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,32 @@ TEST(CommandLineTest, RejectsBadArguments) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.error.empty());
   }
+}
+
+// The help names each flag on a line of its own, once, and only flags the parser takes.
+TEST(CommandLineTest, HelpListsEachFlagOnce) {
+  std::istringstream usage(UsageText());
+  std::vector<std::string> flags;
+  for (std::string line; std::getline(usage, line);) {
+    std::smatch flag;
+    if (std::regex_search(line, flag, std::regex("^  (--[a-z-]+)"))) flags.push_back(flag[1]);
+  }
+  const std::vector<std::string> expected = {
+      "--data-dir",  "--lang",        "--headless",       "--frames", "--screenshot", "--automate",
+      "--log-board", "--frame-stats", "--export-lessons", "--help",   "--version"};
+  EXPECT_EQ(flags, expected);
+  for (const std::string& flag : flags) {
+    // The parser may reject how a flag combines with others, never the flag itself.
+    const std::vector<const char*> arguments = {flag.c_str(), "x"};
+    EXPECT_EQ(Parse(arguments).error.find("unknown argument '" + flag), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, VersionNamesTheCommit) {
+  EXPECT_TRUE(std::regex_match(
+      VersionText(),
+      std::regex(R"(zorvella \d+\.\d+\.\d+ \(commit ([0-9a-f]{7,40}(-dirty)?|unknown)\)\n)")))
+      << VersionText();
 }
 
 }  // namespace

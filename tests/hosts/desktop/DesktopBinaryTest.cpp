@@ -87,7 +87,7 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
   std::ofstream(aFile) << "not a folder";
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--headless"},
-      {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION},
+      {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION " (commit "},
       {{"--bogus"}, 2, "unknown argument '--bogus'"},
       {{"--headless"}, 2, "--frames"},
       {{"--headless", "--frames", "zero"}, 2, "'zero'"},

@@ -84,10 +84,17 @@ class Parser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what, const char* kind = "not well-formed XML") const {
     size_t line = 1;
     for (size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n';
-    throw XmlError("not well-formed XML: " + what + " at line " + std::to_string(line));
+    throw XmlError(std::string(kind) + ": " + what + " at line " + std::to_string(line));
+  }
+
+  void CountNode() {
+    if (++nodes_ > kMaxXmlNodes) {
+      Fail("more than " + std::to_string(kMaxXmlNodes) + " elements and attributes",
+           "too large to read");
+    }
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }
@@ -219,6 +226,7 @@ class Parser {
     do {
       ++at_;  // the '<' of a start tag
       std::string name = Name();
+      CountNode();
       pt::ptree& node = parent->push_back({name, pt::ptree()})->second;
       Attributes(node);
       if (!Take("/>")) {
@@ -281,6 +289,7 @@ class Parser {
       Expect("=");
       SkipSpace();
       std::string value = AttributeValue();
+      CountNode();
       if (attributes == nullptr) attributes = &node.push_back({"<xmlattr>", pt::ptree()})->second;
       if (attributes->find(name) != attributes->not_found()) {
         Fail("the attribute " + name + " appears twice");
@@ -347,6 +356,7 @@ class Parser {
 
   std::string_view text_;
   size_t at_ = 0;
+  size_t nodes_ = 0;
   bool hadComments_ = false;
 };
 

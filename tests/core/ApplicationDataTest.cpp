@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,7 @@ TEST_F(StoreTest, PracticeCountsFinishThePracticeAtExactlyFive) {
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   store.ClearLessonPracticeCnt(2);
   EXPECT_EQ(store.GetLessonPracticeCnt(2), 0);
-  EXPECT_TRUE(store.GetLessonPracticeFinished(2)) << "clearing the count keeps the flags";
+  EXPECT_FALSE(store.GetLessonPracticeFinished(2)) << "the practice starts again";
   EXPECT_EQ(store.GetLessonPracticeCnt(1), 0);
 }
 
@@ -198,6 +199,33 @@ TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {
   Store& again = Start();
   EXPECT_EQ(again.GetLessonPracticeCnt(0), 2);
   EXPECT_TRUE(again.GetExplainFinished(0));
+}
+
+// A query reads its file only when the file changed since it was last read or written: the
+// title window asks each lesson button's state, and a file may be up to a megabyte.
+TEST_F(StoreTest, AFileIsReadAgainOnlyWhenItChanged) {
+  Store& store = Start();
+  const std::string lessons = PathOf(Store::LESSON_LIST_FILE);
+  EXPECT_EQ(files_.readCount(lessons), 1);
+  for (int lesson = 0; lesson < Store::kLessonCount; ++lesson) store.GetLessonEnabled(lesson);
+  store.SetExplainFinished(0);
+  EXPECT_TRUE(store.GetExplainFinished(0));
+  EXPECT_EQ(files_.readCount(lessons), 1);
+
+  // Changed by another hand, in place or replaced: read again, once.
+  DiskFileSystem other;
+  std::string text;
+  ASSERT_TRUE(other.ReadFile(lessons, text));
+  text.replace(text.find("<practiceCnt>0<"), 15, "<practiceCnt>3<");
+  ASSERT_TRUE(other.ReplaceFile(lessons, text));
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(files_.readCount(lessons), 2);
+  // One more byte: the clock of a file's times may not have ticked since the last write.
+  text.replace(text.find("<practiceCnt>3<"), 15, "<practiceCnt>4 <");
+  std::ofstream(lessons, std::ios::binary | std::ios::trunc) << text;
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 4);
+  EXPECT_EQ(files_.readCount(lessons), 3);
 }
 
 TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {

@@ -134,7 +134,7 @@ int DesktopApp::Run() {
   std::optional<DesktopRuntime> runtime;
   try {
     runtime.emplace(options_);
-  } catch (const DataFolderInUse& e) {
+  } catch (const std::runtime_error& e) {  // DataFolderInUse, StartUpFailed
     // A windowed application's standard error is seldom seen: the user is told in a dialog.
     startupLog.Error(e.what());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zorvella", e.what(), window.window);

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
   using namespace zorvella;
+  // Past a file-size limit a write would kill the process; ignored, the write fails with EFBIG
+  // instead and the save is handled as any failed save is: kept in memory and the user told.
+  std::signal(SIGXFSZ, SIG_IGN);
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
   if (!commandLine.ok()) {

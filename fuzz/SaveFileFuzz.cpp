@@ -1,4 +1,4 @@
-// Coverage-guided fuzzing of the save files (libFuzzer): any bytes, as all four save files at
+// Coverage-guided fuzzing of the save files (libFuzzer): any bytes, as all five save files at
 // once, through the codec's parser and two start-ups of the data store, which must keep every
 // value in its range, keep a copy of whatever it changes and start cleanly the second time.
 // Built and run by scripts/fuzz.
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const XmlError&) {
   }
   std::map<std::string, std::string> files;
-  for (const char* name :
-       {"/LessonList.xml", "/SettingData.xml", "/RankingData.xml", "/UserRateData.xml"}) {
+  for (const char* name : {"/LessonList.xml", "/SettingData.xml", "/RankingData.xml",
+                           "/UserRateData.xml", "/ProgressData.xml"}) {
     files[name] = text;
   }
   const TrialResult result = RunStoreTrial(files, "");

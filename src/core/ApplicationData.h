@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/Math.h"
@@ -17,7 +18,8 @@ class Log;
 using XmlNotes = std::vector<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
-// time-attack rankings and the review prompt, in four XML files of the data folder.
+// time-attack rankings and the review prompt, in four XML files of the data folder, and the
+// learner's progress by technique and by day in a fifth (ProgressData.xml).
 //
 // Progress, appearance and rankings are read from their files afresh on every query and written
 // on every change; the review record is read once and written through. Every file is replaced
@@ -79,6 +81,7 @@ class ApplicationData : public Component {
   static constexpr const char* SETTING_FILE = "/SettingData.xml";
   static constexpr const char* RANKING_FILE = "/RankingData.xml";
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
+  static constexpr const char* PROGRESS_FILE = "/ProgressData.xml";
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
   static constexpr int kRankingCategoryCount = 3;
@@ -131,6 +134,10 @@ class ApplicationData : public Component {
   // Registers a run, re-ranks the category and drops what falls below the kept ranks.
   void AddRanking(int cat, std::string name, int time);
   std::vector<TimeAttackResult> GetRankingList(int cat);
+
+  // The learner's progress, read afresh like the others; a new record is written at once.
+  const Progress& GetProgress();
+  void SetProgress(Progress progress);
 
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
@@ -186,6 +193,7 @@ class ApplicationData : public Component {
   std::vector<LessonState> _lessonList;
   Setting _setting;
   UserRate _userRateData;
+  Progress _progress;
   std::string BASEPATH;
   bool adRequest = false;
 

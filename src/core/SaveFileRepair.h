@@ -15,6 +15,9 @@ void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, XmlNotes& 
 void RepairRecord(ApplicationData::Setting& setting, XmlNotes& notes);
 void RepairRecord(std::vector<ApplicationData::TimeAttackRank>& ranking, XmlNotes& notes);
 void RepairRecord(ApplicationData::UserRate& rate, XmlNotes& notes);
+// Days in order, one entry each, at most Progress::kMostDays (the oldest fall away); counts of
+// 0 or more with no more right than tried; estimates 0 to 1; each technique once.
+void RepairRecord(Progress& progress, XmlNotes& notes);
 
 // A log line's summary of `notes`: the first few, and how many more there were.
 std::string SummaryOf(const XmlNotes& notes);

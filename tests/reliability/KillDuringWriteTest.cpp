@@ -31,12 +31,12 @@ using Store = ApplicationData;
 using Files = std::map<std::string, std::string>;  // by file name
 
 const char* const kAllFiles[] = {Store::LESSON_LIST_FILE, Store::SETTING_FILE, Store::RANKING_FILE,
-                                 Store::USERRATE_FILE};
+                                 Store::USERRATE_FILE, Store::PROGRESS_FILE};
 
 // Operation `i` of the loop; each changes and writes exactly one file.
 void Operate(Store& store, uint32_t i) {
-  const int round = static_cast<int>(i / 4);
-  switch (i % 4) {
+  const int round = static_cast<int>(i / 5);
+  switch (i % 5) {
     case 0:
       if (store.GetLessonPracticeCnt(round % 8) >= 5) {
         store.ClearLessonPracticeCnt(round % 8);
@@ -52,9 +52,21 @@ void Operate(Store& store, uint32_t i) {
       store.AddRanking(round % 3, "そろばん" + std::to_string(i),
                        1000 + static_cast<int>((i * 7919u) % 5000u));
       break;
-    default:
+    case 3:
       store.IncExecCnt();
       break;
+    default: {
+      Progress progress = store.GetProgress();
+      ++progress.answers;
+      if (progress.days.empty() || round % 3 == 0) {
+        progress.days.emplace_back();
+        progress.days.back().day = round;
+      }
+      progress.days.back().problems += 1;
+      progress.days.back().techniques.push_back({"t" + std::to_string(round), 1, round % 2});
+      store.SetProgress(std::move(progress));
+      break;
+    }
   }
 }
 

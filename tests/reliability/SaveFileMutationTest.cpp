@@ -1,4 +1,4 @@
-// Damaged save files, a few hundred of each of the four, through the data store's start-up.
+// Damaged save files, a few hundred of each of the five, through the data store's start-up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,7 +24,7 @@ TEST(SaveFileMutationTest, EveryDamagedFileStartsKeepsACopyAndStartsCleanlyAgain
           .string();
   std::ofstream(canary) << kCanary;
   const std::map<std::string, std::string> saved = RealisticSaveFiles();
-  ASSERT_EQ(saved.size(), 4u);
+  ASSERT_EQ(saved.size(), 5u);
   EXPECT_TRUE(RunStoreTrial(saved, kCanary).problems.empty());
 
   std::mt19937 random(20261224);

@@ -5,6 +5,7 @@
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "lessons/HintShow.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/PracticeResult.h"
 #include "lessons/SeriesTexts.h"
 #include "platform/Services.h"
@@ -20,6 +21,7 @@ void PracticeWindow::Start() {
   }
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 PracticeResult& PracticeWindow::Result() const {
@@ -102,7 +104,7 @@ void PracticeWindow::OnClickFinishButton() {
 void PracticeWindow::OnClickHintButton() {
   // Not for a problem just answered: its bubble would stand over the next one.
   if (!series_.AwaitsAnswer()) return;
-  const std::string hint = series_.Current().GetHint();
+  const std::string hint = series_.Hint();
   RequireComponent<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
   isHintShowing = true;
   Misc::SetObjectDisable(AnswerButton);

@@ -3,6 +3,7 @@
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
@@ -15,6 +16,7 @@ void TestWindow::Start() {
                    RetryNewButton);
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 TestResult& TestWindow::Result() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "problems/Number.h"
 
 namespace zorvella {
 
@@ -26,6 +27,9 @@ class ProblemPanel : public Component {
   bool GetResult() const { return ExpectedAnswerValue == AnswerValue; }
   // One hint of the current problem; empty before the first problem.
   virtual std::string GetHint() = 0;
+  // The rows of the problem on the panel, for what they take of the learner; none for a
+  // number to set on the board.
+  const std::vector<LessonProblem::Number>& ProblemRows() const { return rows_; }
 
  protected:
   // Whether texts are Japanese now. A scene without a LocalityController reads as English,
@@ -35,6 +39,7 @@ class ProblemPanel : public Component {
   void WriteEnglishInstruction(std::string_view english);
 
   std::vector<std::string> _hint;
+  std::vector<LessonProblem::Number> rows_;
 
  private:
   bool localityMissingLogged_ = false;

@@ -28,6 +28,15 @@ const coach::ProgressBook& LearnerProgress::Book() {
   return *book_;
 }
 
+std::vector<int> LearnerProgress::OpenLessons() const {
+  ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
+  std::vector<int> open;
+  for (int lesson = 1; lesson <= 7; ++lesson) {
+    if (store.GetLessonEnabled(lesson - 1)) open.push_back(lesson);
+  }
+  return open;
+}
+
 void LearnerProgress::Save() {
   RequireComponent<ApplicationData>(AppData, "AppData").SetProgress(book_->record());
 }

@@ -38,6 +38,8 @@ class LearnerProgress : public Component {
 
   // The progress as the data store last held it, read on first use.
   const coach::ProgressBook& Book();
+  // The lessons (1 to 7) open now.
+  std::vector<int> OpenLessons() const;
 
  private:
   void Save();

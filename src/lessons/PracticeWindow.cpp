@@ -80,7 +80,7 @@ void PracticeWindow::OnClickAnswerButton() {
   for (SceneObject* panel : series_.ExecuteProblems) {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
-  result.SetEnableWindow();
+  result.SetEnableWindow(ResultAddendum());
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
 }

@@ -68,6 +68,16 @@ void BindTimeAttackAndSettings(const TitleObjects& title, const TimeAttackObject
   }
 }
 
+// The review, opened from the title and leading back to it.
+void BindReview(const TitleObjects& title, const DrillObjects& review) {
+  TitleWindow& titleWindow = *title.title;
+  ui::OnClick(*title.reviewButton, [&titleWindow, open = review.open] {
+    titleWindow.DisableWindow();
+    open();
+  });
+  ui::OnClick(*review.finishButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -93,6 +103,7 @@ void BuildApplicationScene(Scene& scene) {
     const DrillObjects test = BuildTest(drills, context, lesson);
     BindLesson(title, lesson, objects, practice, test);
   }
+  BindReview(title, BuildReview(drills, context, hintBubble));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
   const SettingsObjects settings = BuildSettings(root, context);
   BindTimeAttackAndSettings(title, timeAttack, settings);

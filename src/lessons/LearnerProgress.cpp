@@ -28,6 +28,10 @@ const coach::ProgressBook& LearnerProgress::Book() {
   return *book_;
 }
 
+const std::string& LearnerProgress::DataFolder() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").BasePath();
+}
+
 std::vector<int> LearnerProgress::OpenLessons() const {
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
   std::vector<int> open;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "coach/ProgressBook.h"
@@ -38,6 +39,8 @@ class LearnerProgress : public Component {
 
   // The progress as the data store last held it, read on first use.
   const coach::ProgressBook& Book();
+  // The data store's folder.
+  const std::string& DataFolder() const;
   // The lessons (1 to 7) open now.
   std::vector<int> OpenLessons() const;
 

@@ -11,13 +11,13 @@ std::string TrainedTechniquesText(const coach::TechniqueSet& trained, bool japan
     std::string line;
     for (const coach::Technique& technique : coach::Techniques()) {
       if (technique.group != group.group || !trained[coach::IndexOf(technique.id)]) continue;
-      line += " ";
+      line += line.empty() ? (japanese ? "：" : ": ") : (japanese ? "、" : ", ");
       line += japanese ? technique.labelJ : technique.labelE;
     }
     if (line.empty()) continue;
     text += "\n";
     text += japanese ? group.nameJ : group.nameE;
-    // A group of one technique that is the group itself reads as the group's name alone.
+    // The group of one technique is named by the group alone.
     if (group.group != coach::TechniqueGroup::Direct) text += line;
   }
   return text;

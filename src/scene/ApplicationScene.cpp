@@ -2,6 +2,7 @@
 
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
+#include "lessons/ProgressWindow.h"
 #include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
 #include "scene/AdvertBuilder.h"
@@ -10,6 +11,7 @@
 #include "scene/LessonBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/LessonWindowsBuilder.h"
+#include "scene/ProgressBuilder.h"
 #include "scene/RateDialogBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsBuilder.h"
@@ -78,6 +80,17 @@ void BindReview(const TitleObjects& title, const DrillObjects& review) {
   ui::OnClick(*review.finishButton, [&titleWindow] { titleWindow.EnableWindow(); });
 }
 
+// The learner's progress, opened from the title and leading back to it.
+void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
+  TitleWindow& titleWindow = *title.title;
+  ProgressWindow& window = *progress.window;
+  ui::OnClick(*title.progressButton, [&titleWindow, &window] {
+    titleWindow.DisableWindow();
+    window.EnableWindow();
+  });
+  ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -90,8 +103,9 @@ void BuildApplicationScene(Scene& scene) {
   context.soroban = board.board;
   context.boardMaterial = board.material;
 
-  // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
-  // hint bubble over them, the time attack, the settings, and the review dialog over everything.
+  // Drawing order, back to front: the title, the lesson windows, the practices, tests and the
+  // review, the hint bubble over them, the progress, the time attack, the settings, and the
+  // review dialog over everything.
   const TitleObjects title = BuildTitle(root, context);
   context.titleWindow = &title.title->gameObject();
   SceneObject& lessons = root.AddChild("Lessons");
@@ -104,6 +118,7 @@ void BuildApplicationScene(Scene& scene) {
     BindLesson(title, lesson, objects, practice, test);
   }
   BindReview(title, BuildReview(drills, context, hintBubble));
+  BindProgress(title, BuildProgress(root));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
   const SettingsObjects settings = BuildSettings(root, context);
   BindTimeAttackAndSettings(title, timeAttack, settings);

@@ -8,6 +8,7 @@
 #include "lessons/LearnerProgress.h"
 #include "lessons/ReviewProblem.h"
 #include "platform/FileSystem.h"
+#include "platform/Random.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 
@@ -39,7 +40,10 @@ double KnownOfTens(LearnerProgress& progress) {
 
 class ReviewFlowTest : public ::testing::Test {
  protected:
-  ReviewFlowTest() : host_(BuildApplicationScene), path_(host_) { host_.Step(); }
+  ReviewFlowTest() : host_(BuildApplicationScene), path_(host_) {
+    Random::InitState(1919);
+    host_.Step();
+  }
 
   LearnerProgress& progress() {
     return *host_.Object("LearnerProgress").GetComponent<LearnerProgress>();
@@ -89,11 +93,16 @@ TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsw
   path_.Press("Title/ReviewButton");
   ASSERT_TRUE(host_.IsShown(kReview));
   path_.Press(std::string(kReview) + "/StartButton");
+  // The review aims at the few least known techniques: the missed friends of 10 among them,
+  // beside any technique of the open lessons that no problem has asked yet.
+  int tens = 0;
   for (int n = 0; n < 5; ++n) {
     const auto& problem = dynamic_cast<const ReviewProblem&>(path_.CurrentProblem(kReview));
-    EXPECT_TRUE(HasTensFriend(problem.Trained())) << "review problem " << n;
+    EXPECT_TRUE(problem.Trained().any()) << "review problem " << n;
+    tens += HasTensFriend(problem.Trained());
     path_.Answer(kReview, true);
   }
+  EXPECT_GE(tens, 3);
   host_.Step(600);
   const std::string note = host_.Text(std::string(kReview) + "/ResultWindow/NoticeText");
   EXPECT_NE(note.find("Trained:\nFriends of 10: "), std::string::npos) << note;

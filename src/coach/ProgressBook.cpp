@@ -68,17 +68,19 @@ void ProgressBook::RecordAnswer(const ProblemTags& tags, bool right, bool hintUs
   const double counted =
       std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMostSecondsPerAnswer) : 0.0;
   today.seconds = Added(today.seconds, std::lround(counted));
+  std::vector<TechniqueCount> counts = ParseTechniqueCounts(today.techniques);
   for (const Technique& technique : Techniques()) {
     if (!techniques[IndexOf(technique.id)]) continue;
-    auto found = std::find_if(today.techniques.begin(), today.techniques.end(),
+    auto found = std::find_if(counts.begin(), counts.end(),
                               [&](const TechniqueCount& c) { return c.key == technique.key; });
-    if (found == today.techniques.end()) {
-      today.techniques.push_back({std::string(technique.key), 0, 0});
-      found = today.techniques.end() - 1;
+    if (found == counts.end()) {
+      counts.push_back({std::string(technique.key), 0, 0});
+      found = counts.end() - 1;
     }
     found->tried = Added(found->tried, 1);
     if (right) found->right = Added(found->right, 1);
   }
+  today.techniques = FormatTechniqueCounts(counts);
 }
 
 void ProgressBook::RecordTimeAttack(int digits, int32_t time, int32_t day) {

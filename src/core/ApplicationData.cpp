@@ -83,17 +83,6 @@ struct XmlRecord<TechniqueProgress> {
 };
 
 template <>
-struct XmlRecord<TechniqueCount> {
-  static constexpr const char* kElement = "TechniqueCount";
-  template <class Self, class Visit>
-  static void Fields(Self& s, Visit&& visit) {
-    visit("key", s.key);
-    visit("tried", s.tried);
-    visit("right", s.right);
-  }
-};
-
-template <>
 struct XmlRecord<DayProgress> {
   static constexpr const char* kElement = "DayProgress";
   template <class Self, class Visit>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvella {
@@ -35,7 +36,9 @@ struct DayProgress {
   int32_t best1 = 0;
   int32_t best2 = 0;
   int32_t best3 = 0;
-  std::vector<TechniqueCount> techniques;
+  // Each technique practised that day as "key tried right", the entries separated by commas:
+  // two years of days stay a small file.
+  std::string techniques;
   bool operator==(const DayProgress&) const = default;
 };
 
@@ -48,5 +51,10 @@ struct Progress {
   // Two years of days; an older day falls away when a new one is added.
   static constexpr int kMostDays = 731;
 };
+
+// The entries of a day's techniques. One that does not read as "key tried right" (counts in
+// decimal, one space apart) is skipped, and `damaged`, when given, is set.
+std::vector<TechniqueCount> ParseTechniqueCounts(std::string_view text, bool* damaged = nullptr);
+std::string FormatTechniqueCounts(const std::vector<TechniqueCount>& counts);
 
 }  // namespace zorvella

@@ -162,10 +162,16 @@ void RepairRecord(Progress& progress, XmlNotes& notes) {
     Clamp(day.best1, 0, kMostCount, where + "/best1", notes);
     Clamp(day.best2, 0, kMostCount, where + "/best2", notes);
     Clamp(day.best3, 0, kMostCount, where + "/best3", notes);
-    DropRepeatedKeys(day.techniques, where + "/techniques", notes);
-    for (size_t t = 0; t < day.techniques.size(); ++t) {
-      RepairCounts(day.techniques[t],
-                   where + "/techniques/TechniqueCount[" + std::to_string(t) + "]", notes);
+    bool damaged = false;
+    std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
+    if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");
+    DropRepeatedKeys(counts, where + "/techniques", notes);
+    for (TechniqueCount& count : counts)
+      RepairCounts(count, where + "/techniques/" + count.key, notes);
+    // Spacing or leading zeros that read but are not as written are written again as they read.
+    if (std::string written = FormatTechniqueCounts(counts); written != day.techniques) {
+      if (!damaged) notes.push_back(where + "/techniques: rewritten as they read");
+      day.techniques = std::move(written);
     }
   }
 }

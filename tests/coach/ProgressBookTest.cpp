@@ -24,9 +24,7 @@ TEST(ProgressBook, AnAnswerCountsForTheDayAndEachTechniqueItTook) {
   EXPECT_EQ(first.problems, 2);
   EXPECT_EQ(first.right, 1);
   EXPECT_EQ(first.seconds, 32);
-  ASSERT_EQ(first.techniques.size(), 2u);
-  EXPECT_EQ(first.techniques[0], (TechniqueCount{"direct", 2, 1}));
-  EXPECT_EQ(first.techniques[1], (TechniqueCount{"five+4", 2, 1}));
+  EXPECT_EQ(first.techniques, "direct 2 1,five+4 2 1");
   EXPECT_EQ(record.days[1].seconds, 300) << "an answer left for hours counts five minutes";
   EXPECT_EQ(record.answers, 3);
   EXPECT_EQ(record.mastery.size(), static_cast<size_t>(kTechniqueCount));

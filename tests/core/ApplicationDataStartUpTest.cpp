@@ -222,8 +222,8 @@ class RepairTest : public StoreTest {
     Progress progress;
     progress.answers = 12;
     progress.mastery = {{"direct", 0.5f, 12, 10, 12}, {"five+4", 0.25f, 4, 1, 11}};
-    progress.days = {{20440, 8, 6, 300, 0, 0, 0, {{"direct", 8, 6}, {"five+4", 2, 0}}},
-                     {20441, 4, 4, 120, 0, 2345, 0, {{"direct", 4, 4}, {"five+4", 2, 1}}}};
+    progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0"},
+                     {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1"}};
     store.SetProgress(progress);
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
   }
@@ -299,6 +299,14 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
          const DayProgress& day = s.GetProgress().days[0];
          return day.problems == 0 && day.right == 0 && day.seconds == 300;
        }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8 9,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "direct 8 8,five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 08  6,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 4 4,five+4", "five+4 4 4,five+4",
+       [](Store& s) { return s.GetProgress().days[1].techniques == "five+4 4 4"; }},
       {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},

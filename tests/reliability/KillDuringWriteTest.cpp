@@ -63,7 +63,9 @@ void Operate(Store& store, uint32_t i) {
         progress.days.back().day = round;
       }
       progress.days.back().problems += 1;
-      progress.days.back().techniques.push_back({"t" + std::to_string(round), 1, round % 2});
+      std::string& techniques = progress.days.back().techniques;
+      techniques += (techniques.empty() ? "t" : ",t") + std::to_string(round) + " 1 " +
+                    std::to_string(round % 2);
       store.SetProgress(std::move(progress));
       break;
     }

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "SteadyFrames.h"
 #include "coach/ProgressBook.h"
 #include "coach/ReviewDraw.h"
 #include "core/ApplicationData.h"
-#include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/FakeAppServices.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/MemoryLog.h"
@@ -138,15 +138,7 @@ void BM_ProgressScreenFrame(benchmark::State& state) {
   host.Step(60);
   host.Tap("Progress/Tab" + std::to_string(state.range(0)));
   host.Step(30);
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    host.Step();
-    benchmark::DoNotOptimize(host.drawList().commands().data());
-  }
-  const long long allocations = AllocationCount() - before;
-  state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                      static_cast<double>(state.iterations()));
+  StepSteadyFrames(state, host);
 }
 BENCHMARK(BM_ProgressScreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

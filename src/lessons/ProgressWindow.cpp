@@ -143,7 +143,9 @@ void ProgressWindow::ShowCalendar(const ProgressSummary& summary, bool japanese)
   const std::string minutes = std::to_string(summary.minutes);
   SetLabelText(CalendarSummary,
                japanese ? days + "日  " + problems + "問  " + minutes + "分"
-                        : days + " days, " + problems + " problems, " + minutes + " min");
+                        : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
+                              (summary.problems == 1 ? " problem, " : " problems, ") + minutes +
+                              " min");
 }
 
 void ProgressWindow::ShowGroup(bool japanese) {

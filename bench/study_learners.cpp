@@ -13,8 +13,10 @@
 // learner in the same state practise until every technique is known: one with review series
 // (five problems drawn as the review draws them), one with problems of a lesson drawn evenly
 // from lessons 2 to 7. The table gives the problems each needed, and how well the estimate
-// followed the hidden states (the Brier score of the estimates against them over all answers,
-// and how often a technique the estimate called mastered was still unknown).
+// followed the hidden states: the Brier score of the estimates against them over the answers
+// after the lessons (and, below the table, during them), how often a technique the estimate
+// called mastered was still unknown, and the mean estimate when the learner had in truth learnt
+// every technique (1 would be perfect).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -90,14 +92,15 @@ class Session {
         learner_.known[i] = std::bernoulli_distribution(learner_.learn[i])(rng_);
     }
     ++problems_;
+    Tracking& tracking = tracking_[phase_];
     for (int i = 0; i < kTechniqueCount; ++i) {
       const double estimate = model_.At(i).known;
       const double truth = learner_.known[i] ? 1.0 : 0.0;
-      tracking_.brier += (estimate - truth) * (estimate - truth);
-      ++tracking_.estimates;
+      tracking.brier += (estimate - truth) * (estimate - truth);
+      ++tracking.estimates;
       if (estimate >= MasteryParameters::kMastered) {
-        ++tracking_.mastered;
-        tracking_.falseMastered += !learner_.known[i];
+        ++tracking.mastered;
+        tracking.falseMastered += !learner_.known[i];
       }
     }
     return right;
@@ -129,14 +132,22 @@ class Session {
 
   const MasteryModel& model() const { return model_; }
   int problems() const { return problems_; }
-  const Tracking& tracking() const { return tracking_; }
+  // 0: during the lessons, 1: after them.
+  const Tracking& tracking(int phase) const { return tracking_[phase]; }
+  void EndLessons() { phase_ = 1; }
+  double MeanEstimate() const {
+    double total = 0.0;
+    for (int i = 0; i < kTechniqueCount; ++i) total += model_.At(i).known;
+    return total / kTechniqueCount;
+  }
 
  private:
   Learner learner_;
   std::mt19937 rng_;
   MasteryModel model_;
   int problems_ = 0;
-  Tracking tracking_;
+  std::array<Tracking, 2> tracking_;
+  int phase_ = 0;
 };
 
 const std::vector<int> kAllLessons = {1, 2, 3, 4, 5, 6, 7};
@@ -159,7 +170,9 @@ void Even(Session& session) {
 struct Outcome {
   int afterLessons = 0;  // problems the lessons took
   int total = 0;         // problems until every technique was known, the lessons included
-  Tracking tracking;
+  Tracking lessonsTracking;
+  Tracking tracking;           // after the lessons
+  double finalEstimate = 0.0;  // the mean estimate then
 };
 
 Outcome Run(const Learner& learner, uint32_t seed, bool review) {
@@ -168,11 +181,14 @@ Outcome Run(const Learner& learner, uint32_t seed, bool review) {
   session.Lessons();
   Outcome outcome;
   outcome.afterLessons = session.problems();
+  session.EndLessons();
   // The two copies part here: the generators' draws differ from now on.
   Random::InitState(seed ^ (review ? 0x5eedu : 0xe7e7u));
   review ? Review(session) : Even(session);
   outcome.total = session.problems();
-  outcome.tracking = session.tracking();
+  outcome.lessonsTracking = session.tracking(0);
+  outcome.tracking = session.tracking(1);
+  outcome.finalEstimate = session.MeanEstimate();
   return outcome;
 }
 
@@ -188,7 +204,9 @@ void PrintRow(const char* name, const std::vector<Outcome>& outcomes, bool after
   std::vector<int> counts;
   Tracking tracking;
   int capped = 0;
+  double estimate = 0.0;
   for (const Outcome& outcome : outcomes) {
+    estimate += outcome.finalEstimate / static_cast<double>(outcomes.size());
     counts.push_back(afterLessonsOnly ? outcome.total - outcome.afterLessons : outcome.total);
     capped += outcome.total >= kMostProblems;
     tracking.brier += outcome.tracking.brier;
@@ -196,11 +214,12 @@ void PrintRow(const char* name, const std::vector<Outcome>& outcomes, bool after
     tracking.mastered += outcome.tracking.mastered;
     tracking.falseMastered += outcome.tracking.falseMastered;
   }
-  std::printf("| %-28s | %7.0f | %7.0f | %7.0f | %6d | %6.3f | %6.1f %% |\n", name,
+  std::printf("| %-28s | %7.0f | %7.0f | %7.0f | %6d | %6.3f | %6.1f %% | %6.3f |\n", name,
               Quantile(counts, 0.25), Quantile(counts, 0.5), Quantile(counts, 0.75), capped,
-              tracking.brier / static_cast<double>(tracking.estimates),
+              tracking.brier / static_cast<double>(std::max<long long>(tracking.estimates, 1)),
               100.0 * static_cast<double>(tracking.falseMastered) /
-                  static_cast<double>(std::max<long long>(tracking.mastered, 1)));
+                  static_cast<double>(std::max<long long>(tracking.mastered, 1)),
+              estimate);
 }
 
 int Main(int argc, char** argv) {
@@ -222,18 +241,31 @@ int Main(int argc, char** argv) {
   for (int i = 0; i < learners; ++i) saved.push_back(even[i].total - review[i].total);
   std::printf("%d simulated learners, seed %u; problems until every technique is known\n\n",
               learners, seed);
-  std::printf("| %-28s | %7s | %7s | %7s | %6s | %6s | %8s |\n", "practice after the lessons", "Q1",
-              "median", "Q3", "capped", "Brier", "false m.");
+  std::printf("| %-28s | %7s | %7s | %7s | %6s | %6s | %8s | %6s |\n",
+              "strategy (problems counted)", "Q1", "median", "Q3", "capped", "Brier", "false m.",
+              "final");
   std::printf(
       "|------------------------------|---------|---------|---------|--------|--------|----------|"
-      "\n");
+      "--------|\n");
   PrintRow("review (all problems)", review, false);
   PrintRow("even drilling (all problems)", even, false);
   PrintRow("review (after the lessons)", review, true);
   PrintRow("even (after the lessons)", even, true);
   std::vector<int> lessons;
   for (const Outcome& outcome : review) lessons.push_back(outcome.afterLessons);
-  std::printf("\nthe lessons themselves: median %.0f problems\n", Quantile(lessons, 0.5));
+  Tracking during;
+  for (const Outcome& outcome : review) {
+    during.brier += outcome.lessonsTracking.brier;
+    during.estimates += outcome.lessonsTracking.estimates;
+    during.mastered += outcome.lessonsTracking.mastered;
+    during.falseMastered += outcome.lessonsTracking.falseMastered;
+  }
+  std::printf(
+      "\nthe lessons themselves: median %.0f problems; estimate during them: Brier %.3f, "
+      "false mastery %.1f %%\n",
+      Quantile(lessons, 0.5), during.brier / static_cast<double>(during.estimates),
+      100.0 * static_cast<double>(during.falseMastered) /
+          static_cast<double>(std::max<long long>(during.mastered, 1)));
   std::printf("even minus review, per learner: Q1 %.0f, median %.0f, Q3 %.0f problems\n",
               Quantile(saved, 0.25), Quantile(saved, 0.5), Quantile(saved, 0.75));
   std::vector<int> reviewAfter, evenAfter;

@@ -66,8 +66,8 @@ TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsw
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/BackButton");
     // The first pass of lesson 3's test asks for a store review instead of the title.
     if (host_.IsShown("RateDialog")) path_.Press("RateDialog/Card/BackButton");
+    EXPECT_EQ(host_.IsShown("Title/ReviewButton"), lesson >= 1) << "after lesson " << lesson + 1;
   }
-  EXPECT_TRUE(host_.IsShown("Title/ReviewButton"));
 
   // Lesson 5's practice, every answer wrong: each problem carries and borrows with a friend of 10.
   path_.OpenLesson(4);

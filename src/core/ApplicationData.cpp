@@ -81,6 +81,46 @@ struct XmlRecord<ApplicationData::TimeAttackRank> {
   }
 };
 
+template <>
+struct XmlRecord<TechniqueProgress> {
+  static constexpr const char* kElement = "TechniqueProgress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("key", s.key);
+    visit("known", s.known);
+    visit("tried", s.tried);
+    visit("right", s.right);
+    visit("lastSeen", s.lastSeen);
+  }
+};
+
+template <>
+struct XmlRecord<DayProgress> {
+  static constexpr const char* kElement = "DayProgress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("day", s.day);
+    visit("problems", s.problems);
+    visit("right", s.right);
+    visit("seconds", s.seconds);
+    visit("best1", s.best1);
+    visit("best2", s.best2);
+    visit("best3", s.best3);
+    visit("techniques", s.techniques);
+  }
+};
+
+template <>
+struct XmlRecord<Progress> {
+  static constexpr const char* kElement = "Progress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("answers", s.answers);
+    visit("mastery", s.mastery);
+    visit("days", s.days);
+  }
+};
+
 namespace {
 
 // A save file that could not be read or written, with the reason.
@@ -160,6 +200,7 @@ void ApplicationData::Load(const Services& services) {
   LoadFile(RANKING_FILE, _ranking, DefaultRanking(), first);
   LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
   LoadFile(PREFERENCE_FILE, _preference, Preference{}, first);
+  LoadFile(PROGRESS_FILE, _progress, Progress{}, first);
 }
 
 template <class T>
@@ -555,6 +596,18 @@ void ApplicationData::AddRanking(int cat, std::string name, int time) {
 
 std::vector<ApplicationData::TimeAttackResult> ApplicationData::GetRankingList(int cat) {
   return Category(cat).ranking;
+}
+
+const Progress& ApplicationData::GetProgress() {
+  Refresh(PROGRESS_FILE, _progress);
+  return _progress;
+}
+
+void ApplicationData::SetProgress(Progress progress) {
+  XmlNotes unused;
+  RepairRecord(progress, unused);
+  _progress = std::move(progress);
+  Save(PROGRESS_FILE, _progress);
 }
 
 int ApplicationData::descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/Math.h"
@@ -22,7 +23,8 @@ using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
-// learner's own options (readings over kanji, sound) in a fifth file of the same kind.
+// learner's own options (readings over kanji, sound) and progress by technique and by day in
+// two more files of the same kind.
 //
 // Progress, appearance, rankings and options are read from their files on every query that finds
 // them changed since they were last read or written (by their stamps), and written on every
@@ -95,9 +97,10 @@ class ApplicationData : public Component {
   static constexpr const char* RANKING_FILE = "/RankingData.xml";
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
   static constexpr const char* PREFERENCE_FILE = "/PreferenceData.xml";
+  static constexpr const char* PROGRESS_FILE = "/ProgressData.xml";
   // Every save file, in the order start-up reads them.
-  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE, RANKING_FILE,
-                                            USERRATE_FILE, PREFERENCE_FILE};
+  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
+                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
@@ -163,6 +166,10 @@ class ApplicationData : public Component {
   void AddRanking(int cat, std::string name, int time);
   std::vector<TimeAttackResult> GetRankingList(int cat);
 
+  // The learner's progress, read afresh like the others; a new record is written at once.
+  const Progress& GetProgress();
+  void SetProgress(Progress progress);
+
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
   enum class FileState {
@@ -223,6 +230,7 @@ class ApplicationData : public Component {
   Setting _setting;
   UserRate _userRateData;
   Preference _preference;
+  Progress _progress;
   std::string BASEPATH;
   bool adRequest = false;
 

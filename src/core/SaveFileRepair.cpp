@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
 
 namespace zorvella {
@@ -161,6 +163,82 @@ void RepairRecord(Store::UserRate&, XmlNotes&) {}
 
 void RepairRecord(Store::Preference& preference, XmlNotes& notes) {
   Clamp(preference.volume, 0, Store::kLoudestVolume, "Preference/volume", notes);
+}
+
+namespace {
+
+constexpr int32_t kMostCount = std::numeric_limits<int32_t>::max();
+
+// tried 0 or more and right between 0 and tried.
+template <class Counts>
+void RepairCounts(Counts& counts, const std::string& where, XmlNotes& notes) {
+  Clamp(counts.tried, 0, kMostCount, where + "/tried", notes);
+  Clamp(counts.right, 0, counts.tried, where + "/right", notes);
+}
+
+// Each key once: a repeated entry is dropped with a note, the first kept.
+template <class Entry>
+void DropRepeatedKeys(std::vector<Entry>& entries, const std::string& where, XmlNotes& notes) {
+  std::set<std::string> seen;
+  const auto repeated = [&seen](const Entry& entry) { return !seen.insert(entry.key).second; };
+  const auto from = std::remove_if(entries.begin(), entries.end(), repeated);
+  if (from == entries.end()) return;
+  notes.push_back(where + ": " + std::to_string(entries.end() - from) +
+                  " repeated technique(s) dropped");
+  entries.erase(from, entries.end());
+}
+
+}  // namespace
+
+void RepairRecord(Progress& progress, XmlNotes& notes) {
+  Clamp(progress.answers, 0, kMostCount, "Progress/answers", notes);
+  DropRepeatedKeys(progress.mastery, "Progress/mastery", notes);
+  for (size_t i = 0; i < progress.mastery.size(); ++i) {
+    TechniqueProgress& technique = progress.mastery[i];
+    const std::string where = "Progress/mastery/TechniqueProgress[" + std::to_string(i) + "]";
+    ClampChannel(technique.known, 0.0f, where + "/known", notes);
+    RepairCounts(technique, where, notes);
+    Clamp(technique.lastSeen, 0, progress.answers, where + "/lastSeen", notes);
+  }
+  std::vector<DayProgress>& days = progress.days;
+  const auto earlier = [](const DayProgress& a, const DayProgress& b) { return a.day < b.day; };
+  if (!std::is_sorted(days.begin(), days.end(), earlier)) {
+    std::stable_sort(days.begin(), days.end(), earlier);
+    notes.push_back("Progress/days: not in order of days; sorted");
+  }
+  const auto sameDay = [](const DayProgress& a, const DayProgress& b) { return a.day == b.day; };
+  if (const auto from = std::unique(days.begin(), days.end(), sameDay); from != days.end()) {
+    notes.push_back("Progress/days: " + std::to_string(days.end() - from) +
+                    " repeated day(s) dropped");
+    days.erase(from, days.end());
+  }
+  if (days.size() > static_cast<size_t>(Progress::kMostDays)) {
+    const size_t dropped = days.size() - Progress::kMostDays;
+    days.erase(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(dropped));
+    notes.push_back("Progress/days: " + std::to_string(dropped) + " day(s) beyond the kept " +
+                    std::to_string(Progress::kMostDays) + " dropped, the oldest first");
+  }
+  for (size_t i = 0; i < days.size(); ++i) {
+    DayProgress& day = days[i];
+    const std::string where = "Progress/days/DayProgress[" + std::to_string(i) + "]";
+    Clamp(day.problems, 0, kMostCount, where + "/problems", notes);
+    Clamp(day.right, 0, day.problems, where + "/right", notes);
+    Clamp(day.seconds, 0, kMostCount, where + "/seconds", notes);
+    Clamp(day.best1, 0, kMostCount, where + "/best1", notes);
+    Clamp(day.best2, 0, kMostCount, where + "/best2", notes);
+    Clamp(day.best3, 0, kMostCount, where + "/best3", notes);
+    bool damaged = false;
+    std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
+    if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");
+    DropRepeatedKeys(counts, where + "/techniques", notes);
+    for (TechniqueCount& count : counts)
+      RepairCounts(count, where + "/techniques/" + count.key, notes);
+    // Spacing or leading zeros that read but are not as written are written again as they read.
+    if (std::string written = FormatTechniqueCounts(counts); written != day.techniques) {
+      if (!damaged) notes.push_back(where + "/techniques: rewritten as they read");
+      day.techniques = std::move(written);
+    }
+  }
 }
 
 std::string SummaryOf(const XmlNotes& notes) {

@@ -21,6 +21,9 @@ void RepairRecord(ApplicationData::Setting& setting, const XmlUnread& unread, Xm
 void RepairRecord(std::vector<ApplicationData::TimeAttackRank>& ranking, XmlNotes& notes);
 void RepairRecord(ApplicationData::UserRate& rate, XmlNotes& notes);
 void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
+// Days in order, one entry each, at most Progress::kMostDays (the oldest fall away); counts of
+// 0 or more with no more right than tried; estimates 0 to 1; each technique once.
+void RepairRecord(Progress& progress, XmlNotes& notes);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

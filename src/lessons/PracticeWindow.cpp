@@ -6,6 +6,7 @@
 #include "core/SceneTexts.h"
 #include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/PracticeResult.h"
 #include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
@@ -22,6 +23,7 @@ void PracticeWindow::Start() {
   }
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 PracticeResult& PracticeWindow::Result() const {
@@ -89,7 +91,7 @@ void PracticeWindow::OnClickAnswerButton() {
   for (SceneObject* panel : series_.ExecuteProblems) {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
-  result.SetEnableWindow();
+  result.SetEnableWindow(ResultAddendum());
   HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
@@ -115,7 +117,7 @@ void PracticeWindow::OnClickFinishButton() {
 void PracticeWindow::OnClickHintButton() {
   // Not for a problem just answered: its bubble would stand over the next one.
   if (!series_.AwaitsAnswer()) return;
-  const std::string hint = series_.Current().GetHint();
+  const std::string hint = series_.Hint();
   RequireComponent<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
   isHintShowing = true;
   Misc::SetObjectDisable(AnswerButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/DeferredSwitch.h"
@@ -70,6 +71,9 @@ class PracticeWindow : public Component {
  protected:
   PracticeWindow(const LessonEntry& lesson, ProblemSeries::ProblemLookup lookup)
       : lesson_(lesson), series_(lookup) {}
+  // What the result note says beyond the outcome of the series just finished; nothing for a
+  // lesson's practice.
+  virtual std::string ResultAddendum() const { return {}; }
 
  private:
   PracticeResult& Result() const;

@@ -4,6 +4,7 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "lessons/ResultDetails.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
@@ -16,6 +17,7 @@ void TestWindow::Start() {
                    RetryNewButton);
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 TestResult& TestWindow::Result() const {

@@ -25,6 +25,8 @@ void TitleWindow::setLocality() {
   SetButtonCaption(SettingText, "Settings");
   SetButtonCaption(TimeAttackText, "Time Attack");
   SetButtonCaption(FinishAppText, "Exit App");
+  SetButtonCaption(ReviewButton, "Review");
+  SetButtonCaption(ProgressButton, "Progress");
 }
 
 void TitleWindow::Update(float dt) { fade_.Step(ThisWindow, dt); }
@@ -46,6 +48,7 @@ void TitleWindow::RefreshLessonButtons() {
   for (size_t i = 0; i < LessonButton.size(); ++i) {
     SetButtonInteractable(LessonButton[i], store.GetLessonEnabled(static_cast<int>(i)));
   }
+  if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
 }
 
 bool TitleWindow::HandOverToReview() {

@@ -1,6 +1,5 @@
 #include "platform/XmlParser.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,13 +170,9 @@ class Parser {
       return true;
     };
     if (!pseudoAttribute("version")) Fail("the XML declaration names no version");
-    // Any version spelt with the characters of a version number is read as 1.0: the documents
-    // are ours, and a flipped byte in the declaration should cost nothing.
-    const bool versionLike = std::all_of(value.begin(), value.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-             c == '.' || c == '_' || c == '-';
-    });
-    if (!versionLike) Fail("XML version " + value + " is not a version number");
+    if (!value.starts_with("1.") || !IsDigits(std::string_view(value).substr(2), false)) {
+      Fail("XML version " + value + " is not known");
+    }
     if (pseudoAttribute("encoding") && !EqualsIgnoringAsciiCase(value, "UTF-8")) {
       Fail("the encoding " + value + " is not accepted: save files are UTF-8");
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "problems/Number.h"
 
 namespace zorvella {
 
@@ -29,6 +30,9 @@ class ProblemPanel : public Component {
   // The problem's rows as they are entered on the board, row 0 first (a number to set is one
   // row); empty before the first problem. The coach plans its moves from them.
   const std::vector<int32_t>& RowValues() const { return rowValues_; }
+  // The rows of the problem on the panel, for what they take of the learner; none for a
+  // number to set on the board.
+  const std::vector<LessonProblem::Number>& ProblemRows() const { return rows_; }
 
  protected:
   // Whether texts are Japanese now. A scene without a LocalityController reads as English,
@@ -39,6 +43,7 @@ class ProblemPanel : public Component {
 
   std::vector<std::string> _hint;
   std::vector<int32_t> rowValues_;
+  std::vector<LessonProblem::Number> rows_;
 
  private:
   bool localityMissingLogged_ = false;

@@ -2,6 +2,7 @@
 
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
+#include "lessons/ProgressWindow.h"
 #include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
 #include "scene/AdvertBuilder.h"
@@ -11,6 +12,7 @@
 #include "scene/LessonBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/LessonWindowsBuilder.h"
+#include "scene/ProgressBuilder.h"
 #include "scene/RateDialogBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsBuilder.h"
@@ -69,6 +71,27 @@ void BindTimeAttackAndSettings(const TitleObjects& title, const TimeAttackObject
   }
 }
 
+// The review, opened from the title and leading back to it.
+void BindReview(const TitleObjects& title, const DrillObjects& review) {
+  TitleWindow& titleWindow = *title.title;
+  ui::OnClick(*title.reviewButton, [&titleWindow, open = review.open] {
+    titleWindow.DisableWindow();
+    open();
+  });
+  ui::OnClick(*review.finishButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
+// The learner's progress, opened from the title and leading back to it.
+void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
+  TitleWindow& titleWindow = *title.title;
+  ProgressWindow& window = *progress.window;
+  ui::OnClick(*title.progressButton, [&titleWindow, &window] {
+    titleWindow.DisableWindow();
+    window.EnableWindow();
+  });
+  ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -82,8 +105,9 @@ void BuildApplicationScene(Scene& scene) {
   context.soroban = board.board;
   context.boardMaterial = board.material;
 
-  // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
-  // hint bubble over them, the time attack, the settings, and the review dialog over everything.
+  // Drawing order, back to front: the title, the lesson windows, the practices, tests and the
+  // review, the hint bubble over them, the progress, the time attack, the settings, and the
+  // review dialog over everything.
   const TitleObjects title = BuildTitle(root, context);
   context.titleWindow = &title.title->gameObject();
   SceneObject& lessons = root.AddChild("Lessons");
@@ -95,6 +119,8 @@ void BuildApplicationScene(Scene& scene) {
     const DrillObjects test = BuildTest(drills, context, lesson);
     BindLesson(title, lesson, objects, practice, test);
   }
+  BindReview(title, BuildReview(drills, context, hintBubble));
+  BindProgress(title, BuildProgress(root));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
   const SettingsObjects settings = BuildSettings(root, context);
   BindTimeAttackAndSettings(title, timeAttack, settings);

@@ -8,6 +8,7 @@
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
 #include "lessons/PracticeResult.h"
+#include "lessons/ReviewPractice.h"
 #include "lessons/TestLesson.h"
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
@@ -140,24 +141,38 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
   OnClick(finish, [&drill] { drill.OnClickFinishButton(); });
 }
 
+// What one practice window shows besides what every practice has.
+struct PracticeLook {
+  std::string name;
+  std::string titleJ, titleE;
+  std::string openingJ, openingE;
+  int panels;  // the lesson of its problem panels, or kReviewPanel
+};
+
+PracticeLook LessonPracticeLook(int lesson) {
+  return {"Practice" + std::to_string(lesson + 1),
+          LessonName(lesson, true) + " 練習",
+          LessonName(lesson, false) + " Practice",
+          "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
+          "わからないときは\n「ヒント」をおしてね。",
+          "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
+          "Stuck? Press Hint.",
+          lesson};
+}
+
 template <class Practice>
-DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, int lesson,
-                             SceneObject& hintBubble) {
-  SceneObject& window = AddWindow(parent, "Practice" + std::to_string(lesson + 1));
+DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
+                             const PracticeLook& look, SceneObject& hintBubble) {
+  SceneObject& window = AddWindow(parent, look.name);
   auto& practice = window.AddComponent<Practice>();
   practice.ThisWindow = &window;
   practice.Soroban = context.soroban;
   practice.Admob = context.admob;
   practice.HintImage = &hintBubble;
-  AddTitles(window, LessonName(lesson, true) + " 練習", LessonName(lesson, false) + " Practice",
-            practice.TitleText, practice.TitleTextE);
-  practice.PracticeTitleWindow = &AddOpeningPanel(
-      window, "PracticeTitleWindow",
-      "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
-      "わからないときは\n「ヒント」をおしてね。",
-      "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
-      "Stuck? Press Hint.");
-  practice.Problems = AddSheets(window, lesson, kPracticeProblems);
+  AddTitles(window, look.titleJ, look.titleE, practice.TitleText, practice.TitleTextE);
+  practice.PracticeTitleWindow =
+      &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
+  practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
   AddSeriesButtons(window, practice, "新しい問題");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
@@ -165,9 +180,13 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
       AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
-  AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems).RetryWrongButton =
-      practice.RetryWrongButton;
-  practice.Coach = &BuildCoach(window, *context.soroban, kWideRightButton, lesson > 0).gameObject();
+  PracticeResult& result =
+      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems);
+  result.RetryWrongButton = practice.RetryWrongButton;
+  result.StoresProgress = look.panels != kReviewPanel;
+  // Lesson 1's number fills its panel: its coach lights beads without a note.
+  practice.Coach =
+      &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   return {[&practice] { practice.EnableWindow(); },
@@ -201,22 +220,36 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
+  const PracticeLook look = LessonPracticeLook(lesson);
   switch (lesson) {
     case 0:
-      return BuildPracticeOf<PracticeLesson1>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson1>(parent, context, look, hintBubble);
     case 1:
-      return BuildPracticeOf<PracticeLesson2>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson2>(parent, context, look, hintBubble);
     case 2:
-      return BuildPracticeOf<PracticeLesson3>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson3>(parent, context, look, hintBubble);
     case 3:
-      return BuildPracticeOf<PracticeLesson4>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson4>(parent, context, look, hintBubble);
     case 4:
-      return BuildPracticeOf<PracticeLesson5>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson5>(parent, context, look, hintBubble);
     case 5:
-      return BuildPracticeOf<PracticeLesson6>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson6>(parent, context, look, hintBubble);
     default:
-      return BuildPracticeOf<PracticeLesson7>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson7>(parent, context, look, hintBubble);
   }
+}
+
+DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
+                         SceneObject& hintBubble) {
+  return BuildPracticeOf<ReviewPractice>(
+      parent, context,
+      {"Review", "ふくしゅう", "Review",
+       "にがてな わざの 問題を\n5問出します。\n\nそろばんで答えを入れて、\n"
+       "「こたえる」をおしましょう。\n\nわからないときは\n「ヒント」をおしてね。",
+       "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
+       "abacus\nand press Answer.\n\nStuck? Press Hint.",
+       kReviewPanel},
+      hintBubble);
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {

@@ -9,6 +9,7 @@
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/SoundService.h"
+#include "lessons/LearnerProgress.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
 #include "services/Admob.h"
@@ -19,6 +20,7 @@ namespace zorvella {
 void TimeAtack::Start() {
   Misc::SetObjectDisable(ThisWindow);
   setLocality();
+  progress_ = LearnerProgress::Find(scene());
 }
 
 void TimeAtack::setLocality() {
@@ -72,6 +74,7 @@ void TimeAtack::Update(float dt) {
       Misc::SetObjectDisable(ResultWindow);
       Misc::SetObjectDisable(WaitReady);
       isStartWaiting = false;
+      if (progress_) progress_->ProblemShown();
     }
   }
   if (isProblemChanging) {
@@ -83,6 +86,7 @@ void TimeAtack::Update(float dt) {
       Misc::SetObjectDisable(Problems[static_cast<size_t>(nowProblem)]);
       ++nowProblem;
       Misc::SetObjectEnable(Problems[static_cast<size_t>(nowProblem)]);
+      if (progress_) progress_->ProblemShown();
     }
     isProblemChanging = false;
   }
@@ -93,8 +97,12 @@ void TimeAtack::OnClickAnswerButton() {
   const int count = static_cast<int>(Problems.size());
   if (nowProblem < 0 || nowProblem >= count || isProblemChanging) return;
   auto& board = RequireComponent<class Soroban>(Soroban, "Soroban");
-  RequireComponent<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems")
-      .SetAnswer(board.GetValue());
+  auto& answered =
+      RequireComponent<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems");
+  answered.SetAnswer(board.GetValue());
+  if (progress_) {
+    progress_->Answered(answered.ProblemRows(), answered.ExpectedAnswerValue, answered.GetResult());
+  }
   isProblemChanging = true;
   board.ResetSoroban();
   if (nowProblem + 1 != count) return;
@@ -106,9 +114,14 @@ void TimeAtack::OnClickAnswerButton() {
   Misc::SetObjectDisable(Timer);
   auto& result = RequireComponent<TimeAttackResult>(ResultWindow, "ResultWindow");
   result.ClearResult();
+  bool allRight = true;
   for (SceneObject* problem : Problems) {
-    result.SetResult(RequireComponent<TimeAtackProblem>(problem, "Problems").GetResult());
+    const bool right = RequireComponent<TimeAtackProblem>(problem, "Problems").GetResult();
+    result.SetResult(right);
+    allRight = allRight && right;
   }
+  // Only a run with every answer right has a time, as only such a run is ranked.
+  if (progress_ && allRight) progress_->TimeAttackFinished(_category + 1, timer.GetTime());
   result.SetCategory(_category);
   result.SetTime(timer.GetTime());
   result.SetEnableWindow();

@@ -235,6 +235,12 @@ class RepairTest : public StoreTest {
     store.AddRanking(1, "そろばん", 3456);
     store.AddRanking(1, "Ken", 4000);
     store.SetSorobanParam(20, 7, Color{0.25f, 0.5f, 0.75f, 1.0f});
+    Progress progress;
+    progress.answers = 12;
+    progress.mastery = {{"direct", 0.5f, 12, 10, 12}, {"five+4", 0.25f, 4, 1, 11}};
+    progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0"},
+                     {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1"}};
+    store.SetProgress(progress);
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
   }
 
@@ -287,6 +293,36 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return !s.GetExplainFinished(1) && s.GetLessonPracticeCnt(0) == 3; }},
       {Store::SETTING_FILE, "<scale>7<", "<scale>big<",
        [](Store& s) { return s.GetSorobanScale() == 10 && s.GetSorobanPosi() == 20; }},
+      {Store::PROGRESS_FILE, "<known>0.5<", "<known>7<",
+       [](Store& s) { return s.GetProgress().mastery[0].known == 1.0f; }},
+      {Store::PROGRESS_FILE, "<known>0.5<", "<known>NaN<",
+       [](Store& s) { return s.GetProgress().mastery[0].known == 0.0f; }},
+      {Store::PROGRESS_FILE, "<right>10<", "<right>13<",
+       [](Store& s) { return s.GetProgress().mastery[0].right == 12; }},
+      {Store::PROGRESS_FILE, "<lastSeen>12<", "<lastSeen>99<",
+       [](Store& s) { return s.GetProgress().mastery[0].lastSeen == 12; }},
+      {Store::PROGRESS_FILE, "<key>five+4<", "<key>direct<",
+       [](Store& s) { return s.GetProgress().mastery.size() == 1; }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>20439<",
+       [](Store& s) {
+         const auto& days = s.GetProgress().days;
+         return days.size() == 2 && days[0].day == 20439 && days[0].problems == 4;
+       }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>20440<",
+       [](Store& s) { return s.GetProgress().days.size() == 1; }},
+      {Store::PROGRESS_FILE, "<problems>8<", "<problems>-8<",
+       [](Store& s) {
+         const DayProgress& day = s.GetProgress().days[0];
+         return day.problems == 0 && day.right == 0 && day.seconds == 300;
+       }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8 9,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "direct 8 8,five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 08  6,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 4 4,five+4", "five+4 4 4,five+4",
+       [](Store& s) { return s.GetProgress().days[1].techniques == "five+4 4 4"; }},
       {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},
@@ -401,6 +437,34 @@ TEST_F(StoreTest, ARepairKeepsTheLessonRulesAndWhatTheLearnerReached) {
     EXPECT_TRUE(c.kept(Start())) << what;
     EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << what;
   }
+}
+
+// Two years of days at most: the oldest fall away, whether a file holds more or a new day is added.
+TEST_F(StoreTest, ProgressKeepsTwoYearsOfDaysTheNewest) {
+  Progress progress;
+  for (int day = 0; day < Progress::kMostDays + 40; ++day) {
+    progress.days.push_back(DayProgress{});
+    progress.days.back().day = 1000 + day;
+    progress.days.back().problems = 1;
+  }
+  Start().SetProgress(progress);
+  const Progress kept = store_->GetProgress();
+  ASSERT_EQ(kept.days.size(), static_cast<size_t>(Progress::kMostDays));
+  EXPECT_EQ(kept.days.front().day, 1040);
+  EXPECT_EQ(kept.days.back().day, 1000 + Progress::kMostDays + 39);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+  EXPECT_EQ(Start().GetProgress(), kept) << "read back as written";
+
+  // A file written by hand with more days is repaired the same way, with a copy.
+  std::string text = FileText(Store::PROGRESS_FILE);
+  const std::string extra = "    <DayProgress>\n      <day>5</day>\n    </DayProgress>\n";
+  text.insert(text.find("    <DayProgress>"), extra);
+  WriteData(Store::PROGRESS_FILE, text);
+  log_.Clear();
+  EXPECT_EQ(Start().GetProgress().days.front().day, 1040);
+  EXPECT_TRUE(log_.Contains(PathOf(Store::PROGRESS_FILE) + " needed repair"));
+  std::string copy;
+  EXPECT_TRUE(files_.ReadFile(PathOf(Store::PROGRESS_FILE) + ".repaired", copy));
 }
 
 // Should the copy fail, the file stays as it is: the repaired data lives in memory only.

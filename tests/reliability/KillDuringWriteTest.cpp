@@ -36,8 +36,8 @@ constexpr auto kAllFiles = Store::kSaveFiles;
 
 // Operation `i` of the loop; each changes and writes exactly one file.
 void Operate(Store& store, uint32_t i) {
-  const int round = static_cast<int>(i / 4);
-  switch (i % 4) {
+  const int round = static_cast<int>(i / 5);
+  switch (i % 5) {
     case 0:
       if (store.GetLessonPracticeCnt(round % 8) >= 5) {
         store.ClearLessonPracticeCnt(round % 8);
@@ -53,9 +53,23 @@ void Operate(Store& store, uint32_t i) {
       store.AddRanking(round % 3, "そろばん" + std::to_string(i),
                        1000 + static_cast<int>((i * 7919u) % 5000u));
       break;
-    default:
+    case 3:
       store.IncExecCnt();
       break;
+    default: {
+      Progress progress = store.GetProgress();
+      ++progress.answers;
+      if (progress.days.empty() || round % 3 == 0) {
+        progress.days.emplace_back();
+        progress.days.back().day = round;
+      }
+      progress.days.back().problems += 1;
+      std::string& techniques = progress.days.back().techniques;
+      techniques += (techniques.empty() ? "t" : ",t") + std::to_string(round) + " 1 " +
+                    std::to_string(round % 2);
+      store.SetProgress(std::move(progress));
+      break;
+    }
   }
 }
 

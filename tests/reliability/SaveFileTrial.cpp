@@ -43,6 +43,19 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
     }
   }
   store.GetRankingList(ApplicationData::kRankingCategoryCount - 1);
+  const Progress& progress = store.GetProgress();
+  if (progress.days.size() > static_cast<size_t>(Progress::kMostDays)) {
+    problems.push_back(std::to_string(progress.days.size()) + " days of progress");
+  }
+  for (size_t i = 1; i < progress.days.size(); ++i) {
+    if (progress.days[i - 1].day >= progress.days[i].day) problems.push_back("days out of order");
+  }
+  for (const TechniqueProgress& technique : progress.mastery) {
+    if (!(technique.known >= 0.0f && technique.known <= 1.0f) || technique.right < 0 ||
+        technique.right > technique.tried) {
+      problems.push_back("technique " + technique.key + " out of range");
+    }
+  }
 }
 
 bool HasCopy(const MemoryFileSystem& files, const std::string& path, const std::string& bytes) {

@@ -9,7 +9,7 @@ namespace zorvella {
 // What became of the save files in a start of the application.
 struct TrialResult {
   enum class Outcome { Read, Repaired, SetAside };
-  Outcome outcome = Outcome::Read;    // the worst of the four files
+  Outcome outcome = Outcome::Read;    // the worst of the files
   std::vector<std::string> problems;  // what went wrong; empty when all held
 };
 

@@ -34,6 +34,8 @@ const char* UsageText() {
          "                        the frames presented, and each touch's press, moves and lift\n"
          "  --frame-stats         log frame times once a second\n"
          "  --export-lessons DIR  write every lesson's explanation as an HTML page into DIR\n"
+         "  --export-progress FILE.html\n"
+         "                        write the learner's progress as a printable HTML page\n"
          "  --help                show this text\n"
          "  --version             show the version and the commit it was built from\n";
 }
@@ -59,6 +61,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       value(options.dataDir);
     } else if (argument == "--export-lessons") {
       value(options.exportLessons);
+    } else if (argument == "--export-progress") {
+      value(options.exportProgress);
     } else if (argument == "--screenshot") {
       value(options.screenshot);
     } else if (argument == "--frames") {

@@ -9,6 +9,7 @@
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/HeadlessRun.h"
+#include "hosts/desktop/ProgressExport.h"
 #include "lessons/LessonWebPages.h"
 #include "platform/DiskFileSystem.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     return LessonWebPages::ExportAll(files, options.exportLessons, log) ? 0 : 1;
   }
   try {
+    if (!options.exportProgress.empty()) return ExportProgress(options);
     if (options.automate) return RunAutomation(options, std::cin, std::cout);
     return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
   } catch (const std::exception& e) {

@@ -34,7 +34,7 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 }  // namespace
 
 WebApp::WebApp(SystemLanguage language)
-    : app_(language, log_), textBounds_([this](const DrawCommand& command) {
+    : app_(language, files_, log_), textBounds_([this](const DrawCommand& command) {
         return renderer_.texts().PaintedBounds(command, map_);
       }) {
   PrepareDataFolder(files_, log_);

@@ -27,6 +27,7 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
   EXPECT_TRUE(full.options.frameStats);
 
   EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
+  EXPECT_EQ(Parse({"--export-progress", "/tmp/p.html"}).options.exportProgress, "/tmp/p.html");
   EXPECT_FALSE(full.options.language) << "the locale decides unless --lang is given";
   EXPECT_EQ(Parse({"--lang", "ja"}).options.language, SystemLanguage::Japanese);
   EXPECT_EQ(Parse({"--lang", "en", "--headless", "--frames", "1"}).options.language,
@@ -56,6 +57,7 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--screenshot", "a.png"},
       {"--help", "--bogus"},
       {"--export-lessons"},
+      {"--export-progress"},
       {"--lang"},
       {"--lang", "fr"},
       {"--lang", "JA"},

@@ -84,8 +84,9 @@ TEST(CommandLineTest, HelpListsEachFlagOnce) {
     if (std::regex_search(line, flag, std::regex("^  (--[a-z-]+)"))) flags.push_back(flag[1]);
   }
   const std::vector<std::string> expected = {
-      "--data-dir",  "--lang",        "--headless",       "--frames", "--screenshot", "--automate",
-      "--log-board", "--frame-stats", "--export-lessons", "--help",   "--version"};
+      "--data-dir", "--lang",      "--headless",    "--frames",         "--screenshot",
+      "--automate", "--log-board", "--frame-stats", "--export-lessons", "--export-progress",
+      "--help",     "--version"};
   EXPECT_EQ(flags, expected);
   for (const std::string& flag : flags) {
     // The parser may reject how a flag combines with others, never the flag itself.

@@ -1,8 +1,10 @@
 // One frame step of the whole application scene, as the desktop host runs it every display
-// refresh: at rest on the title, and while a finger drags a bead during a practice.
+// refresh: at rest on the title, and while a finger drags a bead during a practice, with and
+// without the bead coach lit.
 
 #include <benchmark/benchmark.h>
 
+#include "abacus/BeadCue.h"
 #include "core/ApplicationData.h"
 #include "hosts/automate/HeadlessAutomationHost.h"
 #include "hosts/automate/SorobanHand.h"
@@ -33,8 +35,8 @@ void BM_TitleAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond);
 
-void BM_PracticeDrag(benchmark::State& state) {
-  HeadlessHost host(BuildApplicationScene);
+// Lesson 1's practice with its first problem up, the coach lit when `hint`.
+void OpenPractice(HeadlessHost& host, bool hint) {
   host.Object("AppData").GetComponent<ApplicationData>()->SetExplainFinished(0);
   host.Step();
   host.Tap("Title/LessonButton0");
@@ -42,12 +44,19 @@ void BM_PracticeDrag(benchmark::State& state) {
   host.Tap("Lessons/Lesson1/Menu/PracticeButton");
   host.Tap("Drills/Practice1/StartButton");
   host.Step(30);
+  if (!hint) return;
+  host.Tap("Drills/Practice1/HintButton");
+  host.Step(30);
+}
+
+// A finger on a bead, moved up and down inside its range: every frame moves beads and rewrites
+// the answer.
+void DragFrames(benchmark::State& state, HeadlessHost& host) {
   HeadlessAutomationHost adapter(host);
   SorobanHand hand(adapter);
   const Vector2 grab = hand.OneBeadPoint(1, 3);
   host.TouchDown(0, grab);
   host.Step();
-  // Up and down inside the bead's range: every frame moves beads and rewrites the answer.
   const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
   int frame = 0;
   const long long before = AllocationCount();
@@ -58,7 +67,25 @@ void BM_PracticeDrag(benchmark::State& state) {
   }
   Report(state, host, before);
 }
+
+void BM_PracticeDrag(benchmark::State& state) {
+  HeadlessHost host(BuildApplicationScene);
+  OpenPractice(host, false);
+  DragFrames(state, host);
+}
 BENCHMARK(BM_PracticeDrag)->Unit(benchmark::kMicrosecond);
+
+// The same drag with the coach lit: Hint tapped, the next move's beads glowing on the board.
+void BM_PracticeDragCoachLit(benchmark::State& state) {
+  HeadlessHost host(BuildApplicationScene);
+  OpenPractice(host, true);
+  if (host.Object("Soroban").GetComponent<BoardCue>()->lit().empty()) {
+    state.SkipWithError("the coach lit nothing");
+    return;
+  }
+  DragFrames(state, host);
+}
+BENCHMARK(BM_PracticeDragCoachLit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvella

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "hosts/headless/AllocationCounter.h"
+#include "SteadyFrames.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Scene.h"
 #include "scene/ApplicationScene.h"
@@ -38,16 +38,7 @@ void BM_RunFrameStep(benchmark::State& state) {
   HeadlessHost host(BuildApplicationScene);
   StartRun(host);
   host.Step(60);
-  const long long before = AllocationCount();
-  for (auto _ : state) {
-    host.Step();
-    benchmark::DoNotOptimize(host.drawList().commands().data());
-  }
-  // Read before the counters are written: adding an entry to them allocates.
-  const long long allocations = AllocationCount() - before;
-  state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                      static_cast<double>(state.iterations()));
+  StepSteadyFrames(state, host);
   state.counters["stopwatch_10ms"] = Stopwatch(host).GetTime();
 }
 BENCHMARK(BM_RunFrameStep)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Build steps of the browser page that CMake runs: the Japanese font subset, the home-screen
-icons, the web app manifest and the service worker's file list. Runs with Debian's python3
+icons (which the desktop's installed icons are made by too), the web app manifest and the
+service worker's file list. Runs with Debian's python3
 (fontTools and Pillow from python3-fonttools and python3-pil)."""
 
 import argparse

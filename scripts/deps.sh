@@ -7,6 +7,7 @@ ZORVELLA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev clang
   xvfb xdotool python3 imagemagick
+  python3-pil desktop-file-utils appstream dpkg-dev fakeroot lintian help2man
 )
 
 # zorvella_install_deps [PACKAGE...]: the packages named, or by default ZORVELLA_PACKAGES.
@@ -20,27 +21,43 @@ zorvella_install_deps() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  zorvella_apt $sudo apt-get update -qq
-  zorvella_apt $sudo env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  zorvella_apt update -qq
+  zorvella_apt install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# zorvella_apt COMMAND...: runs an apt-get command, waiting up to five minutes while another
-# apt-get holds its lock (apt-get update gives up at once on a held lock, whatever the options).
-# Any other failure ends it at once.
+# How long an apt-get waits, in seconds, while another package manager holds its lock (a boot's
+# automatic upgrade, another terminal's install).
+ZORVELLA_APT_LOCK_WAIT=600
+
+# zorvella_apt ARGUMENT...: runs apt-get with these arguments (with sudo when not root), waiting
+# while another process holds one of its locks. apt-get waits for the dpkg lock itself when told
+# how long (DPkg::Lock::Timeout) but gives up at once on the lock of the package lists or of the
+# download folder, so a failure that names a lock is tried again every 5 s until the time is up.
+# Any other failure ends it at once. Messages are in English so that the lock's can be told.
 zorvella_apt() {
-  local errors try
+  local sudo="" errors deadline left waiting=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   errors=$(mktemp)
-  for try in $(seq 60); do
-    if "$@" -o DPkg::Lock::Timeout=5 2>"$errors"; then
+  deadline=$((SECONDS + ZORVELLA_APT_LOCK_WAIT))
+  for (( ; ; )); do
+    left=$((deadline - SECONDS))
+    if $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout="$((left > 0 ? left : 0))" "$@" 2>"$errors"; then
       rm -f "$errors"
       return 0
     fi
-    cat "$errors" >&2
-    grep -q "Could not get lock" "$errors" || break
-    echo "Another apt-get holds its lock; trying again in 5 s"
+    # With a timeout, a dpkg lock still held at its end says only "Unable to acquire"; a lock
+    # that cannot be opened at all says "are you root?" and waiting would not help.
+    if ! grep -qE "Could not get lock|Unable to (lock|acquire)" "$errors" ||
+      grep -q "are you root" "$errors" || [ $((deadline - SECONDS)) -le 5 ]; then
+      cat "$errors" >&2
+      break
+    fi
+    if [ -z "$waiting" ]; then
+      cat "$errors" >&2
+      echo "Another package manager holds its lock; waiting up to $ZORVELLA_APT_LOCK_WAIT s"
+      waiting=1
+    fi
     sleep 5
   done
   rm -f "$errors"

@@ -240,6 +240,7 @@
       lastFrameAt = -1;
     },
     memoryBytes: () => (app ? app.HEAPU8.length : 0),
+    sound: () => (app ? app.zvSound.stats() : null),
   };
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {

@@ -39,6 +39,7 @@ int32_t Soroban::GetValue() const {
 }
 
 void Soroban::ResetSoroban() {
+  ++resets_;
   for (int i = 0; i < ColumnCount(); ++i) Column(i).Reset();
 }
 

@@ -20,6 +20,9 @@ class Soroban : public Component {
   int32_t GetValue() const;
   // Every bead of every column back to rest, uncounted.
   void ResetSoroban();
+  // How many times ResetSoroban ran: a window clearing the board after an answer, which no undo
+  // may take back.
+  unsigned ResetCount() const { return resets_; }
 
   // The column behaviour of element `index` (throws outside the list or on a bare object).
   zorvella::SorobanParts& Column(int index) const;
@@ -28,6 +31,7 @@ class Soroban : public Component {
  private:
   // Every problem on screen reads the value each frame.
   mutable std::vector<CachedComponent<zorvella::SorobanParts>> columns_;
+  unsigned resets_ = 0;
 };
 
 }  // namespace zorvella

@@ -24,10 +24,19 @@ void SorobanDama5::Reset() {
   _isAddProc = false;
 }
 
+void SorobanDama5::SetCounted(bool counted) {
+  SetLocalHeight(counted ? MIN_LOCAL_Y : MAX_LOCAL_Y);
+  isAdded = counted;
+}
+
 void SorobanDama5::OnPointerEnter(const PointerEventData&) {
   if (_isPushed || Input::touchCount() == 0) return;
+  GrabWith(BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position()));
+}
 
-  _touchIndex = BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position());
+void SorobanDama5::GrabWith(int touchIndex) {
+  if (_isPushed || touchIndex < 0 || touchIndex >= Input::touchCount()) return;
+  _touchIndex = touchIndex;
   _isPushed = true;
   const Touch touch = Input::GetTouch(_touchIndex);
   followedFinger_ = touch.fingerId;

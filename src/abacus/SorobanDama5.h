@@ -28,6 +28,10 @@ class SorobanDama5 : public Component {
   bool isAdded = false;
 
   void Reset();
+  // Counts (down at the bar) or rests at once: a replay's move, not a finger's.
+  void SetCounted(bool counted);
+  // The grab of OnPointerEnter by the touch at `touchIndex` (a finger that landed near the bead).
+  void GrabWith(int touchIndex);
 
   bool IsPushed() const { return _isPushed; }
 

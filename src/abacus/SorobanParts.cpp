@@ -41,9 +41,21 @@ int32_t SorobanParts::GetValue() const {
   return value;
 }
 
+bool SorobanParts::InDrag() const {
+  for (int i = 0; i < 4; ++i) {
+    if (OneBead(i).IsSelected()) return true;
+  }
+  return FiveBead().IsPushed();
+}
+
 void SorobanParts::Reset() {
   for (int i = 0; i < 4; ++i) OneBead(i).Reset();
   FiveBead().Reset();
+}
+
+void SorobanParts::ShowDigit(int digit) {
+  for (int k = 0; k < 4; ++k) OneBead(k).setAddForce(k < digit % 5);
+  FiveBead().SetCounted(digit >= 5);
 }
 
 }  // namespace zorvella

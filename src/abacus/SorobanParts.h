@@ -24,6 +24,10 @@ class SorobanParts : public Component {
   int32_t GetValue() const;
   // Resets one-beads 0 to 3, then the five-bead.
   void Reset();
+  // Sets the beads to show `digit` (0 to 9) at once, as a replay of the moves shows them.
+  void ShowDigit(int digit);
+  // Whether a finger is dragging one of its beads.
+  bool InDrag() const;
 
   // The bead behaviours; the scene must have set the objects (a missing one throws).
   sorobanDama1& OneBead(int index) const;

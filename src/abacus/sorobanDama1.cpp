@@ -71,8 +71,14 @@ void sorobanDama1::Reset() {
 void sorobanDama1::OnPointerEnter(const PointerEventData&) {
   // Until Start has collected the column there is nothing to push or lock.
   if (isControled || Input::touchCount() == 0 || !_damaScripts[0]) return;
+  GrabWith(BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position()));
+}
 
-  _touchIndex = BeadTouch::FindGrabbingTouch(collider_, _touchIndex, _transform->position());
+void sorobanDama1::GrabWith(int touchIndex) {
+  if (isControled || touchIndex < 0 || touchIndex >= Input::touchCount() || !_damaScripts[0]) {
+    return;
+  }
+  _touchIndex = touchIndex;
   _isSelected = true;
   for (int i = 0; i < 4; ++i) {
     if (i != MY_INDEX) _damaScripts[i]->isControled = true;

@@ -32,6 +32,8 @@ class sorobanDama1 : public Component {
   void setAddForce(bool isaddope);
   void setCancel();
   void Reset();
+  // The grab of OnPointerEnter by the touch at `touchIndex` (a finger that landed near the bead).
+  void GrabWith(int touchIndex);
 
   bool IsSelected() const { return _isSelected; }
   bool IsControled() const { return isControled; }

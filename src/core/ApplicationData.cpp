@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include "core/SaveFileRepair.h"
@@ -77,6 +78,46 @@ struct XmlRecord<ApplicationData::TimeAttackRank> {
   template <class Self, class Visit>
   static void Fields(Self& s, Visit&& visit) {
     visit("ranking", s.ranking);
+  }
+};
+
+template <>
+struct XmlRecord<TechniqueProgress> {
+  static constexpr const char* kElement = "TechniqueProgress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("key", s.key);
+    visit("known", s.known);
+    visit("tried", s.tried);
+    visit("right", s.right);
+    visit("lastSeen", s.lastSeen);
+  }
+};
+
+template <>
+struct XmlRecord<DayProgress> {
+  static constexpr const char* kElement = "DayProgress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("day", s.day);
+    visit("problems", s.problems);
+    visit("right", s.right);
+    visit("seconds", s.seconds);
+    visit("best1", s.best1);
+    visit("best2", s.best2);
+    visit("best3", s.best3);
+    visit("techniques", s.techniques);
+  }
+};
+
+template <>
+struct XmlRecord<Progress> {
+  static constexpr const char* kElement = "Progress";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("answers", s.answers);
+    visit("mastery", s.mastery);
+    visit("days", s.days);
   }
 };
 
@@ -159,6 +200,7 @@ void ApplicationData::Load(const Services& services) {
   LoadFile(RANKING_FILE, _ranking, DefaultRanking(), first);
   LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
   LoadFile(PREFERENCE_FILE, _preference, Preference{}, first);
+  LoadFile(PROGRESS_FILE, _progress, Progress{}, first);
 }
 
 template <class T>
@@ -171,24 +213,31 @@ T ApplicationData::Seialize(const std::string& file, const T& record) {
 
 std::string ApplicationData::ReadText(const char* file) const {
   std::string text;
-  if (FileResult result = files_->ReadFile(BASEPATH + file, text); !result) {
+  if (FileResult result = files_->ReadFileOfAtMost(BASEPATH + file, kMostSaveFileBytes, text);
+      !result) {
     throw SaveFileError(result.error);
   }
   return text;
 }
 
 template <class T>
-T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes) {
+T ApplicationData::Deserialize(const std::string& file, const std::string& text, XmlNotes& notes,
+                               XmlUnread& unread) {
   try {
-    return FromXml<T>(text, &notes);
+    return FromXml<T>(text, &notes, &unread);
   } catch (const XmlError& e) {
     throw SaveFileError(BASEPATH + file + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    // The bounds on a file and its elements keep a parse far below any memory limit; should a
+    // smaller one still be met, the file is unreadable here, not the end of the start-up.
+    throw SaveFileError(BASEPATH + file + ": not enough memory to read it");
   }
 }
 
 template <class T>
 void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, FileState state) {
   fileStates_[file] = state;
+  writers_[file] = [this, file, &record] { Save(file, record); };
   record = fallback;
   if (state == FileState::Held) return;
   const std::string path = BASEPATH + file;
@@ -229,17 +278,27 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
 
 template <class T>
 void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::string>& text) {
+  // Unchanged since it was last read or written: the record in memory is what the file holds.
+  const std::optional<FileStamp> stamp = files_->StampOf(BASEPATH + file);
+  if (const auto last = stamps_.find(file);
+      stamp && last != stamps_.end() && last->second == *stamp) {
+    return;
+  }
+  stamps_.erase(file);
   text = ReadText(file);
   if (const auto last = readFrom_.find(file); last != readFrom_.end() && last->second == *text) {
+    if (stamp) stamps_[file] = *stamp;
     return;
   }
   readFrom_.erase(file);
   XmlNotes notes;
-  T read = Deserialize<T>(file, *text, notes);
-  RepairRecord(read, notes);
+  XmlUnread unread;
+  T read = Deserialize<T>(file, *text, notes, unread);
+  RepairRecord(read, unread, notes);
   record = std::move(read);
   if (notes.empty()) {
     readFrom_[file] = *text;
+    if (stamp) stamps_[file] = *stamp;
     return;
   }
   const std::string path = BASEPATH + file;
@@ -277,11 +336,16 @@ int ApplicationData::RemoveTemporaries(const std::string& path) {
 FileResult ApplicationData::KeepCopy(const char* file, const std::optional<std::string>& original,
                                      const char* suffix, std::string& kept) {
   const std::string path = BASEPATH + file;
-  std::string copy = CopyName(path, suffix, 0);
-  for (int n = 1; files_->KindOf(copy) != FileKind::Missing; ++n) copy = CopyName(path, suffix, n);
-  FileResult result =
-      original ? files_->ReplaceFile(copy, *original) : files_->RenameFile(path, copy);
-  if (result) kept = copy;
+  // Under the first name where nothing is, not even a link: a copy is never written through one.
+  constexpr int kMostCopies = 1000;
+  FileResult result;
+  for (int n = 0; n < kMostCopies; ++n) {
+    const std::string copy = CopyName(path, suffix, n);
+    result =
+        original ? files_->CreateNewFile(copy, *original, path) : files_->MoveToNewName(path, copy);
+    if (result) kept = copy;
+    if (!result.taken) return result;
+  }
   return result;
 }
 
@@ -306,17 +370,35 @@ void ApplicationData::Refresh(const char* file, T& record) {
 template <class T>
 void ApplicationData::Save(const char* file, const T& record) {
   readFrom_.erase(file);
+  stamps_.erase(file);
   FileState& state = fileStates_[file];
   // Why a held file is not written was said when it was held.
   if (state == FileState::Held) return;
   try {
     Seialize(file, record);
     state = FileState::OnDisk;
+    if (const std::optional<FileStamp> stamp = files_->StampOf(BASEPATH + file)) {
+      stamps_[file] = *stamp;
+    }
   } catch (const SaveFileError& e) {
+    if (MakeFolderAgain()) return;
     log_->Error("ApplicationData: cannot write " + std::string(e.what()) +
                 "; the change is kept in memory");
     state = FileState::AheadOfDisk;
   }
+}
+
+bool ApplicationData::MakeFolderAgain() {
+  if (makingFolderAgain_ || BASEPATH.empty() || files_->FolderExists(BASEPATH)) return false;
+  makingFolderAgain_ = true;
+  const FileResult made = files_->CreateFolder(BASEPATH);
+  if (made) {
+    log_->Warning("ApplicationData: the data folder " + BASEPATH +
+                  " was gone; made it again and wrote all this run holds into it");
+    for (const auto& [file, write] : writers_) write();
+  }
+  makingFolderAgain_ = false;
+  return made.ok;
 }
 
 ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {
@@ -344,7 +426,10 @@ bool ApplicationData::GetLessonPracticeFinished(int lessonid) {
 }
 
 void ApplicationData::ClearLessonPracticeCnt(int lessonid) {
-  Lesson(lessonid).practiceCnt = 0;
+  LessonState& lesson = Lesson(lessonid);
+  lesson.practiceCnt = 0;
+  // A practice left finished at no count would never count a run again, nor open its test.
+  lesson.practiceFinished = false;
   Save(LESSON_LIST_FILE, _lessonList);
 }
 
@@ -511,6 +596,18 @@ void ApplicationData::AddRanking(int cat, std::string name, int time) {
 
 std::vector<ApplicationData::TimeAttackResult> ApplicationData::GetRankingList(int cat) {
   return Category(cat).ranking;
+}
+
+const Progress& ApplicationData::GetProgress() {
+  Refresh(PROGRESS_FILE, _progress);
+  return _progress;
+}
+
+void ApplicationData::SetProgress(Progress progress) {
+  XmlNotes unused;
+  RepairRecord(progress, unused);
+  _progress = std::move(progress);
+  Save(PROGRESS_FILE, _progress);
 }
 
 int ApplicationData::descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b) {

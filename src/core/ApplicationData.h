@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
 #include "platform/Math.h"
@@ -16,14 +19,17 @@ namespace zorvella {
 class FileSystem;
 class Log;
 using XmlNotes = std::vector<std::string>;
+using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
-// learner's own options (readings over kanji, sound) in a fifth file of the same kind.
+// learner's own options (readings over kanji, sound) and progress by technique and by day in
+// two more files of the same kind.
 //
-// Progress, appearance, rankings and options are read from their files afresh on every query and
-// written on every change; the review record is read once and written through. Every file is
-// replaced crash-safely. Nothing that was on disk is lost without a copy and a log line:
+// Progress, appearance, rankings and options are read from their files on every query that finds
+// them changed since they were last read or written (by their stamps), and written on every
+// change; the review record is read once and written through. Every file is replaced
+// crash-safely. Nothing that was on disk is lost without a copy and a log line:
 // - an unreadable file is kept as "<file>.unreadable" (then ".unreadable.1", ...) before its
 //   default is written;
 // - a file that reads with an element missing, unknown or repeated, or a value outside its
@@ -32,8 +38,9 @@ using XmlNotes = std::vector<std::string>;
 // - a folder, a pipe or anything else that is not a regular file where a save file belongs is
 //   left alone, said once, and that file's data lives in memory for the run.
 // When a write fails the failure is logged and the record in memory stays the authority for that
-// file until a later write succeeds. Temporary files of writes cut short by a crash are removed
-// at start-up. A lesson index, category or list position outside the lists throws
+// file until a later write succeeds; a data folder removed meanwhile is made again by the next
+// change, which writes every record held. Temporary files of writes cut short by a crash are
+// removed at start-up. A lesson index, category or list position outside the lists throws
 // std::out_of_range and changes nothing.
 class ApplicationData : public Component {
  public:
@@ -90,12 +97,15 @@ class ApplicationData : public Component {
   static constexpr const char* RANKING_FILE = "/RankingData.xml";
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
   static constexpr const char* PREFERENCE_FILE = "/PreferenceData.xml";
+  static constexpr const char* PROGRESS_FILE = "/ProgressData.xml";
   // Every save file, in the order start-up reads them.
-  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE, RANKING_FILE,
-                                            USERRATE_FILE, PREFERENCE_FILE};
+  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
+                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
+  // Far above any real save file, which holds a few kilobytes; a larger one is unreadable.
+  static constexpr size_t kMostSaveFileBytes = 1 << 20;
   static constexpr int kRankingCategoryCount = 3;
   // Every entry of this rank or better stays in a category, ties included.
   static constexpr int kLastKeptRank = 5;
@@ -115,6 +125,7 @@ class ApplicationData : public Component {
   // Counts one more perfect practice run; the fifth finishes the practice. Returns the count.
   int IncLessonPracticeCnt(int lessonid);
   bool GetLessonPracticeFinished(int lessonid);
+  // Starts the practice again: no runs counted and not finished; the other flags stay.
   void ClearLessonPracticeCnt(int lessonid);
   void SetExplainFinished(int lessonid);
   bool GetExplainFinished(int lessonid);
@@ -155,6 +166,10 @@ class ApplicationData : public Component {
   void AddRanking(int cat, std::string name, int time);
   std::vector<TimeAttackResult> GetRankingList(int cat);
 
+  // The learner's progress, read afresh like the others; a new record is written at once.
+  const Progress& GetProgress();
+  void SetProgress(Progress progress);
+
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
   enum class FileState {
@@ -169,9 +184,11 @@ class ApplicationData : public Component {
   // The bytes of `file`; throws SaveFileError when they cannot be read.
   std::string ReadText(const char* file) const;
   // The record that `text`, read from `file`, holds, adding to `notes` what it does not hold of
-  // the text; throws SaveFileError when it holds none.
+  // the text and to `unread` the fields it left at their defaults; throws SaveFileError when it
+  // holds none.
   template <class T>
-  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes);
+  T Deserialize(const std::string& file, const std::string& text, XmlNotes& notes,
+                XmlUnread& unread);
 
   // Start-up: reads `file`, or puts `fallback` in its place (keeping an unreadable file aside).
   template <class T>
@@ -186,9 +203,12 @@ class ApplicationData : public Component {
   // Writes `record` to `file`; a failure is logged and leaves memory the authority.
   template <class T>
   void Save(const char* file, const T& record);
+  // When the data folder is gone, makes it again and writes every record this run holds into
+  // it; returns whether it did.
+  bool MakeFolderAgain();
   // Keeps the file as "<file><suffix>" under the first free name: a copy of `original` when it
-  // was read (a copy leaves a symbolic link in place), else the file itself, moved. On success
-  // `kept` is the copy's path.
+  // was read (a copy leaves a symbolic link in place), with the file's permissions, else the
+  // file itself, moved. On success `kept` is the copy's path.
   FileResult KeepCopy(const char* file, const std::optional<std::string>& original,
                       const char* suffix, std::string& kept);
   // The n-th name of a copy: "<path><suffix>", then "<path><suffix>.1", ...
@@ -210,15 +230,22 @@ class ApplicationData : public Component {
   Setting _setting;
   UserRate _userRateData;
   Preference _preference;
+  Progress _progress;
   std::string BASEPATH;
   bool adRequest = false;
 
   FileSystem* files_ = nullptr;
   Log* log_ = nullptr;
   std::map<std::string, FileState> fileStates_;
+  // Saves each file's record, by file name, for MakeFolderAgain.
+  std::map<std::string, std::function<void()>> writers_;
+  bool makingFolderAgain_ = false;
   // The bytes each record in memory was read from, while nothing has changed it since: a query
   // that reads the same bytes again need not parse them again.
   std::map<std::string, std::string> readFrom_;
+  // The stamp of each file as it was last read or written: while it stays, a query need not
+  // read the file again.
+  std::map<std::string, FileStamp> stamps_;
 };
 
 }  // namespace zorvella

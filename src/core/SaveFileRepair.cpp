@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <string>
 
 namespace zorvella {
@@ -17,6 +19,12 @@ constexpr int32_t kLargestScale = 10;
 constexpr int32_t kFurthestPosition = 100;
 constexpr int32_t kPositionStep = 10;
 constexpr int32_t kMostPracticeRuns = 5;
+
+// The lesson has been worked on, which only an open lesson can be.
+bool HasProgress(const Store::LessonState& lesson) {
+  return lesson.explainFinished || lesson.practiceCnt > 0 || lesson.practiceFinished ||
+         lesson.lessonFinished;
+}
 
 std::string Number(float value) {
   if (std::isnan(value)) return "NaN";
@@ -45,30 +53,85 @@ void ClampChannel(float& channel, float fallback, const std::string& where, XmlN
 
 }  // namespace
 
-void RepairRecord(std::vector<Store::LessonState>& lessons, XmlNotes& notes) {
+void RepairRecord(std::vector<Store::LessonState>& lessons, const XmlUnread& unread,
+                  XmlNotes& notes) {
+  if (lessons.size() < Store::kLessonCount) {
+    notes.push_back("held " + std::to_string(lessons.size()) + " lesson entries; completed to " +
+                    std::to_string(Store::kLessonCount) + " with default entries");
+    lessons.resize(Store::kLessonCount);
+  }
+  const auto where = [](size_t i) {
+    return "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]";
+  };
+  for (size_t i = 0; i < lessons.size(); ++i) {
+    Clamp(lessons[i].practiceCnt, 0, kMostPracticeRuns, where(i) + "/practiceCnt", notes);
+  }
+  // First what the others tell of each field the file lost.
   for (size_t i = 0; i < lessons.size(); ++i) {
     Store::LessonState& lesson = lessons[i];
-    const std::string where = "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]";
-    Clamp(lesson.practiceCnt, 0, kMostPracticeRuns, where + "/practiceCnt", notes);
-    // Only the run that finishes the practice brings the count to its most. Left unfinished
-    // there, the practice would count each later perfect run past the most, and every such
-    // count would need repair again on the next read.
+    const auto lost = [&](const char* field) { return unread.count(where(i) + "/" + field) > 0; };
+    const auto recompute = [&](bool& field, bool value, const char* name, const char* because) {
+      if (!lost(name) || field == value) return;
+      field = value;
+      notes.push_back(where(i) + "/" + name + ": " + (value ? "true" : "false") + " is used, " +
+                      because);
+    };
+    if (lost("practiceCnt") && !lost("practiceFinished") && lesson.practiceFinished) {
+      lesson.practiceCnt = kMostPracticeRuns;
+      notes.push_back(where(i) + "/practiceCnt: " + std::to_string(kMostPracticeRuns) +
+                      " is used, as the practice is finished");
+    }
+    recompute(lesson.practiceFinished, lesson.practiceCnt == kMostPracticeRuns, "practiceFinished",
+              "from the practice count");
+    // Practice opens only once the explanation has been read.
+    recompute(lesson.explainFinished,
+              lesson.practiceCnt > 0 || lesson.practiceFinished || lesson.lessonFinished,
+              "explainFinished", "from the practice and the test");
+    // Only passing this lesson's test opens the next one.
+    if (i + 1 < lessons.size()) {
+      const Store::LessonState& next = lessons[i + 1];
+      const bool nextOpened =
+          (next.enabled && unread.count(where(i + 1) + "/enabled") == 0) || HasProgress(next);
+      recompute(lesson.lessonFinished, nextOpened, "lessonFinished", "as the next lesson is open");
+    }
+    recompute(lesson.enabled,
+              i == 0 || HasProgress(lesson) || (i > 0 && lessons[i - 1].lessonFinished), "enabled",
+              "from the lesson's progress");
+  }
+  // Then the rules every list the application writes keeps, so no damage locks away what the
+  // learner reached: the first lesson is open, a passed lesson opens the next, and a finished
+  // practice has its count of five, which opens the test.
+  if (!lessons[0].enabled) {
+    lessons[0].enabled = true;
+    notes.push_back(where(0) + "/enabled: false; the first lesson is always open");
+  }
+  for (size_t i = 0; i < lessons.size(); ++i) {
+    Store::LessonState& lesson = lessons[i];
+    if (lesson.practiceFinished && lesson.practiceCnt < kMostPracticeRuns) {
+      notes.push_back(where(i) + "/practiceCnt: " + std::to_string(lesson.practiceCnt) +
+                      " in a finished practice; " + std::to_string(kMostPracticeRuns) + " is used");
+      lesson.practiceCnt = kMostPracticeRuns;
+    }
+    // Left unfinished at its most, the practice would count each later perfect run past it.
     if (lesson.practiceCnt == kMostPracticeRuns && !lesson.practiceFinished) {
       lesson.practiceFinished = true;
-      notes.push_back(where + "/practiceFinished: false at " + std::to_string(kMostPracticeRuns) +
-                      " practice runs; true is used");
+      notes.push_back(where(i) + "/practiceFinished: false at " +
+                      std::to_string(kMostPracticeRuns) + " practice runs; true is used");
+    }
+    if (lesson.lessonFinished && i + 1 < lessons.size() && !lessons[i + 1].enabled) {
+      lessons[i + 1].enabled = true;
+      notes.push_back(where(i + 1) + "/enabled: false after a passed lesson; true is used");
     }
   }
-  if (lessons.size() >= Store::kLessonCount) return;
-  const size_t had = lessons.size();
-  lessons.resize(Store::kLessonCount);
-  // With no entries at all, nothing opened the first lesson; it is always open.
-  if (had == 0) lessons[0].enabled = true;
-  notes.push_back("held " + std::to_string(had) + " lesson entries; completed to " +
-                  std::to_string(Store::kLessonCount) + " with default entries");
 }
 
-void RepairRecord(Store::Setting& setting, XmlNotes& notes) {
+void RepairRecord(Store::Setting& setting, const XmlUnread& unread, XmlNotes& notes) {
+  // Every setting the application writes holds a colour; only one saved before any was chosen
+  // says otherwise, and a damaged flag is no such thing.
+  if (unread.count("Setting/colorInited") > 0 && !setting.colorInited) {
+    setting.colorInited = true;
+    notes.push_back("Setting/colorInited: true is used, so the colour read is kept");
+  }
   Clamp(setting.scale, kSmallestScale, kLargestScale, "Setting/scale", notes);
   const int32_t posi = setting.posi;
   Clamp(setting.posi, -kFurthestPosition, kFurthestPosition, "Setting/posi", notes);
@@ -100,6 +163,82 @@ void RepairRecord(Store::UserRate&, XmlNotes&) {}
 
 void RepairRecord(Store::Preference& preference, XmlNotes& notes) {
   Clamp(preference.volume, 0, Store::kLoudestVolume, "Preference/volume", notes);
+}
+
+namespace {
+
+constexpr int32_t kMostCount = std::numeric_limits<int32_t>::max();
+
+// tried 0 or more and right between 0 and tried.
+template <class Counts>
+void RepairCounts(Counts& counts, const std::string& where, XmlNotes& notes) {
+  Clamp(counts.tried, 0, kMostCount, where + "/tried", notes);
+  Clamp(counts.right, 0, counts.tried, where + "/right", notes);
+}
+
+// Each key once: a repeated entry is dropped with a note, the first kept.
+template <class Entry>
+void DropRepeatedKeys(std::vector<Entry>& entries, const std::string& where, XmlNotes& notes) {
+  std::set<std::string> seen;
+  const auto repeated = [&seen](const Entry& entry) { return !seen.insert(entry.key).second; };
+  const auto from = std::remove_if(entries.begin(), entries.end(), repeated);
+  if (from == entries.end()) return;
+  notes.push_back(where + ": " + std::to_string(entries.end() - from) +
+                  " repeated technique(s) dropped");
+  entries.erase(from, entries.end());
+}
+
+}  // namespace
+
+void RepairRecord(Progress& progress, XmlNotes& notes) {
+  Clamp(progress.answers, 0, kMostCount, "Progress/answers", notes);
+  DropRepeatedKeys(progress.mastery, "Progress/mastery", notes);
+  for (size_t i = 0; i < progress.mastery.size(); ++i) {
+    TechniqueProgress& technique = progress.mastery[i];
+    const std::string where = "Progress/mastery/TechniqueProgress[" + std::to_string(i) + "]";
+    ClampChannel(technique.known, 0.0f, where + "/known", notes);
+    RepairCounts(technique, where, notes);
+    Clamp(technique.lastSeen, 0, progress.answers, where + "/lastSeen", notes);
+  }
+  std::vector<DayProgress>& days = progress.days;
+  const auto earlier = [](const DayProgress& a, const DayProgress& b) { return a.day < b.day; };
+  if (!std::is_sorted(days.begin(), days.end(), earlier)) {
+    std::stable_sort(days.begin(), days.end(), earlier);
+    notes.push_back("Progress/days: not in order of days; sorted");
+  }
+  const auto sameDay = [](const DayProgress& a, const DayProgress& b) { return a.day == b.day; };
+  if (const auto from = std::unique(days.begin(), days.end(), sameDay); from != days.end()) {
+    notes.push_back("Progress/days: " + std::to_string(days.end() - from) +
+                    " repeated day(s) dropped");
+    days.erase(from, days.end());
+  }
+  if (days.size() > static_cast<size_t>(Progress::kMostDays)) {
+    const size_t dropped = days.size() - Progress::kMostDays;
+    days.erase(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(dropped));
+    notes.push_back("Progress/days: " + std::to_string(dropped) + " day(s) beyond the kept " +
+                    std::to_string(Progress::kMostDays) + " dropped, the oldest first");
+  }
+  for (size_t i = 0; i < days.size(); ++i) {
+    DayProgress& day = days[i];
+    const std::string where = "Progress/days/DayProgress[" + std::to_string(i) + "]";
+    Clamp(day.problems, 0, kMostCount, where + "/problems", notes);
+    Clamp(day.right, 0, day.problems, where + "/right", notes);
+    Clamp(day.seconds, 0, kMostCount, where + "/seconds", notes);
+    Clamp(day.best1, 0, kMostCount, where + "/best1", notes);
+    Clamp(day.best2, 0, kMostCount, where + "/best2", notes);
+    Clamp(day.best3, 0, kMostCount, where + "/best3", notes);
+    bool damaged = false;
+    std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
+    if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");
+    DropRepeatedKeys(counts, where + "/techniques", notes);
+    for (TechniqueCount& count : counts)
+      RepairCounts(count, where + "/techniques/" + count.key, notes);
+    // Spacing or leading zeros that read but are not as written are written again as they read.
+    if (std::string written = FormatTechniqueCounts(counts); written != day.techniques) {
+      if (!damaged) notes.push_back(where + "/techniques: rewritten as they read");
+      day.techniques = std::move(written);
+    }
+  }
 }
 
 std::string SummaryOf(const XmlNotes& notes) {

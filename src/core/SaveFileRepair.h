@@ -8,14 +8,28 @@
 namespace zorvella {
 
 // What a record read from a save file needs before the application may rely on it: the entries
-// that an older or damaged file lacks, and each value brought into the range the application
-// works in. Each change adds a note saying what was changed, so the caller can log it and keep
-// the original file.
-void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, XmlNotes& notes);
-void RepairRecord(ApplicationData::Setting& setting, XmlNotes& notes);
+// that an older or damaged file lacks, each value brought into the range the application works
+// in, and a record the application itself could have written. Each change adds a note saying
+// what was changed, so the caller can log it and keep the original file.
+//
+// `unread` names the fields the file did not give (see XmlUnread). A field lost that way costs
+// that field only: where the others tell what it held, it is recomputed from them, in the
+// learner's favour, rather than left at its default.
+void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, const XmlUnread& unread,
+                  XmlNotes& notes);
+void RepairRecord(ApplicationData::Setting& setting, const XmlUnread& unread, XmlNotes& notes);
 void RepairRecord(std::vector<ApplicationData::TimeAttackRank>& ranking, XmlNotes& notes);
 void RepairRecord(ApplicationData::UserRate& rate, XmlNotes& notes);
 void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
+// Days in order, one entry each, at most Progress::kMostDays (the oldest fall away); counts of
+// 0 or more with no more right than tried; estimates 0 to 1; each technique once.
+void RepairRecord(Progress& progress, XmlNotes& notes);
+
+// A record none of whose fields is derived from another: nothing to recompute.
+template <class T>
+void RepairRecord(T& record, const XmlUnread&, XmlNotes& notes) {
+  RepairRecord(record, notes);
+}
 
 // A log line's summary of `notes`: the first few, and how many more there were.
 std::string SummaryOf(const XmlNotes& notes);

@@ -50,20 +50,8 @@ void AbacusFigure::Draw(DrawContext& context) const {
   }
   const Color arrowColor = FigureStyle::kArrow.WithAlpha(context.alpha);
   for (const FigureDrawing::Arrow& arrow : drawing_.arrows) {
-    const Vector2 tail = place(arrow.tail);
-    const Vector2 head = place(arrow.head);
-    const float dir = head.y > tail.y ? 1.0f : -1.0f;
-    const float headLength = FigureStyle::kArrowHeadLength * scale;
-    const float neckY = head.y - dir * headLength;
-    DrawCommand& shaft = context.list.Add(DrawKind::Rect);
-    shaft.box = {{tail.x, (tail.y + neckY) * 0.5f},
-                 {FigureStyle::kArrowShaft * scale, std::abs(neckY - tail.y)}};
-    shaft.color = arrowColor;
-    const float halfHead = FigureStyle::kArrowHeadWidth * scale * 0.5f;
-    DrawCommand& tip = context.list.AddPolygon(arrowColor);
-    context.list.AddVertex(tip, {head.x - halfHead, neckY}, arrowColor);
-    context.list.AddVertex(tip, head, arrowColor);
-    context.list.AddVertex(tip, {head.x + halfHead, neckY}, arrowColor);
+    BeadCueStyle::DrawArrow(context.list, {place(arrow.tail), place(arrow.head)}, scale,
+                            arrowColor);
   }
 }
 

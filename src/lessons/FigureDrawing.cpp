@@ -9,19 +9,12 @@ using namespace BoardGeometry;
 using Direction = FigureBeads::Direction;
 
 constexpr int kRods = FigureBeads::kRods;
-// The arrow keeps clear of the beads at either end of the gap it stands in.
-constexpr float kArrowInset = 3.0f;
-
 Color BeadColor(Direction move) {
   return move == Direction::None ? kBeadColor : FigureStyle::kHighlightBead;
 }
 
-// The gap a moving group of beads travels into: above it when it goes up, below when down.
 FigureDrawing::Arrow ArrowBeside(float x, float groupTop, float groupBottom, Direction move) {
-  if (move == Direction::Up) {
-    return {{x, groupTop + kArrowInset}, {x, groupTop + kOneBeadTravel - kArrowInset}};
-  }
-  return {{x, groupBottom - kArrowInset}, {x, groupBottom - kOneBeadTravel + kArrowInset}};
+  return BeadCueStyle::ArrowInGap(x, groupTop, groupBottom, move == Direction::Up);
 }
 
 void AddRod(FigureDrawing& drawing, const FigureBeads::Rod& rod, float x) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "abacus/BeadCue.h"
 #include "lessons/FigureBeads.h"
 #include "platform/Math.h"
 #include "platform/ShapeRenderer.h"
@@ -21,10 +22,7 @@ struct FigureDrawing {
     bool boardColored = false;  // multiplied by the board's colour, as the frame and bar are
     float cornerRadius = 0.0f;
   };
-  struct Arrow {
-    Vector2 tail;
-    Vector2 head;  // straight up or down from the tail
-  };
+  using Arrow = BeadCueStyle::Arrow;
 
   std::vector<Shape> shapes;  // back to front
   std::vector<Arrow> arrows;  // over the shapes
@@ -33,12 +31,7 @@ struct FigureDrawing {
   static FigureDrawing Of(const FigureBeads& beads);
 };
 
-namespace FigureStyle {
-constexpr Color kHighlightBead{0.98f, 0.68f, 0.12f, 1.0f};
-constexpr Color kArrow{0.10f, 0.34f, 0.80f, 1.0f};
-constexpr float kArrowShaft = 12.0f;
-constexpr float kArrowHeadWidth = 34.0f;
-constexpr float kArrowHeadLength = 20.0f;
-}  // namespace FigureStyle
+// The figures mark their moves as the coach marks the live board.
+namespace FigureStyle = BeadCueStyle;
 
 }  // namespace zorvella

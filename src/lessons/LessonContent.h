@@ -5,18 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "abacus/BeadMove.h"
+
 namespace zorvella {
 
 // The explanation pages of one lesson in one language, as read from its content file.
-
-// One finger movement on one rod: `amount` 1 to 4 moves that many one-beads to the bar, 5 the
-// five-bead; a negative amount moves them away from it. Rod 0 is the units rod.
-struct BeadMove {
-  int rod = 0;
-  int amount = 0;
-
-  bool operator==(const BeadMove&) const = default;
-};
 
 // A small drawn board showing `value`; the beads that `moves` move are highlighted with arrows,
 // and making the moves in order leaves the board at `after` (= value when there are none).
@@ -60,6 +53,22 @@ struct TryIt {
   int value = 0;
   std::string instruction;
   int line = 0;
+
+  // As many states as the coach can follow the learner through.
+  static constexpr size_t kMaxStates = 8;
+
+  // The rows the learner enters to go through the states: the first state set, then what takes
+  // each state to the next ("try 2,6": set 2, add 4).
+  std::vector<int> Rows() const {
+    std::vector<int> rows;
+    int previous = 0;
+    for (const int state : before) {
+      rows.push_back(state - previous);
+      previous = state;
+    }
+    rows.push_back(value - previous);
+    return rows;
+  }
 };
 
 struct Page {

@@ -228,6 +228,10 @@ class Parser {
       for (size_t at = 0;;) {
         const size_t comma = values.find(',', at);
         const int value = ParseValue(values.substr(at, comma - at), line);
+        const int previous = tryIt.before.empty() ? -1 : tryIt.before.back();
+        if (value == previous) throw Stop{line, "a try state repeats the state before it"};
+        if (tryIt.before.size() + 1 == TryIt::kMaxStates && comma != std::string_view::npos)
+          throw Stop{line, "a try has " + std::to_string(TryIt::kMaxStates) + " states at most"};
         if (comma == std::string_view::npos) {
           tryIt.value = value;
           break;

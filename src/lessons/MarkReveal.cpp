@@ -6,6 +6,7 @@
 
 #include "core/SceneRefs.h"
 #include "lessons/ResultMaruBatsu.h"
+#include "platform/SoundService.h"
 
 namespace zorvella {
 
@@ -53,11 +54,14 @@ bool MarkReveal::Step(const std::vector<SceneObject*>& slots) {
 void MarkReveal::StartMark(const std::vector<SceneObject*>& slots) {
   if (_marubatsIndex >= MarkCount(slots)) return;
   ResultMaruBatsu& mark = MarkOf(slots, _marubatsIndex);
-  if (Results[static_cast<size_t>(_marubatsIndex)]) {
+  const bool right = Results[static_cast<size_t>(_marubatsIndex)];
+  if (right) {
     mark.SetMaru(kMarkSeconds);
   } else {
     mark.SetBatsu(kMarkSeconds);
   }
+  // Each answer is heard as its mark is drawn, one after the other.
+  PlaySound(mark.services(), {right ? SoundCue::AnswerRight : SoundCue::AnswerWrong});
 }
 
 }  // namespace zorvella

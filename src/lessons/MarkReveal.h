@@ -9,7 +9,8 @@ class SceneObject;
 
 // The results of a series and the reveal of their marks, which the practice and test result
 // windows share: the marks are drawn strictly one after the other, each in kMarkSeconds; the
-// next starts in the first step after the previous has finished.
+// next starts in the first step after the previous has finished, each with its right or wrong
+// tone.
 class MarkReveal {
  public:
   static constexpr float kMarkSeconds = 0.5f;

@@ -35,7 +35,7 @@ void PracticeResult::ClearResult() {
   reveal_.Clear(ResultImage);
 }
 
-void PracticeResult::SetEnableWindow() {
+void PracticeResult::SetEnableWindow(const std::string& addendum) {
   const size_t n = reveal_.Results.size();
   const size_t slots = std::max(ResultImage.size(), ResultTitleImage.size());
   for (size_t i = 0; i < slots; ++i) {
@@ -51,7 +51,7 @@ void PracticeResult::SetEnableWindow() {
   auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
   if (!allRight) {
     _noteString = japanese ? "間違えた問題を\nもう一度やってみよう！" : "Try wrong problem again!";
-  } else if (isRetry || data.GetLessonPracticeFinished(_lessonID)) {
+  } else if (!StoresProgress || isRetry || data.GetLessonPracticeFinished(_lessonID)) {
     _noteString = allCorrect;
   } else {
     const int count = data.IncLessonPracticeCnt(_lessonID);
@@ -62,6 +62,7 @@ void PracticeResult::SetEnableWindow() {
       _noteString = CountLeftNote(count, japanese);
     }
   }
+  if (!addendum.empty()) _noteString += "\n" + addendum;
   SetButtonInteractable(RetryWrongButton, !allRight);
   onJudged.Invoke(allRight);
 }

@@ -32,6 +32,8 @@ class PracticeResult : public Component {
   std::vector<SceneObject*> ResultImage;       // one mark per slot, each with a ResultMaruBatsu
   SceneObject* AppData = nullptr;
   SceneObject* TitleText = nullptr;
+  // False for a drill outside the lessons (the review): it counts no perfect run.
+  bool StoresProgress = true;
 
   void Start() override;
   void Update(float dt) override;
@@ -41,8 +43,9 @@ class PracticeResult : public Component {
   // Empties the results; every slot active again, its mark cleared.
   void ClearResult();
   void SetResult(bool result) { reveal_.Add(result); }
-  // Judges the series, stores a perfect new one, and starts the reveal.
-  void SetEnableWindow();
+  // Judges the series, stores a perfect new one, and starts the reveal. `addendum`, when given,
+  // is shown under the note.
+  void SetEnableWindow(const std::string& addendum = {});
 
   const MarkReveal& reveal() const { return reveal_; }
   const std::string& noteString() const { return _noteString; }

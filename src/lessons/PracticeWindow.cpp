@@ -4,8 +4,11 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/PracticeResult.h"
+#include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "platform/Services.h"
 #include "services/Admob.h"
@@ -20,6 +23,7 @@ void PracticeWindow::Start() {
   }
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 PracticeResult& PracticeWindow::Result() const {
@@ -34,6 +38,10 @@ zorvella::Admob& PracticeWindow::Adverts() const {
   return RequireComponent<zorvella::Admob>(Admob, "Admob");
 }
 
+BeadCoach* PracticeWindow::CoachOf() const {
+  return Coach != nullptr ? Coach->GetComponent<BeadCoach>() : nullptr;
+}
+
 void PracticeWindow::EnableWindow() {
   Reset();
   switch_.RequestShow();
@@ -45,6 +53,8 @@ void PracticeWindow::DisableWindow() {
 }
 
 void PracticeWindow::Reset() {
+  if (BeadCoach* coach = CoachOf()) coach->Stop();
+  ClearResultDetails(ResultWindow);
   series_.Rewind();
   Misc::SetObjectEnable(PracticeTitleWindow);
   Misc::SetObjectEnable(StartButton);
@@ -59,6 +69,7 @@ void PracticeWindow::Reset() {
 
 void PracticeWindow::OnClickStartButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -71,6 +82,8 @@ void PracticeWindow::OnClickStartButton() {
 void PracticeWindow::OnClickAnswerButton() {
   if (!series_.AwaitsAnswer()) return;
   series_.Answer(RequireComponent<zorvella::Soroban>(Soroban, "Soroban").GetValue());
+  // The coach ends with its problem.
+  if (BeadCoach* coach = CoachOf()) coach->Stop();
   ClearBoard();
   if (!series_.IsLast()) return;
   PracticeResult& result = Result();
@@ -78,13 +91,15 @@ void PracticeWindow::OnClickAnswerButton() {
   for (SceneObject* panel : series_.ExecuteProblems) {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
-  result.SetEnableWindow();
+  result.SetEnableWindow(ResultAddendum());
+  HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
 }
 
 void PracticeWindow::OnClickWrongProblemButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   ClearBoard();
   Adverts().DestoryAd();
   PracticeResult& result = Result();
@@ -102,11 +117,13 @@ void PracticeWindow::OnClickFinishButton() {
 void PracticeWindow::OnClickHintButton() {
   // Not for a problem just answered: its bubble would stand over the next one.
   if (!series_.AwaitsAnswer()) return;
-  const std::string hint = series_.Current().GetHint();
+  const std::string hint = series_.Hint();
   RequireComponent<HintShow>(HintImage, "HintImage").ShowHint(hint, kHintSeconds);
   isHintShowing = true;
   Misc::SetObjectDisable(AnswerButton);
   Misc::SetObjectDisable(HintButton);
+  // The bubble says what the row takes; the coach shows it on the beads, move by move.
+  if (BeadCoach* coach = CoachOf()) coach->Follow(series_.Current());
 }
 
 void PracticeWindow::Update(float /*dt*/) {
@@ -130,7 +147,13 @@ void PracticeWindow::Update(float /*dt*/) {
     case ProblemSeries::Step::None:
       break;
   }
-  if (isHintShowing && !RequireComponent<HintShow>(HintImage, "HintImage").IsProcessing()) {
+  HintShow& bubble = RequireComponent<HintShow>(HintImage, "HintImage");
+  // Once the whole problem is on the board the bubble has nothing left to say, and it stands
+  // over the answer button the coach points at.
+  if (isHintShowing && bubble.IsProcessing()) {
+    if (const BeadCoach* coach = CoachOf(); coach != nullptr && coach->finished()) bubble.OnClick();
+  }
+  if (isHintShowing && !bubble.IsProcessing()) {
     isHintShowing = false;
     Misc::SetObjectEnable(AnswerButton);
     Misc::SetObjectEnable(HintButton);

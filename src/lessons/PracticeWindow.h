@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/DeferredSwitch.h"
@@ -10,6 +11,7 @@
 namespace zorvella {
 
 class Admob;
+class BeadCoach;
 class PracticeResult;
 
 // A lesson's practice: series of problems solved on the board, with hints, a result of marks,
@@ -42,6 +44,7 @@ class PracticeWindow : public Component {
   SceneObject* Admob = nullptr;
   SceneObject* TitleText = nullptr;
   SceneObject* TitleTextE = nullptr;
+  SceneObject* Coach = nullptr;  // carries the BeadCoach that Hint starts; none: no coach
 
   // How long a hint stays fully visible.
   static constexpr float kHintSeconds = 30.0f;
@@ -68,11 +71,15 @@ class PracticeWindow : public Component {
  protected:
   PracticeWindow(const LessonEntry& lesson, ProblemSeries::ProblemLookup lookup)
       : lesson_(lesson), series_(lookup) {}
+  // What the result note says beyond the outcome of the series just finished; nothing for a
+  // lesson's practice.
+  virtual std::string ResultAddendum() const { return {}; }
 
  private:
   PracticeResult& Result() const;
   void ClearBoard() const;
   zorvella::Admob& Adverts() const;
+  BeadCoach* CoachOf() const;
 
   const LessonEntry& lesson_;
   DeferredSwitch switch_;

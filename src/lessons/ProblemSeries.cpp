@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Misc.h"
+#include "lessons/LearnerProgress.h"
 #include "platform/Log.h"
 
 namespace zorvella {
@@ -66,8 +67,16 @@ ProblemPanel& ProblemSeries::Current() const {
 }
 
 void ProblemSeries::Answer(int32_t value) {
-  Current().SetAnswer(value);
+  ProblemPanel& problem = Current();
+  problem.SetAnswer(value);
   isProblemChanging = true;
+  if (progress)
+    progress->Answered(problem.ProblemRows(), problem.ExpectedAnswerValue, problem.GetResult());
+}
+
+std::string ProblemSeries::Hint() {
+  if (progress) progress->HintShown();
+  return Current().GetHint();
 }
 
 ProblemSeries::Step ProblemSeries::StepProblems() {
@@ -78,6 +87,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   if (nowProblem == -1) {
     nowProblem = 0;
     Misc::SetObjectEnable(ExecuteProblems[0]);
+    if (progress) progress->ProblemShown();
     return Step::SeriesStart;
   }
   SceneObject* answered = ExecuteProblems[static_cast<size_t>(nowProblem)];
@@ -88,6 +98,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   Misc::SetObjectDisable(answered);
   ++nowProblem;
   Misc::SetObjectEnable(ExecuteProblems[static_cast<size_t>(nowProblem)]);
+  if (progress) progress->ProblemShown();
   return Step::NextProblem;
 }
 

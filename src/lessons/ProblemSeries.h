@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/SceneObject.h"
@@ -8,6 +9,7 @@
 
 namespace zorvella {
 
+class LearnerProgress;
 class Log;
 
 // The series of problems a practice or a test asks, one panel after the other: drawing a new
@@ -41,7 +43,10 @@ class ProblemSeries {
 
   std::vector<SceneObject*> ExecuteProblems;  // panels of the series, in the order asked
   int nowProblem = -1;                        // index in ExecuteProblems; -1 before the first
-  bool isProblemChanging = false;             // a step waits for the next frame step
+  // Where each answer, the time it took and whether a hint was seen go; none in a scene
+  // without one.
+  LearnerProgress* progress = nullptr;
+  bool isProblemChanging = false;  // a step waits for the next frame step
 
   // The problem on `panel`; throws std::invalid_argument when it carries none of the lesson's.
   ProblemPanel& ProblemOf(SceneObject* panel) const;
@@ -66,6 +71,8 @@ class ProblemSeries {
   ProblemPanel& Current() const;
   // Records `value` as the answer to the problem on screen; the next one shows at the next step.
   void Answer(int32_t value);
+  // A hint of the problem on screen, noted as seen.
+  std::string Hint();
 
   // The frame step: shows and hides the panels and reports what happened.
   Step StepProblems();

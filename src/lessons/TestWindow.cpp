@@ -3,6 +3,8 @@
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
+#include "lessons/ResultDetails.h"
+#include "lessons/LearnerProgress.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
@@ -15,6 +17,7 @@ void TestWindow::Start() {
                    RetryNewButton);
   Misc::SetObjectDisable(ThisWindow);
   Result().SetLessonIndex(lesson_.lessonIndex);
+  series_.progress = LearnerProgress::Find(scene());
 }
 
 TestResult& TestWindow::Result() const {
@@ -40,6 +43,7 @@ void TestWindow::DisableWindow() {
 }
 
 void TestWindow::Reset() {
+  ClearResultDetails(ResultWindow);
   series_.Rewind();
   Misc::SetObjectEnable(TestTitleWindow);
   Misc::SetObjectEnable(StartButton);
@@ -52,6 +56,7 @@ void TestWindow::Reset() {
 
 void TestWindow::OnClickStartButton() {
   if (series_.StartPending()) return;
+  ClearResultDetails(ResultWindow);
   if (lesson_.testClearsBoardAtStart) ClearBoard();
   Adverts().DestoryAd();
   series_.Rewind();
@@ -70,6 +75,7 @@ void TestWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow();
+  HandResultDetails(ResultWindow, series_);
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.testBannerUnit);
 }

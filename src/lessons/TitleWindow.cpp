@@ -26,6 +26,8 @@ void TitleWindow::setLocality() {
   SetButtonCaption(SettingText, "Settings");
   SetButtonCaption(TimeAttackText, "Time Attack");
   SetButtonCaption(FinishAppText, "Exit App");
+  SetButtonCaption(ReviewButton, "Review");
+  SetButtonCaption(ProgressButton, "Progress");
 }
 
 void TitleWindow::Update(float dt) { fade_.Step(ThisWindow, dt); }
@@ -62,6 +64,7 @@ void TitleWindow::RefreshLessonButtons() {
     }
     mark->Show(progress);
   }
+  if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
 }
 
 bool TitleWindow::HandOverToReview() {

@@ -8,10 +8,11 @@
 
 namespace zorvella {
 
-// The first screen: the seven lessons (each usable once open), the settings, the time attack
-// and an exit. Shown at once when the application starts; fades over 0.3 s after that. A
-// pending review request is consumed, stored, and handed to the review dialog instead of
-// showing the title; the dialog brings the title back when it closes.
+// The first screen: the seven lessons (each usable once open), the settings, the time attack,
+// the review (once lesson 2 is passed), the learner's progress and an exit. Shown at once when the
+// application starts; fades over 0.3 s after that. A pending review request is consumed, stored,
+// and handed to the review dialog instead of showing the title; the dialog brings the title back
+// when it closes.
 class TitleWindow : public Component, public WindowLink {
  public:
   SceneObject* ThisWindow = nullptr;
@@ -23,6 +24,9 @@ class TitleWindow : public Component, public WindowLink {
   SceneObject* SettingText = nullptr;
   SceneObject* TimeAttackText = nullptr;
   SceneObject* FinishAppText = nullptr;
+  // Shown once lesson 2 is passed: the review needs two lessons' techniques to choose from.
+  SceneObject* ReviewButton = nullptr;
+  SceneObject* ProgressButton = nullptr;
 
   // Refreshes the lesson buttons, then hands over to the review dialog or fades in.
   void EnableWindow() override;

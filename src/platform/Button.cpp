@@ -1,5 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/SoundService.h"
+
 namespace zorvella {
 namespace {
 
@@ -18,7 +20,9 @@ void Button::OnPointerUp(const PointerEventData& data) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (InteractableInHierarchy()) onClick.Invoke();
+  if (!InteractableInHierarchy()) return;
+  PlaySound(services(), {SoundCue::ButtonTick});
+  onClick.Invoke();
 }
 
 void Button::Draw(DrawContext& context) const {

@@ -1,26 +1,24 @@
 #pragma once
 
-#include "platform/Button.h"
+#include "platform/Component.h"
 #include "platform/Event.h"
 
 namespace zorvella {
 
-// A switch: a click (taken as a button takes one) turns it over and reports the new state.
-// Drawn as a rounded track, `onColor` while on and `offColor` while off, with a round knob at
-// the right end while on and the left end while off.
-class Toggle : public Button {
+// An on/off switch: a tap on its button flips it, and `Checkmark` shows while it is on.
+//   SetIsOn(v)               changes, then notifies when v differs
+//   SetIsOnWithoutNotify(v)  changes only (a window showing a saved choice)
+class Toggle : public Component {
  public:
-  Color onColor{0.62f, 0.17f, 0.05f, 1.0f};
-  Color offColor{0.86f, 0.80f, 0.71f, 1.0f};
-  Color knobColor{1.0f, 1.0f, 1.0f, 1.0f};
+  SceneObject* Checkmark = nullptr;
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }
-  // Shows a state without reporting it, as a window does with a stored choice.
-  void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+  void SetIsOn(bool on);
+  void SetIsOnWithoutNotify(bool on);
+  void Flip() { SetIsOn(!isOn_); }
 
-  void OnPointerClick(const PointerEventData& data) override;
-  void Draw(DrawContext& context) const override;
+  void Awake() override { SetIsOnWithoutNotify(isOn_); }
 
  private:
   bool isOn_ = false;

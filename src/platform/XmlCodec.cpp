@@ -180,7 +180,10 @@ XmlOut XmlOut::Add(std::string_view name) {
 
 std::optional<std::string> XmlIn::Text(std::string_view name) const {
   const auto found = node_->find(std::string(name));
-  if (found == node_->not_found()) return std::nullopt;
+  if (found == node_->not_found()) {
+    Unread(name);
+    return std::nullopt;
+  }
   if (!found->second.empty()) Note("<" + std::string(name) + "> holds markup besides its value");
   return found->second.data();
 }
@@ -197,7 +200,12 @@ void XmlIn::BadValue(std::string_view name, std::string_view text, const char* t
       "<" + std::string(name) + "> holds " + Quoted(text) + ", which is not " + type;
   // Without notes nobody could tell that a default stands in for the value.
   if (notes_ == nullptr) throw XmlError("element " + what);
+  Unread(name);
   Note(what + "; its default is used");
+}
+
+void XmlIn::Unread(std::string_view name) const {
+  if (unread_ != nullptr) unread_->insert(path_ + "/" + std::string(name));
 }
 
 void XmlIn::NoteUnread(std::span<const std::string_view> names, bool listOfItems) const {
@@ -265,8 +273,11 @@ void XmlIn::Get(std::string_view name, std::string& value) const {
 
 std::optional<XmlIn> XmlIn::Child(std::string_view name) const {
   const auto found = node_->find(std::string(name));
-  if (found == node_->not_found()) return std::nullopt;
-  return XmlIn(found->second, notes_, path_ + "/" + std::string(name));
+  if (found == node_->not_found()) {
+    Unread(name);
+    return std::nullopt;
+  }
+  return XmlIn(found->second, notes_, path_ + "/" + std::string(name), unread_);
 }
 
 std::vector<XmlIn> XmlIn::Children(std::string_view name) const {
@@ -274,7 +285,7 @@ std::vector<XmlIn> XmlIn::Children(std::string_view name) const {
   for (const auto& [key, child] : *node_) {
     if (key == name) {
       const std::string index = "[" + std::to_string(children.size()) + "]";
-      children.emplace_back(child, notes_, path_ + "/" + key + index);
+      children.emplace_back(child, notes_, path_ + "/" + key + index, unread_);
     }
   }
   return children;

@@ -3,6 +3,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ struct XmlRecord;
 // each, naming the element by its path from the root ("Setting/scale: ...").
 using XmlNotes = std::vector<std::string>;
 
+// The paths of the fields whose value a readable document did not give ("Setting/colorInited"):
+// the element is missing or its text is not a value of the field's type. Such a field holds its
+// default, which a caller may recompute from the fields that were read.
+using XmlUnread = std::set<std::string>;
+
 // `text` with every character XML 1.0 cannot carry, and every invalid UTF-8 sequence, replaced
 // by U+FFFD, and CR LF or a lone CR as LF, as an XML reader reads them.
 std::string XmlSafeText(std::string_view text);
@@ -72,9 +78,10 @@ class XmlOut {
 // One element being read.
 class XmlIn {
  public:
-  // `notes` may be null when nobody asks what was skipped.
-  XmlIn(const boost::property_tree::ptree& node, XmlNotes* notes, std::string path)
-      : node_(&node), notes_(notes), path_(std::move(path)) {}
+  // `notes` and `unread` may be null when nobody asks what was skipped.
+  XmlIn(const boost::property_tree::ptree& node, XmlNotes* notes, std::string path,
+        XmlUnread* unread = nullptr)
+      : node_(&node), notes_(notes), path_(std::move(path)), unread_(unread) {}
 
   // Each Get leaves `value` unchanged when the element is missing, and when its text is not a
   // value of that type: a note says so, or, when nobody takes notes, XmlError is thrown.
@@ -82,7 +89,7 @@ class XmlIn {
   void Get(std::string_view name, int32_t& value) const;
   void Get(std::string_view name, float& value) const;
   void Get(std::string_view name, std::string& value) const;
-  // The first child element of that name.
+  // The first child element of that name; a missing one counts as unread.
   std::optional<XmlIn> Child(std::string_view name) const;
   // Every child element of that name, in document order.
   std::vector<XmlIn> Children(std::string_view name) const;
@@ -94,9 +101,11 @@ class XmlIn {
   std::optional<std::string> Text(std::string_view name) const;
   void Note(const std::string& what) const;
   void BadValue(std::string_view name, std::string_view text, const char* type) const;
+  void Unread(std::string_view name) const;
   const boost::property_tree::ptree* node_;
   XmlNotes* notes_;
   std::string path_;
+  XmlUnread* unread_;
 };
 
 namespace xml_detail {
@@ -209,12 +218,13 @@ std::string ToXml(const T& value) {
 
 // The record or list that `text` holds; throws XmlError when it is not a readable document of
 // that kind. Fields missing from the text keep their values in `T{}`. What the record does not
-// hold of the text is added to `notes`, when given.
+// hold of the text is added to `notes`, and the fields it left at their defaults to `unread`,
+// when given.
 template <class T>
-T FromXml(const std::string& text, XmlNotes* notes = nullptr) {
+T FromXml(const std::string& text, XmlNotes* notes = nullptr, XmlUnread* unread = nullptr) {
   const std::string rootName = xml_detail::RootElement<T>();
   const boost::property_tree::ptree root = xml_detail::ReadDocument(text, rootName, notes);
-  XmlIn in(root, notes, rootName);
+  XmlIn in(root, notes, rootName, unread);
   T value{};
   if constexpr (xml_detail::IsVector<T>::value) {
     xml_detail::ReadItems(in, value);

@@ -1,6 +1,5 @@
 #include "platform/XmlParser.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,10 +83,17 @@ class Parser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what, const char* kind = "not well-formed XML") const {
     size_t line = 1;
     for (size_t i = 0; i < at_ && i < text_.size(); ++i) line += text_[i] == '\n';
-    throw XmlError("not well-formed XML: " + what + " at line " + std::to_string(line));
+    throw XmlError(std::string(kind) + ": " + what + " at line " + std::to_string(line));
+  }
+
+  void CountNode() {
+    if (++nodes_ > kMaxXmlNodes) {
+      Fail("more than " + std::to_string(kMaxXmlNodes) + " elements and attributes",
+           "too large to read");
+    }
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }
@@ -164,13 +170,9 @@ class Parser {
       return true;
     };
     if (!pseudoAttribute("version")) Fail("the XML declaration names no version");
-    // Any version spelt with the characters of a version number is read as 1.0: the documents
-    // are ours, and a flipped byte in the declaration should cost nothing.
-    const bool versionLike = std::all_of(value.begin(), value.end(), [](char c) {
-      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-             c == '.' || c == '_' || c == '-';
-    });
-    if (!versionLike) Fail("XML version " + value + " is not a version number");
+    if (!value.starts_with("1.") || !IsDigits(std::string_view(value).substr(2), false)) {
+      Fail("XML version " + value + " is not known");
+    }
     if (pseudoAttribute("encoding") && !EqualsIgnoringAsciiCase(value, "UTF-8")) {
       Fail("the encoding " + value + " is not accepted: save files are UTF-8");
     }
@@ -219,6 +221,7 @@ class Parser {
     do {
       ++at_;  // the '<' of a start tag
       std::string name = Name();
+      CountNode();
       pt::ptree& node = parent->push_back({name, pt::ptree()})->second;
       Attributes(node);
       if (!Take("/>")) {
@@ -281,6 +284,7 @@ class Parser {
       Expect("=");
       SkipSpace();
       std::string value = AttributeValue();
+      CountNode();
       if (attributes == nullptr) attributes = &node.push_back({"<xmlattr>", pt::ptree()})->second;
       if (attributes->find(name) != attributes->not_found()) {
         Fail("the attribute " + name + " appears twice");
@@ -347,6 +351,7 @@ class Parser {
 
   std::string_view text_;
   size_t at_ = 0;
+  size_t nodes_ = 0;
   bool hadComments_ = false;
 };
 

@@ -24,12 +24,19 @@ struct XmlDocument {
 // refused while it is parsed, so no input can make the parse or the tree recurse deeply.
 inline constexpr int kMaxXmlNesting = 64;
 
+// Each element and attribute costs a tree node of a few hundred bytes, many times the bytes of
+// "<u/>" that make it; a document of more is refused while it is parsed, so no input can make
+// the tree cost more than a few megabytes. The largest record holds a few hundred.
+inline constexpr size_t kMaxXmlNodes = 10000;
+
 // Parses `text` as a well-formed XML 1.0 document, strictly: valid UTF-8 of XML characters
 // throughout, an optional byte order mark, an optional XML declaration that names no encoding
 // other than UTF-8, matching end tags, unique attributes, the five predefined entities and
 // character references to XML characters only. Document type declarations and processing
 // instructions are refused outright (no save file holds one, and a document type is what
-// entities and external resources would come from). Throws XmlError naming the line.
+// entities and external resources would come from). Refuses a document nested deeper than
+// kMaxXmlNesting or of more than kMaxXmlNodes elements and attributes. Throws XmlError naming
+// the line.
 XmlDocument ParseXml(std::string_view text);
 
 }  // namespace zorvella

@@ -102,4 +102,31 @@ std::optional<std::vector<Number>> GenerationRule::PlaceRows(std::span<const int
   return placed;
 }
 
+void GenerationRule::ForEachAdmitted(
+    const std::function<void(const std::vector<Number>&)>& visit) const {
+  std::vector<Number> placed(static_cast<size_t>(rows));
+  std::vector<int32_t> magnitudes;
+  for (int digits = mindigit; digits <= maxdigit; ++digits) {
+    int low = 1;
+    for (int i = 1; i < digits; ++i) low *= 10;
+    for (int m = low; m < low * 10; ++m) magnitudes.push_back(m);
+  }
+  std::function<void(int, int)> place = [&](int j, int total) {
+    if (j == rows) {
+      if (Admits(placed)) visit(placed);
+      return;
+    }
+    for (const int32_t m : magnitudes) {
+      for (const int32_t v : {m, -m}) {
+        if (v < 0 && (j == 0 || allAdded)) continue;
+        Number& row = placed[static_cast<size_t>(j)];
+        row.SetValue(v, maxdigit);
+        if (!row.UpdateSum(total)) continue;
+        place(j + 1, row.sumValue);
+      }
+    }
+  };
+  place(0, 0);
+}
+
 }  // namespace zorvella::LessonProblem

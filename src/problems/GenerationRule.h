@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -59,6 +60,11 @@ struct GenerationRule {
   // total can pass the 32-bit range) or plainly unable to meet the rule (one row where rows
   // after the first must count something, or a limit on the totals of 0 or less).
   std::vector<Number> Generate(GenerationStats* stats = nullptr) const;
+
+  // Calls `visit` with every problem the loop could return (sizes, signs, totals and the
+  // rule), row 0 first, in no promised order. For tests and measurements of small rule sets:
+  // lesson 4's has 81 570 problems, lesson 7's is far too large.
+  void ForEachAdmitted(const std::function<void(const std::vector<Number>&)>& visit) const;
 
   // Places the given values as rows of one problem, as the loop places drawn ones; none when a
   // running total would go below 0.

@@ -17,6 +17,7 @@ void ProblemLesson1::Start() {
 std::string ProblemLesson1::Create() {
   ExpectedAnswerValue = Random::Range(11, 100);
   AnswerValue = 0;
+  rowValues_.assign(1, ExpectedAnswerValue);
   if (TextLabel* label = PanelText::LabelOf(ProblemText)) label->SetNumber(ExpectedAnswerValue);
   _createHintMsg(ExpectedAnswerValue);
   return std::to_string(ExpectedAnswerValue);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "problems/Number.h"
 
 namespace zorvella {
 
@@ -26,6 +27,12 @@ class ProblemPanel : public Component {
   bool GetResult() const { return ExpectedAnswerValue == AnswerValue; }
   // One hint of the current problem; empty before the first problem.
   virtual std::string GetHint() = 0;
+  // The problem's rows as they are entered on the board, row 0 first (a number to set is one
+  // row); empty before the first problem. The coach plans its moves from them.
+  const std::vector<int32_t>& RowValues() const { return rowValues_; }
+  // The rows of the problem on the panel, for what they take of the learner; none for a
+  // number to set on the board.
+  const std::vector<LessonProblem::Number>& ProblemRows() const { return rows_; }
 
  protected:
   // Whether texts are Japanese now. A scene without a LocalityController reads as English,
@@ -35,6 +42,8 @@ class ProblemPanel : public Component {
   void WriteEnglishInstruction(std::string_view english);
 
   std::vector<std::string> _hint;
+  std::vector<int32_t> rowValues_;
+  std::vector<LessonProblem::Number> rows_;
 
  private:
   bool localityMissingLogged_ = false;

@@ -54,14 +54,19 @@ void RowLessonProblem::Start() {
 
 void RowLessonProblem::Update(float) { readOut_.Follow(board_); }
 
-std::string RowLessonProblem::Create() {
-  const Rows rows = lesson_.generate();
+std::string RowLessonProblem::Create() { return Show(lesson_->generate(), *lesson_); }
+
+std::string RowLessonProblem::Show(Rows rows, const RowLesson& lesson) {
+  lesson_ = &lesson;
+  rows_ = std::move(rows);
   _hintindex = 0;
-  ExpectedAnswerValue = rows.back().sumValue;
+  ExpectedAnswerValue = rows_.back().sumValue;
   AnswerValue = 0;
-  std::string text = PanelText::RowsText(rows);
+  rowValues_.clear();
+  for (const LessonProblem::Number& row : rows_) rowValues_.push_back(row.value);
+  std::string text = PanelText::RowsText(rows_);
   PanelText::ShowProblem(ProblemText, AnswerText, text);
-  _createHintMsg(rows);
+  _createHintMsg(rows_);
   return text;
 }
 
@@ -81,10 +86,12 @@ void RowLessonProblem::_createHintMsg(const Rows& rows) {
   }
 }
 
-void RowLessonProblem::_createHintMsgJ(const Rows& rows) { lesson_.appendHints(rows, true, _hint); }
+void RowLessonProblem::_createHintMsgJ(const Rows& rows) {
+  lesson_->appendHints(rows, true, _hint);
+}
 
 void RowLessonProblem::_createHintMsgE(const Rows& rows) {
-  lesson_.appendHints(rows, false, _hint);
+  lesson_->appendHints(rows, false, _hint);
 }
 
 void RowLessonProblem::setLocality() {

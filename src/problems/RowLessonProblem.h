@@ -28,6 +28,7 @@ class RowLessonProblem : public ProblemPanel {
  public:
   SceneObject* AnswerText = nullptr;  // set in the scene: the label of the current answer
 
+  // A new problem from the lesson's generator.
   std::string Create() override;
   std::string GetHint() override;
 
@@ -35,7 +36,9 @@ class RowLessonProblem : public ProblemPanel {
   void Update(float dt) override;
 
  protected:
-  explicit RowLessonProblem(const RowLesson& lesson) : lesson_(lesson) {}
+  explicit RowLessonProblem(const RowLesson& lesson) : lesson_(&lesson) {}
+  // Shows `rows` as the problem, with the hints of `lesson`, and returns the problem text.
+  std::string Show(std::vector<LessonProblem::Number> rows, const RowLesson& lesson);
 
  private:
   void _createHintMsg(const std::vector<LessonProblem::Number>& rows);
@@ -43,7 +46,7 @@ class RowLessonProblem : public ProblemPanel {
   void _createHintMsgE(const std::vector<LessonProblem::Number>& rows);
   void setLocality();
 
-  const RowLesson& lesson_;
+  const RowLesson* lesson_;        // whose hints the problem on the panel has
   SceneObject* Soroban = nullptr;  // the board, found by name when the panel starts
   int32_t _hintindex = 0;
   const zorvella::Soroban* board_ = nullptr;  // the board's behaviour, looked up once

@@ -16,11 +16,10 @@ void TimeAtackProblem::Start() {
 void TimeAtackProblem::Update(float) { readOut_.Follow(_sorobanScr); }
 
 void TimeAtackProblem::Create(int digit) {
-  const std::vector<LessonProblem::Number> rows =
-      LessonProblem::CreateProblem::CreateTimeAtack(digit);
-  ExpectedAnswerValue = rows.back().sumValue;
+  rows_ = LessonProblem::CreateProblem::CreateTimeAtack(digit);
+  ExpectedAnswerValue = rows_.back().sumValue;
   AnswerValue = 0;
-  PanelText::ShowProblem(ProblemText, AnswerText, PanelText::RowsText(rows));
+  PanelText::ShowProblem(ProblemText, AnswerText, PanelText::RowsText(rows_));
 }
 
 }  // namespace zorvella

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
 #include "problems/AnswerReadOut.h"
+#include "problems/Number.h"
 
 namespace zorvella {
 
@@ -23,6 +25,8 @@ class TimeAtackProblem : public Component {
   void Create(int digit);
   void SetAnswer(int val) { AnswerValue = val; }
   bool GetResult() const { return ExpectedAnswerValue == AnswerValue; }
+  // The rows of the problem on the panel, for what they take of the learner.
+  const std::vector<LessonProblem::Number>& ProblemRows() const { return rows_; }
 
   void Start() override;
   void Update(float dt) override;
@@ -31,6 +35,7 @@ class TimeAtackProblem : public Component {
   SceneObject* _soroban = nullptr;
   const Soroban* _sorobanScr = nullptr;
   AnswerReadOut readOut_;
+  std::vector<LessonProblem::Number> rows_;
 };
 
 }  // namespace zorvella

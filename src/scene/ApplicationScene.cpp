@@ -2,14 +2,17 @@
 
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
+#include "lessons/ProgressWindow.h"
 #include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
 #include "scene/AdvertBuilder.h"
 #include "scene/BoardBuilder.h"
+#include "scene/CoachBuilder.h"
 #include "scene/CoreObjects.h"
 #include "scene/LessonBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/LessonWindowsBuilder.h"
+#include "scene/ProgressBuilder.h"
 #include "scene/RateDialogBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SettingsBuilder.h"
@@ -68,6 +71,27 @@ void BindTimeAttackAndSettings(const TitleObjects& title, const TimeAttackObject
   }
 }
 
+// The review, opened from the title and leading back to it.
+void BindReview(const TitleObjects& title, const DrillObjects& review) {
+  TitleWindow& titleWindow = *title.title;
+  ui::OnClick(*title.reviewButton, [&titleWindow, open = review.open] {
+    titleWindow.DisableWindow();
+    open();
+  });
+  ui::OnClick(*review.finishButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
+// The learner's progress, opened from the title and leading back to it.
+void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
+  TitleWindow& titleWindow = *title.title;
+  ProgressWindow& window = *progress.window;
+  ui::OnClick(*title.progressButton, [&titleWindow, &window] {
+    titleWindow.DisableWindow();
+    window.EnableWindow();
+  });
+  ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -77,11 +101,13 @@ void BuildApplicationScene(Scene& scene) {
   context.appData = root.Find("AppData");
   context.admob = &BuildAdverts(root);
   const BoardObjects board = BuildBoard(root);
+  BuildBoardCue(board);
   context.soroban = board.board;
   context.boardMaterial = board.material;
 
-  // Drawing order, back to front: the title, the lesson windows, the practices and tests, the
-  // hint bubble over them, the time attack, the settings, and the review dialog over everything.
+  // Drawing order, back to front: the title, the lesson windows, the practices, tests and the
+  // review, the hint bubble over them, the progress, the time attack, the settings, and the
+  // review dialog over everything.
   const TitleObjects title = BuildTitle(root, context);
   context.titleWindow = &title.title->gameObject();
   SceneObject& lessons = root.AddChild("Lessons");
@@ -104,6 +130,8 @@ void BuildApplicationScene(Scene& scene) {
     previousWindow = objects.window;
     previousNext = test.nextLessonButton;
   }
+  BindReview(title, BuildReview(drills, context, hintBubble));
+  BindProgress(title, BuildProgress(root));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
   const SettingsObjects settings = BuildSettings(root, context);
   BindTimeAttackAndSettings(title, timeAttack, settings);

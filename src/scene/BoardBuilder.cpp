@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "abacus/BeadReach.h"
 #include "abacus/BoardGeometry.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
+#include "abacus/SorobanFeel.h"
 #include "abacus/SorobanParts.h"
 #include "abacus/SorobanValueText.h"
 #include "abacus/sorobanDama1.h"
+#include "core/EnglishText.h"
 #include "platform/BoxCollider.h"
 #include "platform/FadeGroup.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/TextLabel.h"
+#include "scene/UiKit.h"
 
 namespace zorvella {
 namespace {
@@ -34,6 +38,12 @@ constexpr float kPanelWidth = PanelWidth(kColumns);
 // above the bottom, leaving the upper part to the windows.
 constexpr float kBoardX = 360.0f;
 constexpr float kBoardY = 40.0f + kFrameBorder - kPanelBottom;
+constexpr float kReadoutY = kBoardY + kPanelTop + kFrameBorder + 44.0f;
+// Camera rays meet it after any bead.
+constexpr float kReachDepth = 20.0f;
+constexpr float kToolWidth = 150.0f;
+constexpr float kToolHeight = 64.0f;
+constexpr float kToolFont = 28.0f;
 
 ShapeRenderer& AddShape(SceneObject& object, ShapeKind shape, Vector2 size, Color color,
                         Vector2 offset = {}) {
@@ -95,9 +105,45 @@ void BuildBar(SceneObject& board, const std::shared_ptr<Material>& material) {
   }
 }
 
+// Behind the beads, over the whole board and a reach around it: a finger near a bead takes it.
+void BuildReach(SceneObject& board) {
+  SceneObject& reach = board.AddChild("Reach");
+  reach.transform().SetLocalPosition({0.0f, (kPanelTop + kPanelBottom) * 0.5f, kReachDepth});
+  auto& collider = reach.AddComponent<BoxCollider>();
+  collider.size = {kPanelWidth + 2.0f * (kFrameBorder + BeadReach::kReach),
+                   kPanelTop - kPanelBottom + 2.0f * (kFrameBorder + BeadReach::kReach), 1.0f};
+  reach.AddComponent<BeadReach>().Soroban = &board;
+}
+
+// The sweep's and the undo's buttons, either side of the read-out, for a mouse and for anyone
+// who does not know the sweep. Their own group: the read-out's lets touches through.
+SorobanFeel& BuildBoardTools(SceneObject& parent, SceneObject& board) {
+  SceneObject& tools = parent.AddChild("BoardTools");
+  ui::AddGroup(tools);
+  auto& feel = tools.AddComponent<SorobanFeel>();
+  feel.Soroban = &board;
+  const float bottom = kReadoutY - kToolHeight * 0.5f;
+  const auto tool = [&](const char* name, const char* caption, const char* english, float left) {
+    LabelButton& button =
+        ui::AddButton(tools, name, caption, ui::Box(left, bottom, kToolWidth, kToolHeight),
+                      ui::ButtonStyle::Secondary);
+    button.label().fontSize = kToolFont;
+    button.gameObject().AddComponent<EnglishText>().Text = english;
+    return &button;
+  };
+  LabelButton* sweep =
+      tool("SweepButton", "ごはさん", "Clear", kBoardX - 130.0f - 12.0f - kToolWidth);
+  LabelButton* undo = tool("UndoButton", "もどす", "Undo", kBoardX + 130.0f + 12.0f);
+  feel.SweepButton = sweep;
+  feel.UndoButton = undo;
+  ui::OnClick(*sweep, [&feel] { feel.Sweep(); });
+  ui::OnClick(*undo, [&feel] { feel.Undo(); });
+  return feel;
+}
+
 SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
   SceneObject& window = parent.AddChild("SorobanValue");
-  window.transform().SetLocalPosition({kBoardX, kBoardY + kPanelTop + kFrameBorder + 44.0f, 0.0f});
+  window.transform().SetLocalPosition({kBoardX, kReadoutY, 0.0f});
   window.AddComponent<FadeGroup>().blocksInput = false;
   auto& plate =
       AddShape(window, ShapeKind::RoundedRect, {260.0f, 64.0f}, {1.0f, 1.0f, 1.0f, 0.85f});
@@ -147,8 +193,10 @@ BoardObjects BuildBoard(SceneObject& parent) {
   }
   built.soroban = &soroban;
   BuildBar(board, built.material);
+  BuildReach(board);
 
   built.valueWindow = &BuildValueReadout(parent, board);
+  built.feel = &BuildBoardTools(parent, board);
   return built;
 }
 

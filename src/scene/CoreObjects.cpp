@@ -2,12 +2,15 @@
 
 #include "core/ApplicationData.h"
 #include "core/LocalityController.h"
+#include "lessons/LearnerProgress.h"
 #include "platform/SceneObject.h"
 
 namespace zorvella {
 
 void BuildCoreObjects(SceneObject& root) {
-  root.AddChild("AppData").AddComponent<ApplicationData>();
+  SceneObject& appData = root.AddChild("AppData");
+  appData.AddComponent<ApplicationData>();
+  root.AddChild("LearnerProgress").AddComponent<LearnerProgress>().AppData = &appData;
   // English only where the device asks for it; the scene forces nothing.
   root.AddChild("LocalityController").AddComponent<LocalityController>().ForceEnglish = false;
 }

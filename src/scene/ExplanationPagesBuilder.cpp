@@ -9,6 +9,7 @@
 #include "lessons/AbacusFigure.h"
 #include "lessons/LessonContentFiles.h"
 #include "lessons/TryItCheck.h"
+#include "lessons/TryItCoach.h"
 #include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -82,6 +83,8 @@ void AddTryIt(SceneObject& page, const TryIt& tryIt, const Edges& strip) {
   behaviour.Before.assign(tryIt.before.begin(), tryIt.before.end());
   behaviour.Value = tryIt.value;
   behaviour.CheckMark = &check;
+  const std::vector<int> rows = tryIt.Rows();
+  object.AddComponent<TryItCoach>().Rows.assign(rows.begin(), rows.end());
 }
 
 // How high a text stands when laid out `width` wide, estimated as the app's faces draw it: the

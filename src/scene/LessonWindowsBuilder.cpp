@@ -4,16 +4,20 @@
 #include <vector>
 
 #include "core/Misc.h"
+#include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
 #include "lessons/PracticeResult.h"
+#include "lessons/ReviewPractice.h"
 #include "lessons/TestLesson.h"
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
+#include "scene/ResultDetailsBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SeriesQuitBuilder.h"
@@ -91,6 +95,9 @@ Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& 
                         int slots) {
   ResultCard card = AddResultCard(window, slots);
   auto& result = card.window->AddComponent<Result>();
+  const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
+  BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
+                     Box(60.0f, slotsBottom - 36.0f, 600.0f, 38.0f));
   result.AppData = context.appData;
   result.TitleText = card.title;
   result.NoticeText = card.notice;
@@ -136,25 +143,40 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
   OnClick(finish, [&drill] { drill.OnClickFinishButton(); });
 }
 
+// What one practice window shows besides what every practice has.
+struct PracticeLook {
+  std::string name;
+  std::string titleJ, titleE;
+  std::string openingJ, openingE;
+  int panels;  // the lesson of its problem panels, or kReviewPanel
+};
+
+PracticeLook LessonPracticeLook(int lesson) {
+  return {"Practice" + std::to_string(lesson + 1),
+          LessonName(lesson, true) + " {練習|れんしゅう}",
+          LessonName(lesson, false) + " Practice",
+          "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{"
+          "入|い}れて、\n"
+          "「こたえる」をおしましょう。\n\n"
+          "わからないときは\n「ヒント」をおしてね。",
+          "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
+          "Stuck? Press Hint.",
+          lesson};
+}
+
 template <class Practice>
-DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, int lesson,
-                             SceneObject& hintBubble) {
-  SceneObject& window = AddWindow(parent, "Practice" + std::to_string(lesson + 1));
+DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
+                             const PracticeLook& look, SceneObject& hintBubble) {
+  SceneObject& window = AddWindow(parent, look.name);
   auto& practice = window.AddComponent<Practice>();
   practice.ThisWindow = &window;
   practice.Soroban = context.soroban;
   practice.Admob = context.admob;
   practice.HintImage = &hintBubble;
-  AddTitles(window, LessonName(lesson, true) + " {練習|れんしゅう}",
-            LessonName(lesson, false) + " Practice", practice.TitleText, practice.TitleTextE);
-  practice.PracticeTitleWindow = &AddOpeningPanel(
-      window, "PracticeTitleWindow",
-      "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|"
-      "い}れて、\n「こたえる」をおしましょう。\n\n"
-      "わからないときは\n「ヒント」をおしてね。",
-      "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
-      "Stuck? Press Hint.");
-  practice.Problems = AddSheets(window, lesson, kPracticeProblems);
+  AddTitles(window, look.titleJ, look.titleE, practice.TitleText, practice.TitleTextE);
+  practice.PracticeTitleWindow =
+      &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
+  practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
   AddSeriesButtons(window, practice, "{新|あたら}しい{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
@@ -171,6 +193,10 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context, i
     SetButtonStyle(retryWrong, allRight ? ButtonStyle::Secondary : ButtonStyle::Primary);
     SetButtonStyle(retryNew, allRight ? ButtonStyle::Primary : ButtonStyle::Secondary);
   });
+  result.StoresProgress = look.panels != kReviewPanel;
+  // Lesson 1's number fills its panel: its coach lights beads without a note.
+  practice.Coach =
+      &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
@@ -217,22 +243,37 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
+  const PracticeLook look = LessonPracticeLook(lesson);
   switch (lesson) {
     case 0:
-      return BuildPracticeOf<PracticeLesson1>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson1>(parent, context, look, hintBubble);
     case 1:
-      return BuildPracticeOf<PracticeLesson2>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson2>(parent, context, look, hintBubble);
     case 2:
-      return BuildPracticeOf<PracticeLesson3>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson3>(parent, context, look, hintBubble);
     case 3:
-      return BuildPracticeOf<PracticeLesson4>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson4>(parent, context, look, hintBubble);
     case 4:
-      return BuildPracticeOf<PracticeLesson5>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson5>(parent, context, look, hintBubble);
     case 5:
-      return BuildPracticeOf<PracticeLesson6>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson6>(parent, context, look, hintBubble);
     default:
-      return BuildPracticeOf<PracticeLesson7>(parent, context, lesson, hintBubble);
+      return BuildPracticeOf<PracticeLesson7>(parent, context, look, hintBubble);
   }
+}
+
+DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
+                         SceneObject& hintBubble) {
+  return BuildPracticeOf<ReviewPractice>(
+      parent, context,
+      {"Review", "ふくしゅう", "Review",
+       "にがてな わざの "
+       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|い}れて、\n"
+       "「こたえる」をおしましょう。\n\nわからないときは\n「ヒント」をおしてね。",
+       "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
+       "abacus\nand press Answer.\n\nStuck? Press Hint.",
+       kReviewPanel},
+      hintBubble);
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {

@@ -20,6 +20,9 @@ struct DrillObjects {
 // result window with five slots, and the buttons; hints go to the shared bubble `hintBubble`.
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble);
+// The review, "Review": a practice of five problems on the techniques known least, drawn from
+// the open lessons.
+DrillObjects BuildReview(SceneObject& parent, const SceneContext& context, SceneObject& hintBubble);
 // The test window of lesson `lesson`, "Test<n>": ten problem panels and ten result slots.
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson);
 

@@ -1,5 +1,6 @@
 #include "scene/ProblemPanelBuilder.h"
 
+#include "lessons/ReviewProblem.h"
 #include "platform/SceneObject.h"
 #include "problems/ProblemLessons.h"
 #include "scene/UiKit.h"
@@ -29,6 +30,8 @@ RowLessonProblem& AddRowProblem(SceneObject& panel, int lesson) {
       return AddRowProblem<5>(panel);
     case 5:
       return AddRowProblem<6>(panel);
+    case kReviewPanel:
+      return panel.AddComponent<ReviewProblem>();
     default:
       return AddRowProblem<7>(panel);
   }

@@ -8,9 +8,12 @@ namespace zorvella {
 
 class SceneObject;
 
-// One problem panel of lesson `lesson` (0 to 6), laid out like a drill sheet in `box`: the
-// instruction on top, the rows right-aligned in a column, a rule, and the current answer under
-// it. The panel carries the lesson's problem behaviour and its own FadeGroup.
+// The panel "lesson" of the review, whose problems come from any open lesson.
+inline constexpr int kReviewPanel = 7;
+
+// One problem panel of lesson `lesson` (0 to 6, or kReviewPanel), laid out like a drill sheet in
+// `box`: the instruction on top, the rows right-aligned in a column, a rule, and the current answer
+// under it. The panel carries the lesson's problem behaviour and its own FadeGroup.
 SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson, const Rect& box);
 
 }  // namespace zorvella

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/EnglishText.h"
 #include "platform/SceneObject.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
@@ -10,6 +11,7 @@
 #include "scene/UiKit.h"
 #include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
+#include "settings/SoundPreference.h"
 
 namespace zorvella {
 namespace {
@@ -93,16 +95,6 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
   settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});
 
-  // The learner's own options, under the abacus's.
-  Toggle& readings = ui::AddToggle(window, "ReadingsToggle", "ふりがな",
-                                   Box(kLeft + 20.0f, 630.0f, kHalf - 20.0f, 72.0f));
-  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
-  readingsSetting.AppData = context.appData;
-  readingsSetting.Switch = &readings;
-  readingsSetting.Caption = readings.gameObject().Find("Caption")->GetComponent<TextLabel>();
-  readings.onValueChanged.AddListener(
-      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
-
   // The three commands share one row; their captions are the longest, so a smaller font.
   constexpr float kCommandWidth = (kWidth - 20.0f - 2.0f * 12.0f) / 3.0f;
   const auto command = [&](const char* name, const char* caption, int slot, ui::ButtonStyle style) {
@@ -143,6 +135,27 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*byDefault, [&settings] { settings.OnClickDefault(); });
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
+  // The learner's own options, in one row under the abacus's: saved in their own file, not
+  // SettingData.xml.
+  constexpr float kOptionsBottom = 620.0f;
+  constexpr float kOptionHeight = 72.0f;
+  constexpr float kOptionFont = 30.0f;
+  Toggle& readings =
+      ui::AddToggle(window, "ReadingsToggle", "ふりがな",
+                    Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
+  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
+  readingsSetting.AppData = context.appData;
+  readingsSetting.Switch = &readings;
+  readings.onValueChanged.AddListener(
+      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
+  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
+                                Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
+  auto& preference = parent.AddChild("SoundPreference").AddComponent<SoundPreference>();
+  preference.AppData = context.appData;
+  preference.SoundToggle = &sound;
+
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });
   }

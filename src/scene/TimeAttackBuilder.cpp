@@ -50,6 +50,8 @@ void AddAreaPanel(SceneObject& window) {
               Box(kLeft - 10.0f, kAreaBottom, kWidth + 20.0f, kAreaTop - kAreaBottom));
 }
 
+// Small enough for the rules, in either language, to fit the page above the board.
+constexpr float kRulesFont = 30.0f;
 constexpr const char* kRulesJa =
     "タイムアタックのルール\n\n"
     "・けた数（1けた・2けた・3けた）をえらんで、スタートをおします。\n"
@@ -142,28 +144,29 @@ RuleWindow& BuildRules(SceneObject& container) {
   SceneObject& window = ui::AddWindow(container, "Rules");
   auto& rules = window.AddComponent<RuleWindow>();
   rules.ThisWindow = &window;
-  ui::AddBackdrop(window, "Backdrop", Box(0, 0, ui::kScreenWidth, ui::kScreenHeight), kBackdrop);
-  ui::AddCard(window, "Card", Box(kLeft, 170.0f, kWidth, 1080.0f));
-  const Rect textBox = Box(kLeft + 30.0f, 200.0f, kWidth - 60.0f, 1020.0f);
+  // Above the board, as every page is: the learner can try a rule on the beads while reading.
+  AddAreaPanel(window);
+  const Rect textBox = Box(kLeft + 20.0f, 600.0f, kWidth - 40.0f, 650.0f);
   for (const auto& [name, text, field] : {std::tuple{"RuleText", kRulesJa, &rules.RuleText},
                                           std::tuple{"RuleTextEn", kRulesEn, &rules.RuleTextEn}}) {
-    TextLabel& label =
-        ui::AddLabel(window, name, text, textBox, ui::kBodyFont, HorizontalAlign::Left);
+    TextLabel& label = ui::AddLabel(window, name, text, textBox, kRulesFont, HorizontalAlign::Left);
     label.verticalAlign = VerticalAlign::Top;
     ui::AddGroup(label.gameObject());
     *field = &label.gameObject();
   }
   LabelButton& fin =
-      ui::AddButton(window, "FinButton", "とじる", Box(180.0f, 50.0f, 360.0f, ui::kButtonHeight));
+      ui::AddButton(window, "FinButton", "とじる", Box(180.0f, 495.0f, 360.0f, ui::kButtonHeight));
   rules.FinButton = &fin.gameObject();
   ui::OnClick(fin, [&rules] { rules.DisableWindow(); });
   return rules;
 }
 
+constexpr float kRankingRowHeight = 64.0f;
+
 // The row template: rank, time and name in one line, laid out by the board's stack.
 void BuildRankingRow(SceneObject& row) {
   constexpr float kRowWidth = 640.0f;
-  constexpr float kRowHeight = 72.0f;
+  constexpr float kRowHeight = kRankingRowHeight;
   auto& plate = row.AddComponent<Image>();
   plate.size = {kRowWidth, kRowHeight};
   plate.shape = ImageShape::RoundedRectangle;
@@ -197,18 +200,20 @@ TimeAttackRanking& BuildRanking(SceneObject& container, const SceneContext& cont
   ranking.AppData = context.appData;
   ranking.Admob = context.admob;
   ranking.Soroban = context.soroban;
-  ui::AddBackdrop(window, "Backdrop", Box(0, 0, ui::kScreenWidth, ui::kScreenHeight), kBackdrop);
+  // Above the board, as every page is.
+  AddAreaPanel(window);
   ranking.TitleText = &ui::AddLabel(window, "TitleText", "ランキング",
-                                    Box(kLeft, 1160.0f, kWidth, 90.0f), ui::kTitleFont)
+                                    Box(kLeft, 1170.0f, kWidth, 86.0f), ui::kTitleFont)
                            .gameObject();
-  AddCategoryButtons(window, 1030.0f, ranking);
-  SceneObject& rows = ui::AddObject(window, "RankingContents", Rect{{360.0f, 1000.0f}, {}});
+  AddCategoryButtons(window, 1050.0f, ranking);
+  SceneObject& rows = ui::AddObject(window, "RankingContents", Rect{{360.0f, 1020.0f}, {}});
   auto& stack = rows.AddComponent<VerticalStack>();
-  stack.spacing = 10.0f;
-  stack.rowHeight = 72.0f;
+  // Six rows (five ranks and a tie) fit between the category buttons and the back button.
+  stack.spacing = 6.0f;
+  stack.rowHeight = kRankingRowHeight;
   ranking.RankingContents = &rows;
   LabelButton& back =
-      ui::AddButton(window, "BackButton", "もどる", Box(180.0f, 50.0f, 360.0f, ui::kButtonHeight),
+      ui::AddButton(window, "BackButton", "もどる", Box(180.0f, 495.0f, 360.0f, ui::kButtonHeight),
                     ui::ButtonStyle::Secondary);
   ranking.BackButton = &back.gameObject();
   ui::OnClick(back, [&ranking] { ranking.OnClickBackButton(); });

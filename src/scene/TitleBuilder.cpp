@@ -121,6 +121,21 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
       AddButton(window, "FinishAppButton", "アプリを{終了|しゅうりょう}",
                 Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
                 ButtonStyle::Secondary);
+  // Small and light in the corners beside the name: neither outshines the first lesson.
+  constexpr float kCornerWidth = 170.0f;
+  constexpr float kCornerHeight = 64.0f;
+  built.reviewButton =
+      &AddButton(window, "ReviewButton", "ふくしゅう",
+                 Box(kMargin, 1196.0f, kCornerWidth, kCornerHeight), ButtonStyle::Secondary);
+  built.progressButton =
+      &AddButton(window, "ProgressButton", "きろく",
+                 Box(kScreenWidth - kMargin - kCornerWidth, 1196.0f, kCornerWidth, kCornerHeight),
+                 ButtonStyle::Secondary);
+  for (LabelButton* corner : {built.reviewButton, built.progressButton}) {
+    corner->label().fontSize = 28.0f;
+  }
+  title.ReviewButton = &built.reviewButton->gameObject();
+  title.ProgressButton = &built.progressButton->gameObject();
   title.TimeAttackText = &built.timeAttackButton->gameObject();
   title.SettingText = &built.settingsButton->gameObject();
   title.FinishAppText = &exit.gameObject();

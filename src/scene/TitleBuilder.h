@@ -13,10 +13,13 @@ struct TitleObjects {
   LabelButton* lessonButtons[7] = {};
   LabelButton* settingsButton = nullptr;
   LabelButton* timeAttackButton = nullptr;
+  LabelButton* reviewButton = nullptr;
+  LabelButton* progressButton = nullptr;
 };
 
 // The first screen, "Title": the product's name, the seven lesson buttons
-// ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board.
+// ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board, and the
+// review and the progress as small buttons in the top corners.
 TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context);
 
 }  // namespace zorvella

@@ -91,25 +91,29 @@ LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_v
   return button;
 }
 
-Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption,
-                  const Rect& box) {
-  // A switch twice as wide as it is high, big enough for a child's finger.
-  const float height = std::min(box.size.y, kButtonHeight * 0.75f);
-  const Vector2 size{height * 2.0f, height};
-  const float left = box.center.x - box.size.x * 0.5f;
-  const float right = box.center.x + box.size.x * 0.5f;
-  SceneObject& object =
-      AddObject(parent, std::move(name), Rect{{right - size.x * 0.5f, box.center.y}, size});
-  AddGroup(object);
-  auto& toggle = object.AddComponent<Toggle>();
-  toggle.size = size;
-  toggle.onColor = kAccent;
-  toggle.offColor = kCardEdge;
-  const float captionWidth = box.size.x - size.x - 16.0f;
-  AddLabel(object, "Caption", caption,
-           Rect{{left + captionWidth * 0.5f, box.center.y}, {captionWidth, box.size.y}}, kBodyFont,
-           HorizontalAlign::Left)
-      .dimmedWith = &toggle;
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
+                  float fontSize) {
+  LabelButton& button = AddButton(parent, std::move(name), caption, box, ButtonStyle::Secondary);
+  button.label().fontSize = fontSize;
+  // The caption keeps clear of the check box on the left.
+  const float side = box.size.y * 0.56f;
+  const float boxLeft = box.center.x - box.size.x * 0.5f + box.size.y * 0.35f;
+  const Rect square = Box(boxLeft, box.center.y - side * 0.5f, side, side);
+  TextLabel& label = button.label();
+  label.size = {box.size.x - 2.0f * (side + box.size.y * 0.35f), box.size.y};
+  Image& frame =
+      AddImage(button.gameObject(), "Box", square, ImageShape::RoundedRectangle, kMutedInk);
+  frame.cornerRadius = side * 0.2f;
+  Image& face =
+      AddImage(frame.gameObject(), "Face", Rect{square.center, square.size - Vector2{6.0f, 6.0f}},
+               ImageShape::RoundedRectangle, kCard);
+  face.cornerRadius = side * 0.16f;
+  Image& check = AddImage(frame.gameObject(), "Check", Rect{square.center, square.size * 0.72f},
+                          ImageShape::Check, kAccent);
+  check.thickness = side * 0.14f;
+  auto& toggle = button.gameObject().AddComponent<Toggle>();
+  toggle.Checkmark = &check.gameObject();
+  OnClick(button, [&toggle] { toggle.Flip(); });
   return toggle;
 }
 

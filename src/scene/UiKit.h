@@ -78,9 +78,10 @@ TextLabel& AddLabel(SceneObject& parent, std::string name, std::string_view text
 LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view caption,
                        const Rect& box, ButtonStyle style = ButtonStyle::Primary);
 
-// A row `box` high and wide: its caption at the left, a switch at the right end. Wire the
-// switch's onValueChanged; the caption label is the switch's object's child "Caption".
-Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box);
+// An on/off option: a light button the width of `box` with `caption` and a check box at its
+// left, ticked while on. A tap flips it; listen on the Toggle's onValueChanged.
+Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
+                  float fontSize = kBodyFont);
 
 // Gives `button` the look of `style`: the accent for the one thing to do, light for the rest.
 void SetButtonStyle(LabelButton& button, ButtonStyle style);

@@ -2,9 +2,7 @@
 
 #include "core/ApplicationData.h"
 #include "core/SceneRefs.h"
-#include "core/SceneTexts.h"
 #include "platform/Scene.h"
-#include "platform/TextLabel.h"
 #include "platform/Toggle.h"
 
 namespace zorvella {
@@ -15,10 +13,6 @@ void ReadingsToggle::Awake() {
       RequireComponent<ApplicationData>(AppData, "ReadingsToggle.AppData").GetFurigana();
   scene().SetReadingsShown(shown);
   if (Switch != nullptr) Switch->SetIsOnWithoutNotify(shown);
-}
-
-void ReadingsToggle::Start() {
-  if (Caption != nullptr && !TextsAreJapanese(scene())) Caption->SetText("Furigana");
 }
 
 void ReadingsToggle::OnValueChanged(bool shown) {

@@ -4,7 +4,6 @@
 
 namespace zorvella {
 
-class TextLabel;
 class Toggle;
 
 // The "ふりがな" switch: whether texts draw the small kana marked over their kanji. The choice
@@ -14,10 +13,8 @@ class ReadingsToggle : public Component {
  public:
   SceneObject* AppData = nullptr;
   Toggle* Switch = nullptr;
-  TextLabel* Caption = nullptr;
 
   void Awake() override;
-  void Start() override;
   void OnValueChanged(bool shown);
 };
 

@@ -8,6 +8,8 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "platform/SoundService.h"
+#include "lessons/LearnerProgress.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
 #include "services/Admob.h"
@@ -18,6 +20,7 @@ namespace zorvella {
 void TimeAtack::Start() {
   Misc::SetObjectDisable(ThisWindow);
   setLocality();
+  progress_ = LearnerProgress::Find(scene());
 }
 
 void TimeAtack::setLocality() {
@@ -45,6 +48,7 @@ void TimeAtack::BeginRun(bool retry) {
   }
   isStartWaiting = true;
   waittime = kCountdownSeconds;
+  beepedCount_ = 0;
   Misc::SetObjectEnable(ThisWindow);
   Misc::SetObjectEnable(WaitReady);
   Misc::SetObjectDisable(Timer);
@@ -55,8 +59,10 @@ void TimeAtack::Update(float dt) {
   if (isStartWaiting) {
     waittime -= dt;
     // Truncated toward zero, plus one: the user sees 3, 2, 1.
-    RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText")
-        .SetNumber(static_cast<long long>(std::trunc(waittime)) + 1);
+    const auto shown = static_cast<int32_t>(std::trunc(waittime)) + 1;
+    RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText").SetNumber(shown);
+    if (shown != beepedCount_ && shown >= 1) PlaySound(services(), {SoundCue::CountdownBeep});
+    beepedCount_ = shown;
     if (waittime < 0.0f) {
       nowProblem = 0;
       RequireComponent<class Timer>(Timer, "Timer").StartTimer();
@@ -68,6 +74,7 @@ void TimeAtack::Update(float dt) {
       Misc::SetObjectDisable(ResultWindow);
       Misc::SetObjectDisable(WaitReady);
       isStartWaiting = false;
+      if (progress_) progress_->ProblemShown();
     }
   }
   if (isProblemChanging) {
@@ -79,6 +86,7 @@ void TimeAtack::Update(float dt) {
       Misc::SetObjectDisable(Problems[static_cast<size_t>(nowProblem)]);
       ++nowProblem;
       Misc::SetObjectEnable(Problems[static_cast<size_t>(nowProblem)]);
+      if (progress_) progress_->ProblemShown();
     }
     isProblemChanging = false;
   }
@@ -89,20 +97,31 @@ void TimeAtack::OnClickAnswerButton() {
   const int count = static_cast<int>(Problems.size());
   if (nowProblem < 0 || nowProblem >= count || isProblemChanging) return;
   auto& board = RequireComponent<class Soroban>(Soroban, "Soroban");
-  RequireComponent<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems")
-      .SetAnswer(board.GetValue());
+  auto& answered =
+      RequireComponent<TimeAtackProblem>(Problems[static_cast<size_t>(nowProblem)], "Problems");
+  answered.SetAnswer(board.GetValue());
+  if (progress_) {
+    progress_->Answered(answered.ProblemRows(), answered.ExpectedAnswerValue, answered.GetResult());
+  }
   isProblemChanging = true;
   board.ResetSoroban();
   if (nowProblem + 1 != count) return;
 
   auto& timer = RequireComponent<class Timer>(Timer, "Timer");
   timer.StopTimer();
+  // The marks of the result appear all at once; the chime alone says the run is over.
+  PlaySound(services(), {SoundCue::FinishChime});
   Misc::SetObjectDisable(Timer);
   auto& result = RequireComponent<TimeAttackResult>(ResultWindow, "ResultWindow");
   result.ClearResult();
+  bool allRight = true;
   for (SceneObject* problem : Problems) {
-    result.SetResult(RequireComponent<TimeAtackProblem>(problem, "Problems").GetResult());
+    const bool right = RequireComponent<TimeAtackProblem>(problem, "Problems").GetResult();
+    result.SetResult(right);
+    allRight = allRight && right;
   }
+  // Only a run with every answer right has a time, as only such a run is ranked.
+  if (progress_ && allRight) progress_->TimeAttackFinished(_category + 1, timer.GetTime());
   result.SetCategory(_category);
   result.SetTime(timer.GetTime());
   result.SetEnableWindow();

@@ -19,6 +19,8 @@ namespace zorvella {
 //
 // An answer tap only flags the switch; the next frame step hides the answered problem and shows
 // the next one. The window is shown and hidden at once.
+class LearnerProgress;
+
 class TimeAtack : public Component {
  public:
   static constexpr float kCountdownSeconds = 3.0f;
@@ -65,7 +67,10 @@ class TimeAtack : public Component {
   bool isStartWaiting = false;
   bool isProblemChanging = false;
   float waittime = 0.0f;
+  // The countdown's number last shown (0 before the first): each new one beeps.
+  int32_t beepedCount_ = 0;
   int32_t _category = 0;
+  LearnerProgress* progress_ = nullptr;  // where each answer and a perfect run's time go
 };
 
 }  // namespace zorvella

@@ -1,6 +1,7 @@
 // This file counts the allocations of the whole test program (AllocationCounter.h); only the
 // frames it measures are compared.
 #include "AbacusTest.h"
+#include "abacus/SorobanFeel.h"
 #include "abacus/sorobanDama1.h"
 #include "hosts/headless/AllocationCounter.h"
 
@@ -29,6 +30,41 @@ TEST_F(AbacusTest, FramesOfADragAllocateNothingOnceWarm) {
   for (int i = 0; i < 40; ++i) frame(i);
   EXPECT_EQ(stepAllocations, 0);
   EXPECT_TRUE(abacus.OneBead(3, 3).IsSelected());
+}
+
+TEST_F(AbacusTest, FramesOfSweepsWithTheirClicksAndUndoAllocateNothingOnceWarm) {
+  SorobanFeel& feel = *host.Object("BoardTools").GetComponent<SorobanFeel>();
+  abacus.SetValue(96327);
+  const Vector2 bar = host.CentreOf("Soroban/Bar");
+  long long stepAllocations = 0;
+  const auto step = [&] {
+    const long long before = AllocationCount();
+    host.Step();
+    stepAllocations += AllocationCount() - before;
+  };
+  // Down left of the board, along the bar to its right end, up; the ripple; the undo.
+  const auto sweep = [&] {
+    host.TouchDown(0, bar - Vector2{240.0f, 0.0f});
+    step();
+    for (int i = 1; i <= 12; ++i) {
+      host.TouchMove(0, bar + Vector2{-240.0f + 40.0f * static_cast<float>(i), 0.0f});
+      step();
+    }
+    host.TouchUp(0, bar + Vector2{240.0f, 0.0f});
+    for (int i = 0; i < 20; ++i) step();
+    feel.Undo();
+    step();
+  };
+  for (int i = 0; i < 3; ++i) sweep();
+  stepAllocations = 0;
+  host.sound().Clear();
+  for (int i = 0; i < 10; ++i) sweep();
+  EXPECT_EQ(stepAllocations, 0);
+  EXPECT_EQ(abacus.Value(), 96327);
+  // Every column clicks at each sweep and each undo; a five-bead the sweeping finger slid onto
+  // goes home at once and clicks apart from its one-beads.
+  EXPECT_GE(host.sound().Count(SoundCue::BeadLanded), 10 * 5 * 2);
+  EXPECT_LE(host.sound().Count(SoundCue::BeadLanded), 10 * 6 * 2);
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
                                 Repeated("<TimeAttackRank>", 20000) +
                                 Repeated("</TimeAttackRank>", 20000) + "</ArrayOfTimeAttackRank>"},
       {Store::USERRATE_FILE, ""},
+      // What would cost far more memory than any save file: more elements or attributes than
+      // any record holds, or more bytes, even of a record that is otherwise valid.
+      {Store::SETTING_FILE, "<Setting>" + Repeated("<u/>", 10001) + "</Setting>"},
+      {Store::SETTING_FILE, "<Setting>" + Repeated("<u a=\"1\"/>", 5001) + "</Setting>"},
+      {Store::RANKING_FILE,
+       Golden(Store::RANKING_FILE) + std::string(Store::kMostSaveFileBytes, ' ')},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(app_.dataFolder);
@@ -131,6 +137,17 @@ TEST_F(StoreTest, UnreadableFilesAreKeptAsideAndReplacedByTheirDefaults) {
     EXPECT_EQ(kept, c.content);
     EXPECT_TRUE(log_.Contains(PathOf(c.file) + ".unreadable")) << c.file;
   }
+}
+
+// The bounds lie far above any real file: a record padded to just under them reads as it is.
+TEST_F(StoreTest, AFileJustInsideTheBoundsIsRead) {
+  std::string padded = LessonListOf({{true, 3}});
+  padded.insert(padded.find("</ArrayOfLessonState>"), Store::kMostSaveFileBytes - padded.size(),
+                ' ');
+  WriteData(Store::LESSON_LIST_FILE, padded);
+  Store& store = Start();
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 1) << "only the missing entries are repaired";
 }
 
 TEST_F(StoreTest, AnotherUnreadableFileDoesNotOverwriteAnEarlierCopy) {
@@ -218,6 +235,12 @@ class RepairTest : public StoreTest {
     store.AddRanking(1, "そろばん", 3456);
     store.AddRanking(1, "Ken", 4000);
     store.SetSorobanParam(20, 7, Color{0.25f, 0.5f, 0.75f, 1.0f});
+    Progress progress;
+    progress.answers = 12;
+    progress.mastery = {{"direct", 0.5f, 12, 10, 12}, {"five+4", 0.25f, 4, 1, 11}};
+    progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0"},
+                     {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1"}};
+    store.SetProgress(progress);
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
   }
 
@@ -270,6 +293,36 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return !s.GetExplainFinished(1) && s.GetLessonPracticeCnt(0) == 3; }},
       {Store::SETTING_FILE, "<scale>7<", "<scale>big<",
        [](Store& s) { return s.GetSorobanScale() == 10 && s.GetSorobanPosi() == 20; }},
+      {Store::PROGRESS_FILE, "<known>0.5<", "<known>7<",
+       [](Store& s) { return s.GetProgress().mastery[0].known == 1.0f; }},
+      {Store::PROGRESS_FILE, "<known>0.5<", "<known>NaN<",
+       [](Store& s) { return s.GetProgress().mastery[0].known == 0.0f; }},
+      {Store::PROGRESS_FILE, "<right>10<", "<right>13<",
+       [](Store& s) { return s.GetProgress().mastery[0].right == 12; }},
+      {Store::PROGRESS_FILE, "<lastSeen>12<", "<lastSeen>99<",
+       [](Store& s) { return s.GetProgress().mastery[0].lastSeen == 12; }},
+      {Store::PROGRESS_FILE, "<key>five+4<", "<key>direct<",
+       [](Store& s) { return s.GetProgress().mastery.size() == 1; }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>20439<",
+       [](Store& s) {
+         const auto& days = s.GetProgress().days;
+         return days.size() == 2 && days[0].day == 20439 && days[0].problems == 4;
+       }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>20440<",
+       [](Store& s) { return s.GetProgress().days.size() == 1; }},
+      {Store::PROGRESS_FILE, "<problems>8<", "<problems>-8<",
+       [](Store& s) {
+         const DayProgress& day = s.GetProgress().days[0];
+         return day.problems == 0 && day.right == 0 && day.seconds == 300;
+       }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8 9,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "direct 8 8,five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 8,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 08  6,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
+      {Store::PROGRESS_FILE, "direct 4 4,five+4", "five+4 4 4,five+4",
+       [](Store& s) { return s.GetProgress().days[1].techniques == "five+4 4 4"; }},
       {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},
@@ -312,6 +365,106 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
         << what << ": " << log_.entries().front().message;
     EXPECT_EQ(FileText(c.file), rewritten) << what;
   }
+}
+
+// A repair never takes away what the learner reached: whatever single value of the lesson list
+// or the colour flag is lost, the record read is one the application itself could have written,
+// and each lesson, practice and test reached stays reachable.
+TEST_F(StoreTest, ARepairKeepsTheLessonRulesAndWhatTheLearnerReached) {
+  Store& store = Start();
+  store.SetExplainFinished(0);
+  for (int run = 0; run < 5; ++run) store.IncLessonPracticeCnt(0);
+  store.SetTestFinished(0);
+  store.SetExplainFinished(1);
+  for (int run = 0; run < 4; ++run) store.IncLessonPracticeCnt(1);
+  const Color chosen{0.25f, 0.5f, 0.75f, 1.0f};
+  store.SetSorobanParam(20, 7, chosen);
+  const std::string lessons = FileText(Store::LESSON_LIST_FILE);
+  const std::string setting = FileText(Store::SETTING_FILE);
+
+  struct Case {
+    const char* file;
+    int entry;  // the lesson entry damaged, or -1 for the setting
+    std::string from, to;
+    std::function<bool(Store&)> kept;
+  };
+  const auto lessonZeroIntact = [](Store& s) {
+    return s.GetLessonEnabled(0) && s.GetExplainFinished(0) && s.GetLessonPracticeCnt(0) == 5 &&
+           s.GetLessonPracticeFinished(0) && s.GetTestFinished(0) && s.GetLessonEnabled(1);
+  };
+  const std::vector<Case> cases = {
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true<", "<enabled>trve<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true</enabled>", "", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<enabled>true<", "<enabled>false<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true<", "<enabled>trve<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true</enabled>", "", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<enabled>true<", "<enabled>false<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<lessonFinished>true<", "<lessonFinished>trve<",
+       lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceFinished>true<", "<practiceFinished>trve<",
+       lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<explainFinished>true<", "<explainFinished>trve<",
+       lessonZeroIntact},
+      // A finished practice whose count is damaged keeps its count of five, which opens the test.
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>4<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>0<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 0, "<practiceCnt>5<", "<practiceCnt>%<", lessonZeroIntact},
+      {Store::LESSON_LIST_FILE, 1, "<explainFinished>true<", "<explainFinished>trve<",
+       [](Store& s) { return s.GetExplainFinished(1) && s.GetLessonPracticeCnt(1) == 4; }},
+      {Store::LESSON_LIST_FILE, 1, "<practiceFinished>false<", "<practiceFinished>fakse<",
+       [](Store& s) { return !s.GetLessonPracticeFinished(1) && s.GetLessonPracticeCnt(1) == 4; }},
+      {Store::SETTING_FILE, -1, "<colorInited>true<", "<colorInited>trve<",
+       [&](Store& s) { return s.GetSorobanColor() == chosen && s.GetSorobanScale() == 7; }},
+      {Store::SETTING_FILE, -1, "<colorInited>true</colorInited>", "",
+       [&](Store& s) { return s.GetSorobanColor() == chosen; }},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = c.entry < 0 ? setting : lessons;
+    size_t at = 0;
+    for (int entry = 0; entry <= c.entry; ++entry) at = damaged.find("<LessonState>", at + 1);
+    at = damaged.find(c.from, at);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    damaged.replace(at, c.from.size(), c.to);
+    WriteData(Store::LESSON_LIST_FILE, c.entry < 0 ? lessons : damaged);
+    WriteData(Store::SETTING_FILE, c.entry < 0 ? damaged : setting);
+    const std::string what =
+        std::string(c.file) + " entry " + std::to_string(c.entry) + ": " + c.from + " as " + c.to;
+    log_.Clear();
+    EXPECT_TRUE(c.kept(Start())) << what;
+    EXPECT_TRUE(log_.Contains("needed repair")) << what;
+    // And at every later start, from the rewritten file.
+    log_.Clear();
+    EXPECT_TRUE(c.kept(Start())) << what;
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << what;
+  }
+}
+
+// Two years of days at most: the oldest fall away, whether a file holds more or a new day is added.
+TEST_F(StoreTest, ProgressKeepsTwoYearsOfDaysTheNewest) {
+  Progress progress;
+  for (int day = 0; day < Progress::kMostDays + 40; ++day) {
+    progress.days.push_back(DayProgress{});
+    progress.days.back().day = 1000 + day;
+    progress.days.back().problems = 1;
+  }
+  Start().SetProgress(progress);
+  const Progress kept = store_->GetProgress();
+  ASSERT_EQ(kept.days.size(), static_cast<size_t>(Progress::kMostDays));
+  EXPECT_EQ(kept.days.front().day, 1040);
+  EXPECT_EQ(kept.days.back().day, 1000 + Progress::kMostDays + 39);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+  EXPECT_EQ(Start().GetProgress(), kept) << "read back as written";
+
+  // A file written by hand with more days is repaired the same way, with a copy.
+  std::string text = FileText(Store::PROGRESS_FILE);
+  const std::string extra = "    <DayProgress>\n      <day>5</day>\n    </DayProgress>\n";
+  text.insert(text.find("    <DayProgress>"), extra);
+  WriteData(Store::PROGRESS_FILE, text);
+  log_.Clear();
+  EXPECT_EQ(Start().GetProgress().days.front().day, 1040);
+  EXPECT_TRUE(log_.Contains(PathOf(Store::PROGRESS_FILE) + " needed repair"));
+  std::string copy;
+  EXPECT_TRUE(files_.ReadFile(PathOf(Store::PROGRESS_FILE) + ".repaired", copy));
 }
 
 // Should the copy fail, the file stays as it is: the repaired data lives in memory only.
@@ -399,6 +552,95 @@ TEST_F(RepairTest, LinkedSaveFilesStayLinked) {
   std::string kept;
   ASSERT_TRUE(files_.ReadFile(path + ".repaired", kept));
   EXPECT_EQ(kept, damaged);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Copies and temporaries are made in the data folder only, never through a link planted there,
+// with the permissions of what they copy; only the application's own temporaries are removed.
+// A save file linked elsewhere is still written through its link, keeping its permissions.
+TEST_F(StoreTest, NothingOutsideTheDataFolderIsCreatedRemovedOrOpenedUp) {
+  namespace fs = std::filesystem;
+  Start();
+  for (const char* file : kAllFiles) EXPECT_EQ(ModeOf(PathOf(file)), 0600u) << file;
+
+  const std::string elsewhere = root_ + "/elsewhere";
+  const std::string target = elsewhere + "/Lessons.xml";
+  ASSERT_TRUE(files_.CreateFolder(elsewhere));
+  ASSERT_TRUE(files_.ReplaceFile(target, "damaged progress"));
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const std::vector<std::string> strangers = {target + ".tmp", target + ".tmp.old",
+                                              target + ".tmp.1.2"};
+  for (const std::string& stranger : strangers) ASSERT_TRUE(files_.ReplaceFile(stranger, "x"));
+  const std::string lessons = PathOf(Store::LESSON_LIST_FILE);
+  fs::remove(lessons);
+  fs::create_symlink(target, lessons);
+
+  // Damaged files whose copies' names are taken by links pointing outside, dangling or not.
+  const std::string setting = PathOf(Store::SETTING_FILE);
+  WriteData(Store::SETTING_FILE, "damaged setting");
+  const std::string planted = elsewhere + "/planted";
+  fs::create_symlink(planted, setting + ".unreadable");
+  const std::string outsideFile = elsewhere + "/keep.txt";
+  ASSERT_TRUE(files_.ReplaceFile(outsideFile, "someone else's"));
+  fs::create_symlink(outsideFile, setting + ".unreadable.1");
+  std::string damagedRate = FileText(Store::USERRATE_FILE);
+  damagedRate.replace(damagedRate.find("<rated>false<"), 13, "<rated>flase<");
+  WriteData(Store::USERRATE_FILE, damagedRate);
+  const std::string rate = PathOf(Store::USERRATE_FILE);
+  fs::create_symlink(planted, rate + ".repaired");
+
+  log_.Clear();
+  Start();
+  EXPECT_TRUE(fs::is_symlink(lessons));
+  EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), Golden(Store::LESSON_LIST_FILE));
+  EXPECT_EQ(ModeOf(target), 0640u);
+  std::string kept;
+  ASSERT_TRUE(files_.ReadFile(lessons + ".unreadable", kept));
+  EXPECT_EQ(kept, "damaged progress");
+  EXPECT_FALSE(fs::is_symlink(lessons + ".unreadable"));
+  EXPECT_EQ(ModeOf(lessons + ".unreadable"), 0640u);
+  for (const std::string& stranger : strangers) EXPECT_TRUE(fs::exists(stranger)) << stranger;
+
+  EXPECT_FALSE(fs::exists(planted));
+  EXPECT_EQ(ModeOf(setting), 0600u);
+  ASSERT_TRUE(files_.ReadFile(outsideFile, kept));
+  EXPECT_EQ(kept, "someone else's");
+  ASSERT_TRUE(files_.ReadFile(setting + ".unreadable.2", kept));
+  EXPECT_EQ(kept, "damaged setting");
+  ASSERT_TRUE(files_.ReadFile(rate + ".repaired.1", kept));
+  EXPECT_EQ(kept, damagedRate);
+  EXPECT_EQ(ModeOf(rate + ".repaired.1"), 0600u);
+  EXPECT_TRUE(fs::is_symlink(setting + ".unreadable"));
+  EXPECT_TRUE(fs::is_symlink(rate + ".repaired"));
+}
+
+// A data folder removed while the application runs is made again by the next change, which
+// writes everything the run holds, so nothing is lost at exit.
+TEST_F(StoreTest, AFolderRemovedWhileRunningIsMadeAgainWithAllTheRunHolds) {
+  Store& store = Start();
+  store.SetExplainFinished(0);
+  store.SetSorobanParam(-20, 8, Color{0.5f, 0.5f, 0.5f, 1.0f});
+  store.SetRated();
+  std::filesystem::remove_all(app_.dataFolder);
+  EXPECT_EQ(store.GetSorobanPosi(), -20) << "the run goes on with what it holds";
+  store.AddRanking(0, "Mio", 900);
+  EXPECT_TRUE(log_.Contains("was gone; made it again"));
+  for (const char* file : kAllFiles) EXPECT_TRUE(std::filesystem::exists(PathOf(file))) << file;
+  store.IncLessonPracticeCnt(0);
+
+  log_.Clear();
+  Store& again = Start();
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+  EXPECT_TRUE(again.GetExplainFinished(0));
+  EXPECT_EQ(again.GetLessonPracticeCnt(0), 1);
+  EXPECT_EQ(again.GetSorobanPosi(), -20);
+  EXPECT_EQ(again.GetRankingList(0).size(), 1u);
+  EXPECT_TRUE(again.GetRated());
 }
 
 TEST_F(StoreTest, WithoutAWritableFolderTheApplicationRunsOnDefaultsInMemory) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,7 @@ TEST_F(StoreTest, PracticeCountsFinishThePracticeAtExactlyFive) {
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   store.ClearLessonPracticeCnt(2);
   EXPECT_EQ(store.GetLessonPracticeCnt(2), 0);
-  EXPECT_TRUE(store.GetLessonPracticeFinished(2)) << "clearing the count keeps the flags";
+  EXPECT_FALSE(store.GetLessonPracticeFinished(2)) << "the practice starts again";
   EXPECT_EQ(store.GetLessonPracticeCnt(1), 0);
 }
 
@@ -82,24 +83,56 @@ TEST_F(StoreTest, ProgressAppearanceAndRankingsAreReadAfreshButTheReviewRecordIs
   EXPECT_FALSE(store.GetRated());
 }
 
+// The text of the element `name` in a save file's text, or "" when it has none.
+std::string ElementText(const std::string& file, const std::string& name) {
+  const std::string open = "<" + name + ">";
+  const size_t start = file.find(open);
+  if (start == std::string::npos) return "";
+  const size_t end = file.find("</" + name + ">", start);
+  return end == std::string::npos ? ""
+                                  : file.substr(start + open.size(), end - start - open.size());
+}
+
 TEST_F(StoreTest, ReviewPromptIsRequestedEveryTenthRun) {
   Store& store = Start();
-  for (int run = 1; run <= 9; ++run) store.IncExecCnt();
-  EXPECT_FALSE(store.GetRateReqFlg());
-  store.IncExecCnt();
-  EXPECT_TRUE(store.GetRateReqFlg());
-  EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>0</execcount>"), std::string::npos);
-  store.IncExecCnt();
-  EXPECT_FALSE(store.GetRateReqFlg());
-  EXPECT_NE(FileText(Store::USERRATE_FILE).find("<execcount>1</execcount>"), std::string::npos);
+  // What the review record on disk holds after each operation, not what the store remembers.
+  const auto stored = [&](const char* name) {
+    return ElementText(FileText(Store::USERRATE_FILE), name);
+  };
+  for (int run = 1; run <= 20; ++run) {
+    SCOPED_TRACE(testing::Message() << "run " << run);
+    store.IncExecCnt();
+    const bool tenth = run % 10 == 0;
+    EXPECT_EQ(store.GetRateReqFlg(), tenth);
+    EXPECT_EQ(stored("ratereq"), tenth ? "true" : "false");
+    EXPECT_EQ(stored("execcount"), std::to_string(run % 10));
+  }
 
+  const auto countTo = [&](int runs) {
+    for (int run = 0; run < runs; ++run) store.IncExecCnt();
+    ASSERT_EQ(stored("execcount"), std::to_string(runs));
+  };
+  countTo(3);
   store.SetRateReqFlg();
   EXPECT_TRUE(store.GetRateReqFlg());
+  EXPECT_EQ(stored("ratereq"), "true");
+  EXPECT_EQ(stored("execcount"), "0") << "a request starts the count again";
+  countTo(4);
   store.ResetRateInfo();
   EXPECT_FALSE(store.GetRateReqFlg());
+  EXPECT_EQ(stored("ratereq"), "false");
+  EXPECT_EQ(stored("execcount"), "0") << "a reset clears the count";
   EXPECT_FALSE(store.GetRated());
+  EXPECT_EQ(stored("rated"), "false");
+
   store.SetRated();
   EXPECT_TRUE(store.GetRated());
+  EXPECT_EQ(stored("rated"), "true");
+  countTo(5);
+  store.ResetRateInfo();
+  EXPECT_EQ(stored("execcount"), "0");
+  EXPECT_EQ(stored("rated"), "true") << "a reset keeps the rated flag";
+  EXPECT_TRUE(Start().GetRated());
 }
 
 TEST_F(StoreTest, AFullScreenAdvertRequestIsHandedOutOnce) {
@@ -166,6 +199,33 @@ TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {
   Store& again = Start();
   EXPECT_EQ(again.GetLessonPracticeCnt(0), 2);
   EXPECT_TRUE(again.GetExplainFinished(0));
+}
+
+// A query reads its file only when the file changed since it was last read or written: the
+// title window asks each lesson button's state, and a file may be up to a megabyte.
+TEST_F(StoreTest, AFileIsReadAgainOnlyWhenItChanged) {
+  Store& store = Start();
+  const std::string lessons = PathOf(Store::LESSON_LIST_FILE);
+  EXPECT_EQ(files_.readCount(lessons), 1);
+  for (int lesson = 0; lesson < Store::kLessonCount; ++lesson) store.GetLessonEnabled(lesson);
+  store.SetExplainFinished(0);
+  EXPECT_TRUE(store.GetExplainFinished(0));
+  EXPECT_EQ(files_.readCount(lessons), 1);
+
+  // Changed by another hand, in place or replaced: read again, once.
+  DiskFileSystem other;
+  std::string text;
+  ASSERT_TRUE(other.ReadFile(lessons, text));
+  text.replace(text.find("<practiceCnt>0<"), 15, "<practiceCnt>3<");
+  ASSERT_TRUE(other.ReplaceFile(lessons, text));
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
+  EXPECT_EQ(files_.readCount(lessons), 2);
+  // One more byte: the clock of a file's times may not have ticked since the last write.
+  text.replace(text.find("<practiceCnt>3<"), 15, "<practiceCnt>4 <");
+  std::ofstream(lessons, std::ios::binary | std::ios::trunc) << text;
+  EXPECT_EQ(store.GetLessonPracticeCnt(0), 4);
+  EXPECT_EQ(files_.readCount(lessons), 3);
 }
 
 TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {

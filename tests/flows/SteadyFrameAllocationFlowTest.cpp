@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "abacus/BeadCue.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "lessons/LearnerProgress.h"
+#include "problems/GenerationRule.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 
@@ -51,6 +55,56 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNo
                               host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
                             }),
             0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  path.OpenLesson(0);
+  path.ReadExplanation(0);
+  path.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  host.Tap(practice + "/StartButton");
+  host.Step(2);
+  host.Tap(practice + "/HintButton");
+  host.Step(30);
+  ASSERT_FALSE(host.Object("Soroban").GetComponent<BoardCue>()->lit().empty());
+  BoardDriver& board = path.board();
+  // The tens' five-bead goes to the bar and back, so the coach follows the board off its path
+  // and onto it again.
+  const Vector2 grab = board.FiveBeadPoint(1);
+  const float travel = board.FiveBeadTravel(1);
+  board.Press(0, grab);
+  const float heights[] = {0.0f, -travel * 0.5f, -travel, -travel * 0.5f};
+  EXPECT_EQ(StepAllocations(host, 40,
+                            [&](int i) {
+                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+                            }),
+            0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, EveryPageOfTheProgressAtRestAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Step();
+  auto& progress = *host.Object("LearnerProgress").GetComponent<LearnerProgress>();
+  // A learner with answers and runs on many days, so every page has something to draw.
+  static int32_t day = 20000;
+  progress.today = [] { return day; };
+  const auto rows = *LessonProblem::GenerationRule::PlaceRows(std::vector<int32_t>{35, 17, -9}, 2);
+  for (int i = 0; i < 60; ++i) {
+    progress.Answered(rows, 0, i % 3 != 0);
+    progress.TimeAttackFinished(1 + i % 3, 3000 - i * 10);
+    ++day;
+  }
+  host.Tap("Title/ProgressButton");
+  host.Step(60);
+  ASSERT_TRUE(host.IsShown("Progress"));
+  for (int page = 0; page < 3; ++page) {
+    host.Tap("Progress/Tab" + std::to_string(page));
+    host.Step(30);
+    EXPECT_EQ(StepAllocations(host, 60), 0) << "page " << page;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
 #include "platform/TouchList.h"
+#include "platform/Utf8.h"
 
 namespace zorvella {
 namespace {
@@ -83,7 +84,9 @@ FadeGroup& AddGroup(SceneObject& object) { return object.AddComponent<FadeGroup>
 //    480  "Line one\nLine two"
 //    420  a text with a quote, a backslash and Japanese
 //    320  a text input with a placeholder
-//    150  [Exit], which quits the application
+//    240  "Beneath" under an opaque panel, "Peeking" out of it, "Veiled" under a half-clear veil
+//         and "Deep" under two veils that let 4 % through
+//    150  [Exit], which quits the application, and a second [Exit] under a window's opaque card
 // and texts no one sees: in an inactive window, a window at alpha 0.03, off the screen, empty,
 // transparent.
 void BuildTestScene(Scene& scene, Record& record) {
@@ -109,6 +112,7 @@ void BuildTestScene(Scene& scene, Record& record) {
   Image& cover = Place(root, "Cover", {200, 650}).AddComponent<Image>();
   cover.size = {300, 120};
   cover.touchTarget = true;
+  cover.color.a = 0.0f;
 
   AddLabel(root, "Twice", {450, 560}, {100, 40});
   AddLabel(root, "Twice", {600, 560}, {100, 40});
@@ -121,6 +125,23 @@ void BuildTestScene(Scene& scene, Record& record) {
 
   LabelButton& exit = AddButton(root, record, "Exit", {360, 150});
   exit.onClick.AddListener([&scene] { scene.services().app->Quit(); });
+
+  AddLabel(root, "Beneath", {120, 240}, {100, 30});
+  AddLabel(root, "Peeking", {300, 240}, {100, 30});
+  AddLabel(root, "Veiled", {450, 240}, {100, 30});
+  AddLabel(root, "Deep", {600, 240}, {100, 30});
+  AddButton(root, record, "Exit", {600, 150}, {120, 60});
+  const auto panel = [&](Vector2 at, Vector2 size, float alpha, ImageShape shape) {
+    Image& image = Place(root, "Panel", at).AddComponent<Image>();
+    image.size = size;
+    image.color.a = alpha;
+    image.shape = shape;
+  };
+  panel({185, 240}, {290, 60}, 1.0f, ImageShape::Rectangle);  // "Peeking" sticks out by 20
+  panel({450, 240}, {140, 60}, 0.5f, ImageShape::Rectangle);
+  panel({600, 240}, {140, 60}, 0.8f, ImageShape::Rectangle);
+  panel({600, 240}, {140, 60}, 0.8f, ImageShape::Rectangle);
+  panel({600, 150}, {180, 100}, 1.0f, ImageShape::RoundedRectangle);
 
   SceneObject& hidden = root.AddChild("Hidden");
   hidden.SetActive(false);
@@ -160,6 +181,8 @@ TEST_F(AutomationTest, ScreenReadsVisibleTextsTopToBottomThenLeftToRight) {
                                              "Line one\nLine two",
                                              "Say \"hi\" \\ そろばん",
                                              "Your name",
+                                             "Peeking",
+                                             "Veiled",
                                              "Exit"};
   EXPECT_EQ(TextsOf(answer), expected) << "a caption is listed once, as its button";
   EXPECT_EQ(answer.get<std::string>("board"), "null") << "this scene has no abacus";
@@ -235,6 +258,12 @@ TEST_F(AutomationTest, AnUnknownOrSharedTextIsAnErrorNamingTheCandidates) {
   ptree answer = Run("tap Twice");
   EXPECT_NE(answer.get<std::string>("error").find("2 visible elements"), std::string::npos);
   EXPECT_EQ(TextsOf(answer, "candidates"), (std::vector<std::string>{"Twice", "Twice"}));
+
+  for (const char* covered : {"tap Beneath", "tap Deep"}) {
+    SCOPED_TRACE(covered);
+    EXPECT_NE(Run(covered).get<std::string>("error").find("no visible element"), std::string::npos)
+        << "a text under an opaque panel is not seen";
+  }
 
   answer = Run("tap Secret");
   EXPECT_NE(answer.get<std::string>("error").find("Secret"), std::string::npos);
@@ -324,6 +353,25 @@ TEST_F(AutomationTest, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
   EXPECT_FALSE(automation.finished());
   EXPECT_TRUE(record.clicks.empty());
   EXPECT_TRUE(Run("screen").get<bool>("ok"));
+}
+
+TEST_F(AutomationTest, EveryAnswerIsUtf8WhateverBytesTheLineHolds) {
+  const auto isUtf8 = [](const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+      if (!DecodeUtf8(text, at)) return false;
+    }
+    return true;
+  };
+  // Each echoes its bad bytes: a text not found, an unknown command, a number that is none.
+  for (const std::string line : {"tap Caf\xE9", "\xE9\xE9", "tap \"Caf\xE9\"", "board 1\xFF",
+                                 "tap \xE3\x81", "tap \xED\xA0\x80 \xC0\xAF"}) {
+    SCOPED_TRACE(line);
+    const std::string answer = automation.Execute(line);
+    EXPECT_TRUE(isUtf8(answer)) << answer;
+    EXPECT_NE(answer.find("\xEF\xBF\xBD"), std::string::npos)
+        << "the bad bytes are echoed as U+FFFD";
+    EXPECT_FALSE(ParseAnswer(answer).get<std::string>("error").empty());
+  }
 }
 
 TEST_F(AutomationTest, RestartBuildsTheApplicationAgain) {

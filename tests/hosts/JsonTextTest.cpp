@@ -37,6 +37,28 @@ TEST(JsonWriterTest, EscapesWhatJsonCannotHoldAndPassesUtf8Through) {
   }
 }
 
+TEST(JsonWriterTest, WritesEachByteOfAMalformedSequenceAsTheReplacementCharacter) {
+  struct Case {
+    std::string text;
+    std::string json;
+  };
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  const std::vector<Case> cases = {
+      {"Caf\xE9", "\"Caf" + r + "\""},                          // Latin-1, not UTF-8
+      {"\xFF\xFE", "\"" + r + r + "\""},                        // never in UTF-8
+      {std::string("\x80") + "a", "\"" + r + "a\""},            // a stray continuation byte
+      {"\xE3\x81", "\"" + r + r + "\""},                        // cut short
+      {"\xC0\xAF", "\"" + r + r + "\""},                        // over-long "/"
+      {"\xED\xA0\x80", "\"" + r + r + r + "\""},                // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", "\"" + r + r + r + r + "\""},        // past U+10FFFF
+      {"\xE3\x81\x9D\xE9\"", "\"\xE3\x81\x9D" + r + "\\\"\""},  // good bytes stay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(JsonWriter::Quote(c.text), c.json);
+  }
+}
+
 TEST(JsonWriterTest, SeparatesAndNestsValues) {
   JsonWriter json;
   json.BeginObject()

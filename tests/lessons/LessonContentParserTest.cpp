@@ -58,6 +58,7 @@ TEST(LessonContentParser, ReadsPagesFiguresExamplesAndTries) {
   EXPECT_EQ(two.tryIt->before, std::vector<int>{3});
   EXPECT_EQ(two.tryIt->value, 7);
   EXPECT_EQ(two.tryIt->instruction, "Set 3, then add 4.");
+  EXPECT_EQ(two.tryIt->Rows(), (std::vector<int>{3, 4}));
   EXPECT_EQ(content.pages[2].figures[0].moves, (std::vector<BeadMove>{{1, 5}, {1, -2}}));
 }
 
@@ -120,6 +121,9 @@ TEST(LessonContentParser, RefusesABadFileNamingTheFileAndLine) {
       {head + "stack 3 x\n", 4, "whole number"},
       {head + "stack 3 5\nstack 1 1\n", 5, "one 'stack' at most"},
       {head + "try 3, a\n", 4, "whole number"},
+      {head + "try 7,7 Set 7.\n", 4, "repeats the state before it"},
+      {head + "try 1000,7 Set it.\n", 4, "0 to 999"},
+      {head + "try 2,5,2,5,2,5,2,5,2 a\n", 4, "8 states at most"},
       {head + "figure 0\ncaption c\ntry 1 a\ntry 2 b\n", 7, "one 'try' at most"},
       {"title T\ntitle U\n", 2, "title is given twice"},
       {head + "figure 0\ncaption c\npage Q\nfigure 0\ncaption c\n", 6, "has no 'text'"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -223,13 +224,12 @@ TEST_P(ResultNotesInLanguage, ATestStoresOnlyItsFirstPass) {
     EXPECT_EQ(host_.Text(LessonScene::Test(row.lesson) + "/Result/Notice"),
               Japanese() ? row.japanese : row.english);
     EXPECT_EQ(Data().GetTestFinished(index), row.passedAfter);
-    if (row.lesson < 7) {
-      EXPECT_EQ(Data().GetLessonEnabled(index + 1), row.passedAfter);
-    }
+    // Lesson 7's pass opens the store's eighth entry, as any pass opens the next.
+    EXPECT_EQ(Data().GetLessonEnabled(index + 1), row.passedAfter);
     EXPECT_EQ(TestResultOf(row.lesson).isFirstPathed, row.firstPass);
     EXPECT_EQ(Data().GetRateReqFlg(), row.reviewRequested);
     EXPECT_EQ(Interactable(LessonScene::Test(row.lesson) + "/RetryNew"),
-              !TestResultOf(row.lesson).reveal().AllRight());
+              std::count(row.results.begin(), row.results.end(), false) > 0);
   }
 }
 

@@ -69,14 +69,16 @@ TEST_F(DiskFileSystemTest, ReplaceCreatesAndReplacesWholeFilesAndLeavesNoTempora
 // ones, are removed on request; other files beside them stay.
 TEST_F(DiskFileSystemTest, TemporariesLeftByACrashAreRemovedAndNothingElse) {
   const std::string path = Path("Data.xml");
-  for (const char* name : {"Data.xml", "Data.xml.tmp", "Data.xml.tmp.123.4", "Data.xml.tmp.9.1",
-                           "Data.xml.unreadable", "Data.xml.tmpx", "Other.xml.tmp"}) {
+  for (const char* name :
+       {"Data.xml", "Data.xml.tmp", "Data.xml.tmp.123.4", "Data.xml.tmp.9.1", "Data.xml.unreadable",
+        "Data.xml.tmpx", "Other.xml.tmp", "Data.xml.tmp.old", "Data.xml.tmp.1.x"}) {
     ASSERT_TRUE(files_.ReplaceFile(Path(name), "x"));
   }
   ASSERT_TRUE(files_.CreateFolder(Path("Data.xml.tmp.folder")));
   EXPECT_EQ(files_.RemoveTemporariesOf(path), 3);
   EXPECT_EQ(Names(), (std::set<std::string>{"Data.xml", "Data.xml.unreadable", "Data.xml.tmpx",
-                                            "Other.xml.tmp", "Data.xml.tmp.folder"}));
+                                            "Other.xml.tmp", "Data.xml.tmp.folder",
+                                            "Data.xml.tmp.old", "Data.xml.tmp.1.x"}));
   EXPECT_EQ(files_.RemoveTemporariesOf(path), 0);
 }
 
@@ -109,7 +111,7 @@ TEST_F(DiskFileSystemTest, TwoWritersOfOneFileNeverTearIt) {
 }
 
 // A save file linked elsewhere stays a link; the write lands in its target, and the temporary
-// file beside the target so that the rename stays on one file system.
+// file beside the link, so nothing but the target changes outside the folder.
 TEST_F(DiskFileSystemTest, AReplaceThroughASymbolicLinkReplacesItsTarget) {
   ASSERT_TRUE(files_.CreateFolder(Path("elsewhere")));
   ASSERT_TRUE(files_.ReplaceFile(Path("elsewhere/Data.xml"), "old"));
@@ -126,6 +128,38 @@ TEST_F(DiskFileSystemTest, AReplaceThroughASymbolicLinkReplacesItsTarget) {
   ASSERT_TRUE(files_.ReplaceFile(Path("Later.xml"), "later"));
   EXPECT_TRUE(fs::is_symlink(Path("Later.xml")));
   EXPECT_EQ(Read(Path("elsewhere/Later.xml")), "later");
+}
+
+// A new file appears whole where nothing was, with the permissions of the file it copies, and
+// never through a link or over anything: a dangling link is something too.
+TEST_F(DiskFileSystemTest, ANewFileIsCreatedOnlyWhereNothingIs) {
+  ASSERT_TRUE(files_.ReplaceFile(Path("Data.xml"), "original"));
+  ASSERT_EQ(::chmod(Path("Data.xml").c_str(), 0640), 0);
+  ASSERT_TRUE(files_.ReplaceFile(Path("Existing"), "existing"));
+  ASSERT_TRUE(files_.CreateFolder(Path("Folder")));
+  fs::create_symlink(Path("Outside"), Path("Dangling"));
+  fs::create_symlink(Path("Existing"), Path("Linked"));
+  for (const char* name : {"Existing", "Folder", "Dangling", "Linked"}) {
+    const FileResult created = files_.CreateNewFile(Path(name), "copy", Path("Data.xml"));
+    EXPECT_TRUE(!created && created.taken) << name << ": " << created.error;
+    const FileResult moved = files_.MoveToNewName(Path("Data.xml"), Path(name));
+    EXPECT_TRUE(!moved && moved.taken) << name << ": " << moved.error;
+  }
+  EXPECT_FALSE(fs::exists(Path("Outside")));
+  EXPECT_EQ(Read(Path("Existing")), "existing");
+  EXPECT_EQ(Read(Path("Data.xml")), "original");
+
+  ASSERT_TRUE(files_.CreateNewFile(Path("Copy"), "copy", Path("Data.xml")));
+  EXPECT_EQ(Read(Path("Copy")), "copy");
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("Copy").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // A moved link stays a link.
+  ASSERT_TRUE(files_.MoveToNewName(Path("Linked"), Path("Moved")));
+  EXPECT_TRUE(fs::is_symlink(Path("Moved")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Path("Linked"))));
+  EXPECT_EQ(Names(),
+            (std::set<std::string>{"Data.xml", "Existing", "Folder", "Dangling", "Copy", "Moved"}));
 }
 
 // A pipe in place of a file would block a plain open and read for ever.

@@ -24,8 +24,6 @@ TEST(XmlParserTest, WellFormedDocumentsAreReadWithTheirTextResolved) {
       {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>x</a>\n", "x"},
       {"<?xml version='1.0' encoding='UTF-8' standalone='yes' ?><a>x</a>", "x"},
       {"<?xml version=\"1.1\"?><a>x</a>", "x"},
-      // A version damaged into another version number is still read, as libexpat reads it.
-      {"<?xml version=\"9.0\"?><a>x</a>", "x"},
       {"<!-- first --><a>1<!-- inside -->2</a><!-- last -->", "12"},
       {"<a>&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x1F600;</a>", "<>&'\"AB\xF0\x9F\x98\x80"},
       {"<a><![CDATA[<b>&amp;]]></a>", "<b>&amp;"},
@@ -81,7 +79,7 @@ TEST(XmlParserTest, DocumentsThatAreNotWellFormedOrNotAcceptedAreRefused) {
       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>",
       "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>",
       "<?xml version=\"1.0\" encoding=\"us-ascii\"?><a/>",
-      "<?xml version=\"1:0\"?><a/>",
+      "<?xml version=\"2.0\"?><a/>",
       "<?xml encoding=\"utf-8\"?><a/>",
       "<?xml version=\"1.0\" standalone=\"maybe\"?><a/>",
       " <?xml version=\"1.0\"?><a/>",

@@ -11,6 +11,7 @@
 #include "problems/CreateProblem.h"
 #include "problems/GenerationRule.h"
 #include "problems/ProblemRules.h"
+#include "support/AdmittedProblems.h"
 
 namespace zorvella::LessonProblem {
 namespace {
@@ -30,37 +31,6 @@ std::string Describe(const Values& values) {
 }
 
 int DigitCount(int32_t value) { return static_cast<int>(std::to_string(std::abs(value)).size()); }
-
-// Every problem the rule's sizes allow (first row added, running totals never below 0),
-// filtered by the rule itself: the set the generator can return.
-std::set<Values> Enumerate(const GenerationRule& rule) {
-  std::set<Values> admitted;
-  std::vector<Number> rows(rule.rows);
-  Values values(rule.rows);
-  std::vector<int32_t> magnitudes;
-  for (int digits = rule.mindigit; digits <= rule.maxdigit; ++digits) {
-    int low = 1;
-    for (int i = 1; i < digits; ++i) low *= 10;
-    for (int m = low; m < low * 10; ++m) magnitudes.push_back(m);
-  }
-  std::function<void(int, int)> place = [&](int j, int total) {
-    if (j == rule.rows) {
-      if (rule.Admits(rows)) admitted.insert(values);
-      return;
-    }
-    for (const int32_t m : magnitudes) {
-      for (const int32_t v : {m, -m}) {
-        if (v < 0 && (j == 0 || rule.allAdded)) continue;
-        rows[j].SetValue(v, rule.maxdigit);
-        if (!rows[j].UpdateSum(total)) continue;
-        values[j] = v;
-        place(j + 1, rows[j].sumValue);
-      }
-    }
-  };
-  place(0, 0);
-  return admitted;
-}
 
 struct FixedGenerator {
   const char* name;
@@ -134,13 +104,13 @@ TEST(CreateProblemFixed, LessonRulesAdmitExactlyTheirProblemSets) {
   };
   for (const Expected& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Enumerate(c.rule).size(), c.count);
+    EXPECT_EQ(EnumerateAdmitted(c.rule).size(), c.count);
   }
   const std::set<Values> lesson6 = {{5, 7, -6}, {5, 8, -6}, {5, 8, -7}, {5, 9, -6},
                                     {5, 9, -7}, {5, 9, -8}, {6, 6, -7}, {6, 7, -8},
                                     {6, 8, -7}, {6, 8, -9}, {7, 6, -8}, {7, 7, -6},
                                     {7, 7, -8}, {7, 7, -9}, {8, 6, -7}, {8, 6, -9}};
-  EXPECT_EQ(Enumerate(ProblemRules::Lesson6()), lesson6);
+  EXPECT_EQ(EnumerateAdmitted(ProblemRules::Lesson6()), lesson6);
 }
 
 TEST(CreateProblemFixed, SamplingReachesEveryAdmittedProblem) {
@@ -159,7 +129,7 @@ TEST(CreateProblemFixed, SamplingReachesEveryAdmittedProblem) {
   Random::InitState(17);
   for (const Sampled& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::set<Values> admitted = Enumerate(c.rule);
+    const std::set<Values> admitted = EnumerateAdmitted(c.rule);
     std::set<Values> drawn;
     for (int i = 0; i < c.draws; ++i) {
       const Values values = ValuesOf(c.create());

@@ -1,6 +1,8 @@
-// A child process changes the save files in a loop and is killed at random moments. After each
-// kill the store starts cleanly, and each file is as it was before or after the operation that
-// the kill interrupted, as a model of the same operations in memory says.
+// A child process changes the save files in a loop and is killed at random moments, and every
+// fourth time at the worst one: a replace's temporary file written and synced, the real file
+// not yet replaced. After each kill the store starts cleanly, and each file is as it was before
+// or after the operation that the kill interrupted, as a model of the same operations in memory
+// says.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,8 +36,8 @@ constexpr auto kAllFiles = Store::kSaveFiles;
 
 // Operation `i` of the loop; each changes and writes exactly one file.
 void Operate(Store& store, uint32_t i) {
-  const int round = static_cast<int>(i / 4);
-  switch (i % 4) {
+  const int round = static_cast<int>(i / 5);
+  switch (i % 5) {
     case 0:
       if (store.GetLessonPracticeCnt(round % 8) >= 5) {
         store.ClearLessonPracticeCnt(round % 8);
@@ -51,9 +53,23 @@ void Operate(Store& store, uint32_t i) {
       store.AddRanking(round % 3, "そろばん" + std::to_string(i),
                        1000 + static_cast<int>((i * 7919u) % 5000u));
       break;
-    default:
+    case 3:
       store.IncExecCnt();
       break;
+    default: {
+      Progress progress = store.GetProgress();
+      ++progress.answers;
+      if (progress.days.empty() || round % 3 == 0) {
+        progress.days.emplace_back();
+        progress.days.back().day = round;
+      }
+      progress.days.back().problems += 1;
+      std::string& techniques = progress.days.back().techniques;
+      techniques += (techniques.empty() ? "t" : ",t") + std::to_string(round) + " 1 " +
+                    std::to_string(round % 2);
+      store.SetProgress(std::move(progress));
+      break;
+    }
   }
 }
 
@@ -93,6 +109,29 @@ Files Read(const std::string& folder) {
   return files;
 }
 
+// Said on the pipe in place of an operation's number: the disk holds before a rename.
+constexpr uint32_t kHolding = UINT32_MAX;
+
+// The real disk, which can be told to stop in the next replace after the temporary file is
+// written and synced and before it is renamed over the real file. It says so on the pipe and
+// waits there to be killed.
+class HoldingDisk : public DiskFileSystem {
+ public:
+  explicit HoldingDisk(int pipe) : pipe_(pipe) {}
+  bool holdAtRename = false;
+
+  FileResult RenameFile(const std::string& from, const std::string& to) override {
+    if (holdAtRename) {
+      if (::write(pipe_, &kHolding, sizeof kHolding) != sizeof kHolding) _exit(1);
+      for (;;) ::pause();
+    }
+    return DiskFileSystem::RenameFile(from, to);
+  }
+
+ private:
+  int pipe_;
+};
+
 int Temporaries(const std::string& folder) {
   int count = 0;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -109,6 +148,9 @@ TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly
   std::mt19937 random(424242);
   int operations = 0, interrupted = 0, temporaries = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    // Every fourth child holds in the replace of operation `holdAt`, and is killed there.
+    const bool hold = kill % 4 == 3;
+    const uint32_t holdAt = std::uniform_int_distribution<uint32_t>(0, 15)(random);
     const std::string folder = root + "/" + std::to_string(kill);
     FakeAppServices app;
     app.dataFolder = folder;
@@ -122,13 +164,14 @@ TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(pipeEnds[0]);
-      DiskFileSystem childDisk;
+      HoldingDisk childDisk(pipeEnds[1]);
       MemoryLog childLog;
       Store store;
       store.Load(Services{&app, &childDisk, &childLog, nullptr, nullptr});
       for (uint32_t i = 0;; ++i) {
         // Said before the operation starts: the parent then knows which one a kill cut short.
         if (::write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
+        childDisk.holdAtRename = hold && i == holdAt;
         Operate(store, i);
       }
     }
@@ -137,9 +180,24 @@ TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly
     // than in the child's start-up; now and then one comes before any.
     int64_t started = -1;  // the operation in progress at the kill, -1 for none
     uint32_t first = 0;
-    if (kill % 8 != 0 && ::read(pipeEnds[0], &first, sizeof first) == sizeof first) started = 0;
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    bool holding = false;
+    if (hold) {
+      // Up to the hold; an operation past it means the replace renamed without holding.
+      for (uint32_t i = 0;
+           !holding && started <= holdAt && ::read(pipeEnds[0], &i, sizeof i) == sizeof i;) {
+        if (i == kHolding) {
+          holding = true;
+        } else {
+          started = i;
+        }
+      }
+      EXPECT_TRUE(holding) << "kill " << kill << ": operation " << holdAt
+                           << " never held before its rename";
+    } else {
+      if (kill % 8 != 0 && ::read(pipeEnds[0], &first, sizeof first) == sizeof first) started = 0;
+      std::this_thread::sleep_for(
+          std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -163,6 +221,11 @@ TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly
     }
     interrupted += started >= 0 && !wasNew;
     temporaries += Temporaries(folder);
+    if (holding) {
+      EXPECT_FALSE(wasNew) << "kill " << kill << ": a file was replaced before its rename";
+      EXPECT_GE(Temporaries(folder), 1)
+          << "kill " << kill << ": the held replace left no temporary file";
+    }
 
     MemoryLog again;
     Store().Load(Services{&app, &disk, &again, nullptr, nullptr});
@@ -171,6 +234,7 @@ TEST(KillDuringWriteTest, AfterEveryKillTheFilesAreWholeAndTheStoreStartsCleanly
     EXPECT_EQ(Temporaries(folder), 0) << "kill " << kill;
     EXPECT_EQ(Read(folder), found) << "kill " << kill;
   }
+  EXPECT_GE(interrupted, kKills / 4) << "at least the held kills cut a replace short";
   std::cout << kKills << " kills after " << operations << " operations in all; " << interrupted
             << " kills before the interrupted operation's file was replaced, " << temporaries
             << " temporary files left behind and removed at the next start\n";

@@ -21,6 +21,7 @@
 
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
+#include "abacus/SorobanFeel.h"
 #include "abacus/sorobanDama1.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/TouchList.h"
@@ -119,6 +120,7 @@ class RandomTouchTest : public ::testing::Test {
 
   HeadlessHost host{BuildApplicationScene};
   BoardDriver abacus{host};
+  const SorobanFeel& feel = *host.Object("BoardTools").GetComponent<SorobanFeel>();
   std::mt19937 random{8675309};
   Vector2 low, high;
   int settledChecks = 0;
@@ -171,6 +173,8 @@ TEST_F(RandomTouchTest, AfterEveryFingerHasLiftedTheBoardReadsWhatItsBeadsShow) 
     if (std::none_of(std::begin(down), std::end(down), [](bool d) { return d; })) {
       // A lift carried over to the next frame, and the frame after it, end every touch.
       for (int settle = 0; settle < 3 && host.scene().touches().count() > 0; ++settle) host.Step();
+      // A sweep along the bar lets its beads slide home for a moment after the lift.
+      for (int settle = 0; settle < 60 && feel.Rippling(); ++settle) host.Step();
       ExpectSettled(frame);
     }
   }

@@ -244,6 +244,12 @@ std::map<std::string, std::string> RealisticSaveFiles() {
   store.IncExecCnt();
   store.IncExecCnt();
   store.SetRated();
+  Progress progress;
+  progress.answers = 40;
+  progress.mastery = {{"direct", 0.875f, 30, 28, 40}, {"five+4", 0.25f, 10, 4, 39}};
+  progress.days = {{20440, 25, 20, 600, 0, 0, 0, "direct 25 20,five+4 5 1"},
+                   {20442, 15, 12, 420, 4520, 0, 0, "direct 5 4,five+4 5 3"}};
+  store.SetProgress(progress);
   std::map<std::string, std::string> byName;
   for (const auto& [path, text] : files.files()) byName[path.substr(app.dataFolder.size())] = text;
   return byName;

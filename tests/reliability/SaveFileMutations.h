@@ -7,7 +7,7 @@
 
 namespace zorvella {
 
-// The four save files of a user with some progress (lessons practised and passed, a ranking
+// The five save files of a user with some progress (lessons practised and passed, a ranking
 // with a Japanese name, a chosen size, position and colour), by file name, as the data store
 // writes them.
 std::map<std::string, std::string> RealisticSaveFiles();

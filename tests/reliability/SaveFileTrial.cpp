@@ -14,12 +14,21 @@ namespace {
 
 constexpr const char* kFolder = "/data";
 
-// Reads each value that has a range, and says what is outside it. (Every query reads its file
-// afresh, so this asks each question once.)
+// Reads each value that has a range, and says what is outside it or breaks the lesson rules.
 void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
   for (int lesson = 0; lesson < ApplicationData::kLessonCount; ++lesson) {
     const int count = store.GetLessonPracticeCnt(lesson);
     if (count < 0 || count > 5) problems.push_back("practice count " + std::to_string(count));
+    // The lesson rules: what the learner reached stays reachable.
+    const std::string entry = "lesson " + std::to_string(lesson);
+    if (lesson == 0 && !store.GetLessonEnabled(0)) problems.push_back("lesson 0 cannot be opened");
+    if (store.GetLessonPracticeFinished(lesson) && count != 5) {
+      problems.push_back(entry + ": a finished practice whose test cannot be taken");
+    }
+    if (lesson + 1 < ApplicationData::kLessonCount && store.GetTestFinished(lesson) &&
+        !store.GetLessonEnabled(lesson + 1)) {
+      problems.push_back(entry + ": passed, but the next lesson cannot be opened");
+    }
   }
   const int scale = store.GetSorobanScale();
   if (scale < 5 || scale > 10) problems.push_back("scale " + std::to_string(scale));
@@ -34,6 +43,19 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
     }
   }
   store.GetRankingList(ApplicationData::kRankingCategoryCount - 1);
+  const Progress& progress = store.GetProgress();
+  if (progress.days.size() > static_cast<size_t>(Progress::kMostDays)) {
+    problems.push_back(std::to_string(progress.days.size()) + " days of progress");
+  }
+  for (size_t i = 1; i < progress.days.size(); ++i) {
+    if (progress.days[i - 1].day >= progress.days[i].day) problems.push_back("days out of order");
+  }
+  for (const TechniqueProgress& technique : progress.mastery) {
+    if (!(technique.known >= 0.0f && technique.known <= 1.0f) || technique.right < 0 ||
+        technique.right > technique.tried) {
+      problems.push_back("technique " + technique.key + " out of range");
+    }
+  }
 }
 
 bool HasCopy(const MemoryFileSystem& files, const std::string& path, const std::string& bytes) {

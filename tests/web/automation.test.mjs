@@ -5,8 +5,8 @@ import { after, before, describe, test } from "node:test";
 import { automate, launchBrowser, load, openPhone, startServer } from "./support.mjs";
 
 const kWords = {
-  ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる" },
-  en: { read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", answer: "Answer" },
+  ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる", progress: "きろく", back: "もどる", day: /^1日 +5問/ },
+  en: { read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", answer: "Answer", progress: "Progress", back: "Back", day: /^1 day, 5 problems/ },
 };
 
 let server;
@@ -76,6 +76,11 @@ describe("the page driven by automation commands", () => {
 
         await load(page, server.url);
         assert.equal(practiceCount(await page.evaluate((key) => localStorage.getItem(key), key)), count);
+        // The learner's progress came through the reload too: today's five answers.
+        await tap(page, words.progress);
+        const progress = (await automate(page, "screen")).texts.map((t) => t.text);
+        assert.ok(progress.some((text) => words.day.test(text)), progress.join(" | "));
+        await tap(page, words.back);
         await tap(page, "1");
         const practice = (await automate(page, "screen")).texts.find((t) => t.text === words.practice);
         assert.equal(practice.pressable, true, "the practice stays open after the reload");
@@ -138,6 +143,24 @@ describe("the page driven by automation commands", () => {
       await lesson.waitForLoadState();
       assert.match(lesson.url(), /\/lessons\/lesson1\.ja\.html$/);
       assert.match(await lesson.content(), /<html/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("the progress screen's page to print opens from local storage in a new tab", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    try {
+      await tap(page, kWords.ja.progress);
+      const opened = context.waitForEvent("page");
+      await automate(page, "tap 印刷用ページ");
+      const report = await opened;
+      await report.waitForLoadState();
+      assert.match(report.url(), /^blob:/);
+      const html = await report.content();
+      assert.match(html, /そろばんの きろく/);
+      assert.match(html, /<svg/);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();

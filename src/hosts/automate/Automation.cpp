@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "hosts/automate/AutomationHost.h"
 #include "hosts/automate/CommandText.h"
@@ -129,6 +130,51 @@ void Automation::Screen(JsonWriter& answer) {
   for (const ScreenElement& element : ReadScreen(host_.scene())) WriteElement(answer, element);
   answer.EndArray();
   WriteBoard(answer);
+  WriteCoach(answer);
+}
+
+void Automation::WriteCoach(JsonWriter& answer) {
+  answer.Key("coach").BeginArray();
+  const SceneObject* object = host_.scene().Find("Soroban");
+  const BoardCue* cue = object != nullptr ? object->GetComponent<BoardCue>() : nullptr;
+  if (cue != nullptr) {
+    for (const LitGroup& group : cue->lit()) {
+      // The bead a finger takes: the five-bead, or the one-bead that pushes the group along.
+      const int bead = group.toBar ? group.first + group.count - 1 : group.first;
+      const Vector2 from =
+          group.five ? hand_.FiveBeadPoint(group.rod) : hand_.OneBeadPoint(group.rod, bead);
+      const float travel =
+          group.five ? hand_.FiveBeadTravel(group.rod) : hand_.OneBeadTravel(group.rod, bead);
+      // Toward the bar is up for one-beads and down for the five-bead.
+      const float dy = (group.five ? -travel : travel) * (group.toBar ? 1.0f : -1.0f);
+      const Vector2 a = ScreenPointFromEngine(from);
+      const Vector2 b = ScreenPointFromEngine({from.x, from.y + dy});
+      answer.BeginObject()
+          .Key("rod")
+          .Integer(group.rod)
+          .Key("bead")
+          .String(group.five ? "five" : "one")
+          .Key("direction")
+          .String(group.toBar ? "in" : "out")
+          .Key("count")
+          .Integer(group.count)
+          .Key("tone")
+          .String(cue->tone() == CueTone::Undo ? "undo" : "next")
+          .Key("drag")
+          .BeginObject()
+          .Key("x1")
+          .Number(a.x)
+          .Key("y1")
+          .Number(a.y)
+          .Key("x2")
+          .Number(b.x)
+          .Key("y2")
+          .Number(b.y)
+          .EndObject()
+          .EndObject();
+    }
+  }
+  answer.EndArray();
 }
 
 void Automation::WriteBoard(JsonWriter& answer) {
@@ -171,14 +217,8 @@ void Automation::Tap(const CommandText& command, JsonWriter& answer) {
   if (matches.empty()) {
     throw Failure("no visible element shows " + JsonWriter::Quote(text), std::move(seen));
   }
-  // A text also showing on an element that a window covers: the one a tap reaches is meant.
-  if (matches.size() > 1) {
-    std::vector<ScreenElement> reachable;
-    for (const ScreenElement& element : matches) {
-      if (element.pressable) reachable.push_back(element);
-    }
-    if (reachable.size() == 1) matches = std::move(reachable);
-  }
+  // Two elements a person sees with the same text: which one is meant is the script's to say,
+  // by a point.
   if (matches.size() > 1) {
     // The message first: the candidates are moved into the failure.
     const std::string message =

@@ -21,8 +21,7 @@ struct CommandText;
 //   screen                     {"ok":true,"texts":[{"text":"Start","kind":"button",
 //                               "pressable":true,"box":{"x":..,"y":..,"w":..,"h":..}},..],
 //                               "board":0}     (board: the abacus value, null without one)
-//   tap TEXT                   taps the one visible element showing exactly TEXT (of several,
-//                              the one a tap at its centre reaches, if just one is)
+//   tap TEXT                   taps the one visible element showing exactly TEXT
 //   tap X Y                    taps a point
 //   drag X1 Y1 X2 Y2 SECONDS   down, moves spread over the frames at 60 Hz, up
 //   board N                    sets the abacus to N by dragging its beads; the value read
@@ -64,6 +63,8 @@ class Automation {
   void Shot(const CommandText& command, JsonWriter& answer);
   // The board's value, or null when the scene has none.
   void WriteBoard(JsonWriter& answer);
+  // The coach's lit bead groups, each with the drag that makes its move.
+  void WriteCoach(JsonWriter& answer);
   // The frames of `seconds` at 60 Hz; fails outside [0, limit].
   static int FramesOf(double seconds, double limit);
 

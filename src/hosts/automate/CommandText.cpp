@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Utf8.h"
 #include "platform/compat/CharConv.h"
 
 namespace zorvella {
@@ -21,24 +22,6 @@ bool HexDigits(std::string_view text, size_t at, unsigned& value) {
   return error == std::errc() && end == text.data() + at + 4;
 }
 
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
-
 // Reads the \uXXXX escape at `at` (just past the 'u'), a surrogate pair taking two.
 bool ReadUnicodeEscape(std::string_view literal, size_t& at, std::string& text) {
   unsigned unit = 0;
@@ -54,7 +37,7 @@ bool ReadUnicodeEscape(std::string_view literal, size_t& at, std::string& text) 
     at += 6;
     unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
   }
-  AppendUtf8(text, unit);
+  AppendUtf8(text, static_cast<char32_t>(unit));
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/Utf8.h"
+
 namespace zorvella {
 
 void JsonWriter::BeforeValue() {
@@ -100,7 +102,20 @@ std::string JsonWriter::Quote(std::string_view value) {
 
 void JsonWriter::AppendEscaped(std::string& out, std::string_view value) {
   out += '"';
-  for (const char c : value) {
+  for (size_t at = 0; at < value.size();) {
+    const char c = value[at];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      // A command line may carry any bytes, and they come back in error messages: a byte that
+      // is not part of a well-formed UTF-8 sequence becomes U+FFFD, so every answer is UTF-8.
+      const size_t start = at;
+      if (DecodeUtf8(value, at)) {
+        out.append(value.substr(start, at - start));
+      } else {
+        AppendUtf8(out, kReplacementCharacter);
+      }
+      continue;
+    }
+    ++at;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -129,7 +144,7 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view value) {
           std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
           out += escape;
         } else {
-          out += c;  // UTF-8 bytes pass through
+          out += c;
         }
     }
   }

@@ -10,8 +10,9 @@ namespace zorvella {
 //   JsonWriter json;
 //   json.BeginObject().Key("board").Number(25).Key("texts").BeginArray().EndArray().EndObject();
 //   json.text()   // {"board":25,"texts":[]}
-// Strings are UTF-8 and pass through as they are; quotes, backslashes and control characters
-// are escaped. A number that is not finite is written as null, which JSON can hold.
+// Strings are UTF-8 and pass through as they are, but for the bytes of a malformed sequence,
+// each written as U+FFFD; quotes, backslashes and control characters are escaped. A number that is
+// not finite is written as null, which JSON can hold.
 class JsonWriter {
  public:
   JsonWriter& BeginObject();

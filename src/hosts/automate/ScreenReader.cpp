@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "hosts/automate/DrawnCovers.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/FadeGroup.h"
@@ -40,7 +42,7 @@ bool TakesTapAtCentre(Scene& scene, const Widget& widget) {
 
 class Collector {
  public:
-  explicit Collector(Scene& scene) : scene_(scene) {}
+  explicit Collector(Scene& scene) : scene_(scene), covers_(scene.drawList()) {}
 
   void Visit(const SceneObject& object) {
     if (!object.activeSelf()) return;
@@ -50,7 +52,7 @@ class Collector {
         if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
           AddLabel(object, *label, alpha);
         } else if (const auto* input = dynamic_cast<const TextInput*>(component.get())) {
-          AddInput(*input);
+          AddInput(*input, alpha);
         }
       }
     }
@@ -62,9 +64,17 @@ class Collector {
   std::vector<ScreenElement> Take() { return std::move(elements_); }
 
  private:
+  // How much of what the last frame drew at `order` over `box` shows through what lies above
+  // it; all of it when that frame did not draw it.
+  float Uncovered(std::optional<size_t> order, const Rect& box) const {
+    return order ? covers_.Transmission(*order, box) : 1.0f;
+  }
+
   void AddLabel(const SceneObject& object, const TextLabel& label, float alpha) {
-    if (label.text().empty() || alpha * label.color.a <= kVisibleAlpha) return;
-    if (!OnScreen(label.WorldRect())) return;
+    if (label.text().empty() || !OnScreen(label.WorldRect())) return;
+    const float seen =
+        alpha * label.color.a * Uncovered(covers_.TextAt(label.text().data()), label.WorldRect());
+    if (seen <= kVisibleAlpha) return;
     ScreenElement element;
     // As a reader sees it: readings and break marks are drawing, not words.
     element.text = label.literal ? label.text() : PlainText(label.text());
@@ -78,8 +88,10 @@ class Collector {
     elements_.push_back(std::move(element));
   }
 
-  void AddInput(const TextInput& input) {
+  void AddInput(const TextInput& input, float alpha) {
     if (!OnScreen(input.WorldRect())) return;
+    const Rect field = input.WorldRect();
+    if (alpha * Uncovered(covers_.ShapeAt(field), field) <= kVisibleAlpha) return;
     ScreenElement element;
     element.kind = ScreenElement::Kind::Input;
     element.placeholder = input.text().empty() && !input.placeholder.empty();
@@ -91,6 +103,7 @@ class Collector {
   }
 
   Scene& scene_;
+  const DrawnCovers covers_;
   std::vector<ScreenElement> elements_;
 };
 

@@ -31,9 +31,10 @@ const char* KindName(ScreenElement::Kind kind);
 // within a row (elements whose centres lie within 16 units of the row's first in height).
 //
 // Seen means: active in the hierarchy, opaque enough through its groups and its colour, with
-// text, and at least partly inside the reference screen. A label on a button's object, or on
-// a direct child of it (a LabelButton's caption), is the button. A visible text input is
-// listed even when empty: a person sees the field.
+// text, at least partly inside the reference screen, and not hidden under what the last frame
+// drew over it (a window's backdrop over the menu beneath; see DrawnCovers). A label on a button's
+// object, or on a direct child of it (a LabelButton's caption), is the button. A visible text input
+// is listed even when empty: a person sees the field.
 std::vector<ScreenElement> ReadScreen(Scene& scene);
 
 }  // namespace zorvella

@@ -38,7 +38,7 @@ class DesktopAutomationHost : public AutomationHost {
   }
 
   std::string SaveScreenshot(const std::string& path) override {
-    return SaveOffscreenShot(runtime_, runtime_.scene().drawList(), path);
+    return SaveOffscreenShot(runtime_, runtime_.frame(), path);
   }
 
   bool quitRequested() const override { return runtime_.quitRequested(); }

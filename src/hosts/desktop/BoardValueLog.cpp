@@ -7,6 +7,7 @@
 #include "abacus/SorobanParts.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/TouchList.h"
 
 namespace zorvella {
 
@@ -27,10 +28,23 @@ void BoardValueLog::Update() {
     if (units.GoenDama != nullptr)
       LogBeadPosition("five-bead", units.GoenDama->transform().position());
   }
+  LogTouchEdges();
   const int32_t value = board_->GetValue();
   if (lastValue_ == value) return;
   lastValue_ = value;
   log_.Info("board value " + std::to_string(value));
+}
+
+void BoardValueLog::LogTouchEdges() {
+  static constexpr const char* kPhases[] = {"began", "moved", "stationary", "ended", "canceled"};
+  const float height = scene_.camera().screenSize().y;
+  for (const Touch& touch : scene_.touches().touches()) {
+    if (touch.phase == TouchPhase::Stationary) continue;
+    log_.Info("touch " + std::to_string(touch.fingerId) + " " +
+              kPhases[static_cast<int>(touch.phase)] + " at " +
+              std::to_string(static_cast<int>(std::floor(touch.position.x))) + " " +
+              std::to_string(static_cast<int>(std::floor(height - touch.position.y))));
+  }
 }
 
 void BoardValueLog::LogBeadPosition(const char* bead, Vector3 world) {

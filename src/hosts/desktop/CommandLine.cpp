@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "BuildCommit.h"
+
 namespace zorvella {
 namespace {
 
@@ -19,23 +21,26 @@ bool ParseFrameCount(std::string_view text, int& frames) {
 const char* UsageText() {
   return "Usage: zorvella [options]\n"
          "\n"
-         "  --data-dir DIR       keep the save files in DIR (default: $XDG_DATA_HOME/zorvella)\n"
-         "  --lang ja|en         show the texts in Japanese or English, whatever the locale\n"
-         "  --headless           run without a window (needs --frames or --automate)\n"
-         "  --frames N           with --headless: step N frames of 1/60 s, then exit\n"
-         "  --screenshot FILE    with --headless: save the last frame as a 720x1280 PNG\n"
-         "  --automate           with --headless: read one command a line on standard input\n"
-         "                       (screen, tap TEXT, tap X Y, drag X1 Y1 X2 Y2 S, board N,\n"
-         "                       type TEXT, wait S, shot FILE.png, restart, quit) and answer\n"
-         "                       each with one JSON line on standard output\n"
-         "  --log-board          log the abacus value whenever it changes\n"
-         "  --frame-stats        log frame times once a second\n"
-         "  --export-lessons DIR write every lesson's explanation as an HTML page into DIR\n"
-         "  --help               show this text\n"
-         "  --version            show the version\n";
+         "  --data-dir DIR        keep the save files in DIR (default: $XDG_DATA_HOME/zorvella)\n"
+         "  --lang ja|en          show the texts in Japanese or English, whatever the locale\n"
+         "  --headless            run without a window (needs --frames or --automate)\n"
+         "  --frames N            with --headless: step N frames of 1/60 s, then exit\n"
+         "  --screenshot FILE     with --headless: save the last frame as a 720x1280 PNG\n"
+         "  --automate            with --headless: read one command a line on standard input\n"
+         "                        (screen, tap TEXT, tap X Y, drag X1 Y1 X2 Y2 S, board N,\n"
+         "                        type TEXT, wait S, shot FILE.png, restart, quit) and answer\n"
+         "                        each with one JSON line on standard output\n"
+         "  --log-board           log the abacus value whenever it changes, each new size of\n"
+         "                        the frames presented, and each touch's press, moves and lift\n"
+         "  --frame-stats         log frame times once a second\n"
+         "  --export-lessons DIR  write every lesson's explanation as an HTML page into DIR\n"
+         "  --export-progress FILE.html\n"
+         "                        write the learner's progress as a printable HTML page\n"
+         "  --help                show this text\n"
+         "  --version             show the version and the commit it was built from\n";
 }
 
-const char* VersionText() { return "zorvella " ZORVELLA_VERSION "\n"; }
+const char* VersionText() { return "zorvella " ZORVELLA_VERSION " (commit " ZORVELLA_COMMIT ")\n"; }
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;
@@ -56,6 +61,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       value(options.dataDir);
     } else if (argument == "--export-lessons") {
       value(options.exportLessons);
+    } else if (argument == "--export-progress") {
+      value(options.exportProgress);
     } else if (argument == "--screenshot") {
       value(options.screenshot);
     } else if (argument == "--frames") {

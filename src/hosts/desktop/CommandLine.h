@@ -18,7 +18,8 @@ struct DesktopOptions {
   std::string screenshot;                  // headless: PNG of the last frame
   bool logBoard = false;                   // log the board's value whenever it changes
   bool frameStats = false;                 // log frame times once a second
-  std::string exportLessons;  // write the lessons' pages as web pages into this folder, then exit
+  std::string exportLessons;   // write the lessons' pages as web pages into this folder, then exit
+  std::string exportProgress;  // write the parent's page of the progress to this file, then exit
   bool help = false;
   bool version = false;
 };
@@ -33,7 +34,7 @@ struct CommandLine {
 // Parses the arguments after the program name.
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
-// The text printed by --help, and by --version.
+// The text printed by --help, and by --version (the version and the commit).
 const char* UsageText();
 const char* VersionText();
 

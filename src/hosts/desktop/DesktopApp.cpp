@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DesktopRuntime.h"
@@ -133,7 +134,7 @@ int DesktopApp::Run() {
   std::optional<DesktopRuntime> runtime;
   try {
     runtime.emplace(options_);
-  } catch (const DataFolderInUse& e) {
+  } catch (const std::runtime_error& e) {  // DataFolderInUse, StartUpFailed
     // A windowed application's standard error is seldom seen: the user is told in a dialog.
     startupLog.Error(e.what());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zorvella", e.what(), window.window);
@@ -193,6 +194,7 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
   uint64_t deadline = SDL_GetPerformanceCounter();
   bool running = true;
   bool presentedOnce = false;
+  Vector2 presentedSize;
   int unchangedFrames = 0;
   bool resting = false;
   while (running) {
@@ -226,6 +228,14 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
       // Start-up measurements watch for this line.
       if (options_.frameStats && !presentedOnce) runtime.log().Info("first frame presented");
       presentedOnce = true;
+      // Scripts that drive the window wait for this line before they touch it: the window is
+      // mapped, start-up is over, and the bead positions logged for this size are on screen.
+      if (const Vector2 size = runtime.scene().camera().screenSize();
+          options_.logBoard && size != presentedSize) {
+        presentedSize = size;
+        runtime.log().Info("frame presented at " + std::to_string(std::lround(size.x)) + "x" +
+                           std::to_string(std::lround(size.y)));
+      }
       snapshot.Take(list);
     }
     const uint64_t done = SDL_GetPerformanceCounter();

@@ -33,8 +33,8 @@ std::string PrepareDataFolder(const DesktopOptions& options, FileSystem& files, 
 }
 
 Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
-                      AdService& ads) {
-  return {&app, &files, &log, &review, &ads};
+                      AdService& ads, SoundService* sound) {
+  return {&app, &files, &log, &review, &ads, sound};
 }
 
 }  // namespace
@@ -46,22 +46,32 @@ DesktopRuntime::DesktopRuntime(const DesktopOptions& options)
                std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"))),
            log_),
       lock_(app_.dataPath()),
-      logBoard_(options.logBoard) {
+      logBoard_(options.logBoard),
+      sound_(options.headless ? nullptr : std::make_unique<SdlSoundService>(log_)),
+      saveNotice_(app_.systemLanguage() == SystemLanguage::Japanese) {
   if (lock_.state() == DataFolderLock::State::Busy) {
+    log_.Error(lock_.problem());
     throw DataFolderInUse("Another Zorvella window is using the data folder " + app_.dataPath() +
                           ". Close that window first, or start this one with --data-dir and "
                           "another folder.");
   }
   // Without a lock file nothing can be written there either; the data store says so per file.
   if (lock_.state() == DataFolderLock::State::Unavailable) log_.Warning(lock_.problem());
+  files_.GuardWritesWith(lock_);
   Build();
 }
 
 void DesktopRuntime::Build() {
-  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  scene_ =
+      std::make_unique<Scene>(MakeServices(files_, app_, sceneLog_, review_, ads_, sound_.get()));
   activeScene_.emplace(*scene_);
   BuildApplicationScene(*scene_);
+  sceneLog_.Forget();
   scene_->Awake();
+  // A scene some of whose parts never started would show texts and buttons that do nothing.
+  if (!sceneLog_.failure().empty()) {
+    throw StartUpFailed("Zorvella could not start: " + sceneLog_.failure());
+  }
   if (logBoard_) boardLog_.emplace(*scene_, log_);
 }
 
@@ -75,7 +85,11 @@ void DesktopRuntime::Restart() {
 const DrawList& DesktopRuntime::Step(const FrameInput& input, float dt) {
   const DrawList& list = scene_->Frame(input, dt);
   if (boardLog_) boardLog_->Update();
-  return list;
+  saveNotice_.Update(files_.unsaved(), input, dt);
+  if (!saveNotice_.showing()) return list;
+  noticed_ = list;
+  saveNotice_.AppendTo(noticed_);
+  return noticed_;
 }
 
 }  // namespace zorvella

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,11 +9,15 @@
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/HeadlessRun.h"
+#include "hosts/desktop/ProgressExport.h"
 #include "lessons/LessonWebPages.h"
 #include "platform/DiskFileSystem.h"
 
 int main(int argc, char** argv) {
   using namespace zorvella;
+  // Past a file-size limit a write would kill the process; ignored, the write fails with EFBIG
+  // instead and the save is handled as any failed save is: kept in memory and the user told.
+  std::signal(SIGXFSZ, SIG_IGN);
   const CommandLine commandLine =
       ParseCommandLine(std::span<const char* const>(argv + 1, static_cast<size_t>(argc - 1)));
   if (!commandLine.ok()) {
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
     return LessonWebPages::ExportAll(files, options.exportLessons, log) ? 0 : 1;
   }
   try {
+    if (!options.exportProgress.empty()) return ExportProgress(options);
     if (options.automate) return RunAutomation(options, std::cin, std::cout);
     return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
   } catch (const std::exception& e) {

@@ -69,6 +69,7 @@ void HeadlessHost::Build() {
   services.log = &log_;
   services.review = &review_;
   services.ads = &ads_;
+  services.sound = &sound_;
   scene_ = std::make_unique<Scene>(services);
   // The camera maps touches before the first frame sets it, so set it now.
   scene_->camera().SetScreenSize(options_.screenSize);

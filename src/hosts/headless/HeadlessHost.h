@@ -12,6 +12,7 @@
 #include "hosts/headless/FakeAppServices.h"
 #include "hosts/headless/FakeReviewService.h"
 #include "hosts/headless/MemoryLog.h"
+#include "hosts/headless/RecordingSoundService.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
@@ -92,6 +93,8 @@ class HeadlessHost {
   FakeAppServices& app() { return app_; }
   FakeReviewService& review() { return review_; }
   FakeAdService& ads() { return ads_; }
+  // The cues played, kept across restarts as the device is.
+  RecordingSoundService& sound() { return sound_; }
   FileSystem& files() { return files_; }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -109,6 +112,7 @@ class HeadlessHost {
   FakeAppServices app_;
   FakeReviewService review_;
   FakeAdService ads_;
+  RecordingSoundService sound_;
   DiskFileSystem files_;
   std::unique_ptr<Scene> scene_;
   std::vector<PointerSample> pointers_;

@@ -17,8 +17,8 @@ EM_JS(void, ShowNothingIsSavedNotice, (int japanese), { Module.zvPage.showNotice
 // clang-format on
 
 Services MakeServices(FileSystem& files, AppServices& app, Log& log, ReviewService& review,
-                      AdService& ads) {
-  return {&app, &files, &log, &review, &ads};
+                      AdService& ads, SoundService& sound) {
+  return {&app, &files, &log, &review, &ads, &sound};
 }
 
 // The data folder, created when missing. When the browser stores nothing, the failure is
@@ -34,7 +34,7 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 }  // namespace
 
 WebApp::WebApp(SystemLanguage language)
-    : app_(language, log_), textBounds_([this](const DrawCommand& command) {
+    : app_(language, files_, log_), textBounds_([this](const DrawCommand& command) {
         return renderer_.texts().PaintedBounds(command, map_);
       }) {
   PrepareDataFolder(files_, log_);
@@ -42,7 +42,7 @@ WebApp::WebApp(SystemLanguage language)
 }
 
 void WebApp::Build() {
-  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_));
+  scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_, sound_));
   activeScene_.emplace(*scene_);
   BuildApplicationScene(*scene_);
   scene_->Awake();

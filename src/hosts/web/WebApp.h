@@ -9,6 +9,7 @@
 #include "hosts/web/WebAppServices.h"
 #include "hosts/web/WebInput.h"
 #include "hosts/web/WebLog.h"
+#include "hosts/web/WebSoundService.h"
 #include "platform/FrameSnapshot.h"
 #include "platform/OffStoreAdService.h"
 #include "platform/OffStoreReviewService.h"
@@ -53,6 +54,7 @@ class WebApp {
   WebAppServices app_;
   OffStoreReviewService review_{log_, "in the browser"};
   OffStoreAdService ads_{log_, "in the browser"};
+  WebSoundService sound_;
   std::unique_ptr<Scene> scene_;
   std::optional<Scene::ActiveScope> activeScene_;
   WebInput input_;

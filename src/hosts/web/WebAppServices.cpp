@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "lessons/ProgressReport.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 namespace zorvella {
@@ -13,6 +15,10 @@ namespace {
 // "noopener": the opened page gets no handle back to this one.
 EM_JS(void, OpenInNewTab, (const char* url, int length),
       { window.open(UTF8ToString(url, length), "_blank", "noopener"); });
+EM_JS(void, OpenHtmlInNewTab, (const char* html, int length), {
+  const page = new Blob([UTF8ToString(html, length)], { type: "text/html;charset=utf-8" });
+  window.open(URL.createObjectURL(page), "_blank", "noopener");
+});
 // clang-format on
 
 }  // namespace
@@ -31,7 +37,21 @@ std::string WebAppServices::PageAddressFor(std::string_view url) {
   return pageName ? "lessons/" + std::string(name) : std::string();
 }
 
+std::string WebAppServices::WrittenPageFor(std::string_view url) {
+  const std::string path = std::string(kDataFolder) + ProgressReport::kFileName;
+  return url == "file://" + path ? path : std::string();
+}
+
 void WebAppServices::OpenURL(std::string_view url) {
+  if (const std::string path = WrittenPageFor(url); !path.empty()) {
+    std::string html;
+    if (const FileResult read = files_.ReadFile(path, html); !read) {
+      log_.Warning("cannot open the progress page: " + read.error);
+      return;
+    }
+    OpenHtmlInNewTab(html.data(), static_cast<int>(html.size()));
+    return;
+  }
   const std::string address = PageAddressFor(url);
   if (address.empty()) {
     log_.Warning("cannot open " + std::string(url) + " in the browser: it is a file address");

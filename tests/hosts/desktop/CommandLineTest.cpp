@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
   EXPECT_TRUE(full.options.frameStats);
 
   EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
+  EXPECT_EQ(Parse({"--export-progress", "/tmp/p.html"}).options.exportProgress, "/tmp/p.html");
   EXPECT_FALSE(full.options.language) << "the locale decides unless --lang is given";
   EXPECT_EQ(Parse({"--lang", "ja"}).options.language, SystemLanguage::Japanese);
   EXPECT_EQ(Parse({"--lang", "en", "--headless", "--frames", "1"}).options.language,
@@ -54,6 +57,7 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--screenshot", "a.png"},
       {"--help", "--bogus"},
       {"--export-lessons"},
+      {"--export-progress"},
       {"--lang"},
       {"--lang", "fr"},
       {"--lang", "JA"},
@@ -69,6 +73,33 @@ TEST(CommandLineTest, RejectsBadArguments) {
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.error.empty());
   }
+}
+
+// The help names each flag on a line of its own, once, and only flags the parser takes.
+TEST(CommandLineTest, HelpListsEachFlagOnce) {
+  std::istringstream usage(UsageText());
+  std::vector<std::string> flags;
+  for (std::string line; std::getline(usage, line);) {
+    std::smatch flag;
+    if (std::regex_search(line, flag, std::regex("^  (--[a-z-]+)"))) flags.push_back(flag[1]);
+  }
+  const std::vector<std::string> expected = {
+      "--data-dir", "--lang",      "--headless",    "--frames",         "--screenshot",
+      "--automate", "--log-board", "--frame-stats", "--export-lessons", "--export-progress",
+      "--help",     "--version"};
+  EXPECT_EQ(flags, expected);
+  for (const std::string& flag : flags) {
+    // The parser may reject how a flag combines with others, never the flag itself.
+    const std::vector<const char*> arguments = {flag.c_str(), "x"};
+    EXPECT_EQ(Parse(arguments).error.find("unknown argument '" + flag), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, VersionNamesTheCommit) {
+  EXPECT_TRUE(std::regex_match(
+      VersionText(),
+      std::regex(R"(zorvella \d+\.\d+\.\d+ \(commit ([0-9a-f]{7,40}(-dirty)?|unknown)\)\n)")))
+      << VersionText();
 }
 
 }  // namespace

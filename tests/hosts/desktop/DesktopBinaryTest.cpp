@@ -87,7 +87,7 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
   std::ofstream(aFile) << "not a folder";
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--headless"},
-      {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION},
+      {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION " (commit "},
       {{"--bogus"}, 2, "unknown argument '--bogus'"},
       {{"--headless"}, 2, "--frames"},
       {{"--headless", "--frames", "zero"}, 2, "'zero'"},
@@ -100,6 +100,13 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
        "cannot create the data folder"},
       {{"--export-lessons", (work / "pages").string()}, 0, "lesson pages written to"},
       {{"--export-lessons", aFile + "/pages"}, 1, "cannot create"},
+      {{"--data-dir", (work / "data").string(), "--export-progress",
+        (work / "progress.html").string()},
+       0,
+       "progress page written to"},
+      {{"--data-dir", (work / "data").string(), "--export-progress", aFile + "/progress.html"},
+       1,
+       "cannot write"},
       {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
         (work / "missing" / "x.png").string()},
        1,

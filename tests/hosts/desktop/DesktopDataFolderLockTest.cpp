@@ -53,5 +53,28 @@ TEST(DesktopDataFolderLockTest, ASecondCopyOnAFolderInUseSaysSoAndExitsWithoutWr
   fs::remove_all(folder);
 }
 
+// A lock file that cannot be taken (a folder or a dangling link put in its place) guards the
+// folder as a lock taken would: the copy refuses with the same message.
+TEST(DesktopDataFolderLockTest, ALockFileThatCannotBeTakenRefusesLikeAFolderInUse) {
+  for (const bool folderInPlace : {true, false}) {
+    std::string pattern = (fs::temp_directory_path() / "zorvella-badlock-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string folder = pattern;
+    if (folderInPlace) {
+      fs::create_directory(folder + "/.lock");
+    } else {
+      fs::create_symlink(folder + "/nowhere", folder + "/.lock");
+    }
+    const Outcome run = RunHeadless(folder);
+    EXPECT_NE(run.exitCode, 0) << folderInPlace;
+    EXPECT_NE(run.output.find("Another Zorvella window is using the data folder " + folder),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(folder + "/LessonList.xml"));
+    EXPECT_FALSE(fs::exists(folder + "/nowhere"));
+    fs::remove_all(folder);
+  }
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -42,22 +42,37 @@ await_log() {
 
 log_lines() { wc -l < "$work/log"; }
 
-# Presses at (x, y) in the window, moves by dy in small steps, releases.
+# Presses at (x, y) in the window, moves by dy in small steps, releases. A bead follows a finger
+# that a frame saw go down on it and a later frame saw move, so each edge waits for the frame
+# that took it: however slow the frames are, the press, the moves and the lift never reach the
+# application in one.
 drag() {
-  local x=$1 y=$2 dy=$3 steps=10 i
+  local x=$1 y=$2 dy=$3 steps=10 i mark
   xdotool mousemove --window "$window" "$x" "$y"
-  sleep 0.1
+  mark=$(log_lines)
   xdotool mousedown 1
+  await_log "touch 0 began at $x $y$" "$mark" >/dev/null
+  mark=$(log_lines)
   for i in $(seq $steps); do
     xdotool mousemove --window "$window" "$x" "$((y + dy * i / steps))"
-    sleep 0.03
   done
-  sleep 0.1
+  await_log "touch 0 moved at $x $((y + dy))$" "$mark" >/dev/null
   xdotool mouseup 1
 }
 
-# The bead's point in the window from the latest "board <bead> at X Y" line after line $2.
-bead_point() { await_log "board $1 at " "$2" | sed -E 's/.* at ([0-9-]+) ([0-9-]+)$/\1 \2/'; }
+# Waits, after line $1, until a frame of the window's present size is on the screen: the window
+# is mapped at that size, start-up is over (its first frame draws every glyph, slowly under
+# load), and the latest bead positions logged are where the beads are drawn.
+await_presented() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  await_log "frame presented at ${WIDTH}x${HEIGHT}$" "$1" >/dev/null
+}
+
+# The bead's point in the window from the latest "board <bead> at X Y" line: the frame of the
+# window's present size logged it.
+bead_point() {
+  grep -E "board $1 at " "$work/log" | tail -1 | sed -E 's/.* at ([0-9-]+) ([0-9-]+)$/\1 \2/'
+}
 
 display=""
 for n in $(seq 90 160); do
@@ -76,24 +91,24 @@ app_pid=$!
 await_log "board value 0" >/dev/null
 window=$(xdotool search --sync --onlyvisible --name '^Zorvella$' | head -1)
 [ -n "$window" ] || fail "no window named Zorvella"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+await_presented 0
 step=$((HEIGHT / 16))  # about 80 units of the 1280-unit-high reference space
 
-read -r x y < <(bead_point one-bead 0)
+read -r x y < <(bead_point one-bead)
 mark=$(log_lines)
 drag "$x" "$y" "-$step"
 await_log "board value 1$" "$mark" >/dev/null
 
-read -r x y < <(bead_point five-bead 0)
+read -r x y < <(bead_point five-bead)
 mark=$(log_lines)
 drag "$x" "$y" "$step"
 await_log "board value 6$" "$mark" >/dev/null
 
 # A wide window letterboxes the board; the touches must still land on the beads.
 mark=$(log_lines)
-xdotool windowsize "$window" 900 700
-read -r x y < <(bead_point one-bead "$mark")
-eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowsize --sync "$window" 900 700
+await_presented "$mark"
+read -r x y < <(bead_point one-bead)
 step=$((HEIGHT / 16))
 # The logged point is where the bead is now: against the bar.
 mark=$(log_lines)

@@ -27,5 +27,17 @@ TEST(WebAppServicesTest, FileAddressesOfLessonPagesBecomeTheBundledPages) {
   for (const Case& c : cases) EXPECT_EQ(WebAppServices::PageAddressFor(c.url), c.address) << c.url;
 }
 
+// The progress page lives in local storage and opens from there; only its own address does.
+TEST(WebAppServicesTest, TheProgressPageOpensFromLocalStorage) {
+  EXPECT_EQ(WebAppServices::WrittenPageFor("file:///zorvella/progress-report.html"),
+            "/zorvella/progress-report.html");
+  EXPECT_EQ(WebAppServices::PageAddressFor("file:///zorvella/progress-report.html"), "");
+  for (const char* other :
+       {"file:///zorvella/ProgressData.xml", "file:///progress-report.html",
+        "https://example.org/progress-report.html", "file:///zorvella/progress-report.html?x"}) {
+    EXPECT_EQ(WebAppServices::WrittenPageFor(other), "") << other;
+  }
+}
+
 }  // namespace
 }  // namespace zorvella

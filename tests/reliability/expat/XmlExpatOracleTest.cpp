@@ -1,8 +1,9 @@
 // Debian's libexpat as the judge of the codec's own parser: over the damaged save files, both
 // must accept the same documents and read the same elements, attributes and text from them.
 // The parser also refuses, on purpose, what libexpat would accept but no save file holds: a
-// document type, a processing instruction, an encoding other than UTF-8 and nesting deeper than
-// any record; the judge applies the same rules on top of libexpat.
+// document type, a processing instruction, a version other than 1.x (the grammar of XML 1.0),
+// an encoding other than UTF-8 and nesting deeper than any record; the judge applies the same
+// rules on top of libexpat.
 #include <expat.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,13 @@ bool IsUtf8Name(const char* encoding) {
   return true;
 }
 
+// "1." and digits, as XML 1.0 writes a version; libexpat reads any version as 1.0.
+bool IsVersionOne(const char* version) {
+  const std::string text = version;
+  return text.size() > 2 && text.starts_with("1.") &&
+         text.find_first_not_of("0123456789", 2) == std::string::npos;
+}
+
 // The document as libexpat reads it, under the same rules of what is accepted.
 std::optional<std::string> ExpatReading(const std::string& text) {
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
@@ -83,8 +91,9 @@ std::optional<std::string> ExpatReading(const std::string& text) {
   ExpatState state;
   XML_SetUserData(parser.get(), &state);
   XML_SetXmlDeclHandler(parser.get(),
-                        [](void* data, const XML_Char*, const XML_Char* encoding, int) {
-                          if (encoding != nullptr && !IsUtf8Name(encoding))
+                        [](void* data, const XML_Char* version, const XML_Char* encoding, int) {
+                          if ((encoding != nullptr && !IsUtf8Name(encoding)) ||
+                              (version != nullptr && !IsVersionOne(version)))
                             static_cast<ExpatState*>(data)->refused = true;
                         });
   XML_SetStartDoctypeDeclHandler(

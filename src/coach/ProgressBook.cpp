@@ -1,0 +1,95 @@
+#include "coach/ProgressBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace zorvella::coach {
+
+namespace {
+
+// A problem left on screen while the child is away counts five minutes at most.
+constexpr double kMostSecondsPerAnswer = 300.0;
+
+int32_t Added(int32_t total, int64_t amount) {
+  return static_cast<int32_t>(
+      std::min<int64_t>(total + amount, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+ProgressBook::ProgressBook(Progress record) : record_(std::move(record)) {
+  model_.SetAnswerCount(record_.answers);
+  for (const TechniqueProgress& stored : record_.mastery) {
+    const int index = TechniqueIndexOfKey(stored.key);
+    if (index == kTechniqueCount) continue;
+    TechniqueMastery& technique = model_.At(index);
+    technique.known = stored.known;
+    technique.attempts = stored.tried;
+    technique.right = stored.right;
+    technique.lastSeen = stored.lastSeen;
+  }
+  WriteModel();
+}
+
+void ProgressBook::WriteModel() {
+  record_.answers = model_.AnswerCount();
+  record_.mastery.resize(kTechniqueCount);
+  for (const Technique& technique : Techniques()) {
+    const TechniqueMastery& mastery = model_.Of(technique.id);
+    TechniqueProgress& stored = record_.mastery[IndexOf(technique.id)];
+    stored.key = std::string(technique.key);
+    stored.known = static_cast<float>(mastery.known);
+    stored.tried = mastery.attempts;
+    stored.right = mastery.right;
+    stored.lastSeen = mastery.lastSeen;
+  }
+}
+
+DayProgress& ProgressBook::Day(int32_t day) {
+  std::vector<DayProgress>& days = record_.days;
+  if (!days.empty() && day <= days.back().day) return days.back();
+  days.emplace_back();
+  days.back().day = day;
+  if (days.size() > static_cast<size_t>(Progress::kMostDays)) days.erase(days.begin());
+  return days.back();
+}
+
+void ProgressBook::RecordAnswer(const ProblemTags& tags, bool right, bool hintUsed, double seconds,
+                                int32_t day) {
+  const TechniqueSet techniques = tags.Set();
+  model_.Update({techniques, right, hintUsed, IsSlowAnswer(seconds, tags.digits)});
+  WriteModel();
+  DayProgress& today = Day(day);
+  today.problems = Added(today.problems, 1);
+  if (right) today.right = Added(today.right, 1);
+  const double counted =
+      std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMostSecondsPerAnswer) : 0.0;
+  today.seconds = Added(today.seconds, std::lround(counted));
+  std::vector<TechniqueCount> counts = ParseTechniqueCounts(today.techniques);
+  for (const Technique& technique : Techniques()) {
+    if (!techniques[IndexOf(technique.id)]) continue;
+    auto found = std::find_if(counts.begin(), counts.end(),
+                              [&](const TechniqueCount& c) { return c.key == technique.key; });
+    if (found == counts.end()) {
+      counts.push_back({std::string(technique.key), 0, 0});
+      found = counts.end() - 1;
+    }
+    found->tried = Added(found->tried, 1);
+    if (right) found->right = Added(found->right, 1);
+  }
+  today.techniques = FormatTechniqueCounts(counts);
+}
+
+void ProgressBook::RecordTimeAttack(int digits, int32_t time, int32_t day) {
+  if (digits < 1 || digits > 3)
+    throw std::out_of_range("time attack of " + std::to_string(digits) + " digits");
+  if (time <= 0) return;
+  DayProgress& today = Day(day);
+  int32_t& best = digits == 1 ? today.best1 : digits == 2 ? today.best2 : today.best3;
+  if (best == 0 || time < best) best = time;
+}
+
+}  // namespace zorvella::coach

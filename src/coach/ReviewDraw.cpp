@@ -1,0 +1,94 @@
+#include "coach/ReviewDraw.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Random.h"
+#include "problems/CreateProblem.h"
+
+namespace zorvella::coach {
+
+namespace {
+
+using LessonProblem::CreateProblem;
+
+bool Teaches(std::span<const int> openLessons, TechniqueId technique) {
+  return std::any_of(openLessons.begin(), openLessons.end(),
+                     [technique](int lesson) { return ReviewDraw::LessonUses(lesson, technique); });
+}
+
+}  // namespace
+
+bool ReviewDraw::LessonUses(int lesson, TechniqueId technique) {
+  return lesson >= GroupOf(technique).firstLesson;
+}
+
+TechniqueSet ReviewDraw::Weakest(const MasteryModel& model, std::span<const int> openLessons,
+                                 int count) {
+  std::vector<int> taught;
+  for (const Technique& technique : Techniques()) {
+    if (Teaches(openLessons, technique.id)) taught.push_back(IndexOf(technique.id));
+  }
+  const auto weaker = [&model](int a, int b) {
+    const TechniqueMastery& x = model.At(a);
+    const TechniqueMastery& y = model.At(b);
+    if (x.known != y.known) return x.known < y.known;
+    if (x.lastSeen != y.lastSeen) return x.lastSeen < y.lastSeen;
+    return a < b;
+  };
+  const size_t kept = std::min(taught.size(), static_cast<size_t>(std::max(count, 0)));
+  std::partial_sort(taught.begin(), taught.begin() + static_cast<std::ptrdiff_t>(kept),
+                    taught.end(), weaker);
+  TechniqueSet weakest;
+  for (size_t i = 0; i < kept; ++i) weakest.set(taught[i]);
+  return weakest;
+}
+
+std::vector<LessonProblem::Number> ReviewDraw::Generate(int lesson) {
+  switch (lesson) {
+    case 2:
+      return CreateProblem::CreateLesson2();
+    case 3:
+      return CreateProblem::CreateLesson3();
+    case 4:
+      return CreateProblem::CreateLesson4();
+    case 5:
+      return CreateProblem::CreateLesson5();
+    case 6:
+      return CreateProblem::CreateLesson6();
+    case 7:
+      return CreateProblem::CreateLesson7();
+    default:
+      throw std::out_of_range("no lesson of rows " + std::to_string(lesson));
+  }
+}
+
+ReviewDraw::Problem ReviewDraw::Draw(std::span<const int> openLessons,
+                                     const TechniqueSet& weakest) {
+  std::vector<int> rowLessons;
+  std::vector<int> candidates;
+  for (const int lesson : openLessons) {
+    if (lesson < 2 || lesson > 7) continue;
+    rowLessons.push_back(lesson);
+    for (int i = 0; i < kTechniqueCount; ++i) {
+      if (weakest[i] && LessonUses(lesson, static_cast<TechniqueId>(i))) {
+        candidates.push_back(lesson);
+        break;
+      }
+    }
+  }
+  if (rowLessons.empty()) throw std::invalid_argument("a review needs an open lesson of rows");
+  if (candidates.empty()) candidates = rowLessons;
+  Problem problem;
+  for (int draw = 0; draw < kMaxDraws; ++draw) {
+    problem.lesson = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    problem.rows = Generate(problem.lesson);
+    problem.tags = TagsOfRows(problem.rows);
+    if ((problem.tags.Set() & weakest).any()) return problem;
+  }
+  problem.targeted = false;
+  return problem;
+}
+
+}  // namespace zorvella::coach

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "coach/Mastery.h"
+#include "coach/TechniqueTags.h"
+#include "problems/Number.h"
+
+namespace zorvella::coach {
+
+// A review's problems: lesson problems of the open lessons, each of which exercises at least
+// one of the techniques the learner knows least.
+class ReviewDraw {
+ public:
+  // How many of the least known techniques a review aims at: few enough that each comes back
+  // several times in a series, enough that one stubborn technique does not fill every review.
+  static constexpr int kWeakCount = 3;
+  // Problems drawn for one review problem before the last one is taken as it is.
+  static constexpr int kMaxDraws = 400;
+
+  struct Problem {
+    int lesson = 2;  // 2 to 7: whose generator and hints it has
+    std::vector<LessonProblem::Number> rows;
+    ProblemTags tags;
+    // False when no draw exercised a weak technique within kMaxDraws.
+    bool targeted = true;
+  };
+
+  // The kWeakCount least known techniques that `openLessons` (1 to 7) teach, the least recently
+  // practised first among equal estimates.
+  static TechniqueSet Weakest(const MasteryModel& model, std::span<const int> openLessons,
+                              int count = kWeakCount);
+
+  // Whether lesson `lesson`'s problems can take `technique`: the lessons from the one that
+  // teaches it on keep using it.
+  static bool LessonUses(int lesson, TechniqueId technique);
+
+  // One problem of an open lesson (2 to 7; others are skipped) that exercises a technique of
+  // `weakest`. Throws std::invalid_argument when no lesson of rows is open.
+  static Problem Draw(std::span<const int> openLessons, const TechniqueSet& weakest);
+
+  // The rows of one problem of lesson `lesson` (2 to 7) from its own generator.
+  static std::vector<LessonProblem::Number> Generate(int lesson);
+};
+
+}  // namespace zorvella::coach

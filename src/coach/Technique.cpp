@@ -1,0 +1,131 @@
+#include "coach/Technique.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zorvella::coach {
+
+namespace {
+
+constexpr std::array<Technique, kTechniqueCount> kTechniques = {{
+    {TechniqueId::Direct, TechniqueGroup::Direct, "direct", "そのまま", "direct",
+     "珠をそのまま入れる・払う", "Beads moved to the bar or away directly"},
+    {TechniqueId::FivePlus1, TechniqueGroup::FriendsOf5, "five+1", "+1", "+1",
+     "1を足す：五珠を入れて4を払う", "Add 1: 5bead down, take away 4"},
+    {TechniqueId::FivePlus2, TechniqueGroup::FriendsOf5, "five+2", "+2", "+2",
+     "2を足す：五珠を入れて3を払う", "Add 2: 5bead down, take away 3"},
+    {TechniqueId::FivePlus3, TechniqueGroup::FriendsOf5, "five+3", "+3", "+3",
+     "3を足す：五珠を入れて2を払う", "Add 3: 5bead down, take away 2"},
+    {TechniqueId::FivePlus4, TechniqueGroup::FriendsOf5, "five+4", "+4", "+4",
+     "4を足す：五珠を入れて1を払う", "Add 4: 5bead down, take away 1"},
+    {TechniqueId::FiveMinus1, TechniqueGroup::FriendsOf5, "five-1", "-1", "-1",
+     "1を引く：4を入れて五珠を払う", "Take 1: add 4, 5bead away"},
+    {TechniqueId::FiveMinus2, TechniqueGroup::FriendsOf5, "five-2", "-2", "-2",
+     "2を引く：3を入れて五珠を払う", "Take 2: add 3, 5bead away"},
+    {TechniqueId::FiveMinus3, TechniqueGroup::FriendsOf5, "five-3", "-3", "-3",
+     "3を引く：2を入れて五珠を払う", "Take 3: add 2, 5bead away"},
+    {TechniqueId::FiveMinus4, TechniqueGroup::FriendsOf5, "five-4", "-4", "-4",
+     "4を引く：1を入れて五珠を払う", "Take 4: add 1, 5bead away"},
+    {TechniqueId::TenPlus1, TechniqueGroup::FriendsOf10, "ten+1", "+1", "+1",
+     "1を足す：9を払って上の桁に1を入れる", "Add 1: take away 9, 1 on the next digit"},
+    {TechniqueId::TenPlus2, TechniqueGroup::FriendsOf10, "ten+2", "+2", "+2",
+     "2を足す：8を払って上の桁に1を入れる", "Add 2: take away 8, 1 on the next digit"},
+    {TechniqueId::TenPlus3, TechniqueGroup::FriendsOf10, "ten+3", "+3", "+3",
+     "3を足す：7を払って上の桁に1を入れる", "Add 3: take away 7, 1 on the next digit"},
+    {TechniqueId::TenPlus4, TechniqueGroup::FriendsOf10, "ten+4", "+4", "+4",
+     "4を足す：6を払って上の桁に1を入れる", "Add 4: take away 6, 1 on the next digit"},
+    {TechniqueId::TenPlus5, TechniqueGroup::FriendsOf10, "ten+5", "+5", "+5",
+     "5を足す：五珠を払って上の桁に1を入れる", "Add 5: 5bead away, 1 on the next digit"},
+    {TechniqueId::TenPlus6, TechniqueGroup::FriendsOf10, "ten+6", "+6", "+6",
+     "6を足す：4を払って上の桁に1を入れる", "Add 6: take away 4, 1 on the next digit"},
+    {TechniqueId::TenPlus7, TechniqueGroup::FriendsOf10, "ten+7", "+7", "+7",
+     "7を足す：3を払って上の桁に1を入れる", "Add 7: take away 3, 1 on the next digit"},
+    {TechniqueId::TenPlus8, TechniqueGroup::FriendsOf10, "ten+8", "+8", "+8",
+     "8を足す：2を払って上の桁に1を入れる", "Add 8: take away 2, 1 on the next digit"},
+    {TechniqueId::TenPlus9, TechniqueGroup::FriendsOf10, "ten+9", "+9", "+9",
+     "9を足す：1を払って上の桁に1を入れる", "Add 9: take away 1, 1 on the next digit"},
+    {TechniqueId::TenMinus1, TechniqueGroup::FriendsOf10, "ten-1", "-1", "-1",
+     "1を引く：上の桁から1を払って9を入れる", "Take 1: 1 from the next digit, add 9"},
+    {TechniqueId::TenMinus2, TechniqueGroup::FriendsOf10, "ten-2", "-2", "-2",
+     "2を引く：上の桁から1を払って8を入れる", "Take 2: 1 from the next digit, add 8"},
+    {TechniqueId::TenMinus3, TechniqueGroup::FriendsOf10, "ten-3", "-3", "-3",
+     "3を引く：上の桁から1を払って7を入れる", "Take 3: 1 from the next digit, add 7"},
+    {TechniqueId::TenMinus4, TechniqueGroup::FriendsOf10, "ten-4", "-4", "-4",
+     "4を引く：上の桁から1を払って6を入れる", "Take 4: 1 from the next digit, add 6"},
+    {TechniqueId::TenMinus5, TechniqueGroup::FriendsOf10, "ten-5", "-5", "-5",
+     "5を引く：上の桁から1を払って五珠を入れる", "Take 5: 1 from the next digit, 5bead down"},
+    {TechniqueId::TenMinus6, TechniqueGroup::FriendsOf10, "ten-6", "-6", "-6",
+     "6を引く：上の桁から1を払って4を入れる", "Take 6: 1 from the next digit, add 4"},
+    {TechniqueId::TenMinus7, TechniqueGroup::FriendsOf10, "ten-7", "-7", "-7",
+     "7を引く：上の桁から1を払って3を入れる", "Take 7: 1 from the next digit, add 3"},
+    {TechniqueId::TenMinus8, TechniqueGroup::FriendsOf10, "ten-8", "-8", "-8",
+     "8を引く：上の桁から1を払って2を入れる", "Take 8: 1 from the next digit, add 2"},
+    {TechniqueId::TenMinus9, TechniqueGroup::FriendsOf10, "ten-9", "-9", "-9",
+     "9を引く：上の桁から1を払って1を入れる", "Take 9: 1 from the next digit, add 1"},
+    {TechniqueId::TenPlusWithFive, TechniqueGroup::TenWithFive, "ten+with5", "足す", "add",
+     "足すとき、友達を払うのに五珠を使う", "Adding: the friend is taken away with the 5bead"},
+    {TechniqueId::TenMinusWithFive, TechniqueGroup::TenWithFive, "ten-with5", "引く", "take",
+     "引くとき、友達を入れるのに五珠を使う", "Taking: the friend is added with the 5bead"},
+    {TechniqueId::CarryOnto4, TechniqueGroup::NextDigit, "carry-onto-4", "上の桁が4", "onto 4",
+     "上の桁が4：1を入れるのに五珠を使う", "Carry onto a 4: the next digit needs its 5bead"},
+    {TechniqueId::CarryThrough9, TechniqueGroup::NextDigit, "carry-through-9", "上の桁が9",
+     "through 9", "上の桁が9：0にして、もう1つ上の桁に1を入れる",
+     "Carry through a 9: it becomes 0, 1 goes one digit further"},
+    {TechniqueId::BorrowFrom5, TechniqueGroup::NextDigit, "borrow-from-5", "上の桁が5", "from 5",
+     "上の桁が5：1を払うのに五珠を使う", "Borrow from a 5: the next digit needs its 5bead"},
+    {TechniqueId::BorrowThrough0, TechniqueGroup::NextDigit, "borrow-through-0", "上の桁が0",
+     "through 0", "上の桁が0：9にして、もう1つ上の桁から1を払う",
+     "Borrow through a 0: it becomes 9, 1 comes from one digit further"},
+}};
+
+constexpr std::array<TechniqueGroupInfo, kTechniqueGroupCount> kGroups = {{
+    {TechniqueGroup::Direct, 1, "珠をそのまま動かす", "Moving beads directly"},
+    {TechniqueGroup::FriendsOf5, 3, "5の友達", "Friends of 5"},
+    {TechniqueGroup::FriendsOf10, 5, "10の友達", "Friends of 10"},
+    {TechniqueGroup::TenWithFive, 6, "10の友達と五珠", "Friends of 10 with the 5bead"},
+    {TechniqueGroup::NextDigit, 7, "上の桁が動く", "When the next digit moves too"},
+}};
+
+constexpr bool InIdOrder() {
+  for (int i = 0; i < kTechniqueCount; ++i) {
+    if (IndexOf(kTechniques[i].id) != i) return false;
+  }
+  for (int i = 0; i < kTechniqueGroupCount; ++i) {
+    if (static_cast<int>(kGroups[i].group) != i) return false;
+  }
+  return true;
+}
+static_assert(InIdOrder(), "the tables are indexed by their ids");
+
+}  // namespace
+
+std::span<const Technique, kTechniqueCount> Techniques() { return kTechniques; }
+
+const Technique& TechniqueOf(TechniqueId id) { return kTechniques[IndexOf(id)]; }
+
+int TechniqueIndexOfKey(std::string_view key) {
+  for (const Technique& technique : kTechniques) {
+    if (technique.key == key) return IndexOf(technique.id);
+  }
+  return kTechniqueCount;
+}
+
+std::span<const TechniqueGroupInfo, kTechniqueGroupCount> TechniqueGroups() { return kGroups; }
+
+const TechniqueGroupInfo& GroupOf(TechniqueId id) {
+  return kGroups[static_cast<int>(TechniqueOf(id).group)];
+}
+
+TechniqueId FiveFriend(int digit, bool subtract) {
+  if (digit < 1 || digit > 4) throw std::out_of_range("5's friend of " + std::to_string(digit));
+  const TechniqueId first = subtract ? TechniqueId::FiveMinus1 : TechniqueId::FivePlus1;
+  return static_cast<TechniqueId>(IndexOf(first) + digit - 1);
+}
+
+TechniqueId TenFriend(int digit, bool subtract) {
+  if (digit < 1 || digit > 9) throw std::out_of_range("10's friend of " + std::to_string(digit));
+  const TechniqueId first = subtract ? TechniqueId::TenMinus1 : TechniqueId::TenPlus1;
+  return static_cast<TechniqueId>(IndexOf(first) + digit - 1);
+}
+
+}  // namespace zorvella::coach

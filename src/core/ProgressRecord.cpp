@@ -1,0 +1,49 @@
+#include "core/ProgressRecord.h"
+
+#include <charconv>
+
+namespace zorvella {
+namespace {
+
+bool ReadCount(std::string_view text, int32_t& count) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  return error == std::errc() && end == text.data() + text.size() && count >= 0;
+}
+
+bool ReadEntry(std::string_view entry, TechniqueCount& count) {
+  const size_t first = entry.find(' ');
+  const size_t second = first == std::string_view::npos ? first : entry.find(' ', first + 1);
+  if (first == 0 || second == std::string_view::npos) return false;
+  count.key = std::string(entry.substr(0, first));
+  return ReadCount(entry.substr(first + 1, second - first - 1), count.tried) &&
+         ReadCount(entry.substr(second + 1), count.right);
+}
+
+}  // namespace
+
+std::vector<TechniqueCount> ParseTechniqueCounts(std::string_view text, bool* damaged) {
+  std::vector<TechniqueCount> counts;
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    TechniqueCount count;
+    if (ReadEntry(text.substr(0, comma), count)) {
+      counts.push_back(std::move(count));
+    } else if (damaged) {
+      *damaged = true;
+    }
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+  }
+  return counts;
+}
+
+std::string FormatTechniqueCounts(const std::vector<TechniqueCount>& counts) {
+  std::string text;
+  for (const TechniqueCount& count : counts) {
+    if (!text.empty()) text += ',';
+    text += count.key + ' ' + std::to_string(count.tried) + ' ' + std::to_string(count.right);
+  }
+  return text;
+}
+
+}  // namespace zorvella

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvella {
+
+// What the learner has done, kept in ProgressData.xml beside the four files of lesson progress,
+// settings, rankings and the review prompt, and never any of their data: the estimate of every
+// technique and the totals of each day practised. Techniques are stored by their keys, so a
+// table that grows or shrinks reads an older file.
+struct TechniqueProgress {
+  std::string key;
+  float known = 0.0f;  // the probability that the technique is known, 0 to 1
+  int32_t tried = 0;
+  int32_t right = 0;
+  int32_t lastSeen = 0;  // the answer count when it was last practised; 0 = never
+  bool operator==(const TechniqueProgress&) const = default;
+};
+
+struct TechniqueCount {
+  std::string key;
+  int32_t tried = 0;
+  int32_t right = 0;
+  bool operator==(const TechniqueCount&) const = default;
+};
+
+struct DayProgress {
+  int32_t day = 0;  // days since 1970-01-01 in the learner's own time zone
+  int32_t problems = 0;
+  int32_t right = 0;
+  int32_t seconds = 0;  // time spent answering
+  // The day's best time-attack run of one, two and three digits, in hundredths; 0 = none.
+  int32_t best1 = 0;
+  int32_t best2 = 0;
+  int32_t best3 = 0;
+  // Each technique practised that day as "key tried right", the entries separated by commas:
+  // two years of days stay a small file.
+  std::string techniques;
+  bool operator==(const DayProgress&) const = default;
+};
+
+struct Progress {
+  int32_t answers = 0;  // every answer counted so far
+  std::vector<TechniqueProgress> mastery;
+  std::vector<DayProgress> days;  // oldest first, one entry per day practised
+  bool operator==(const Progress&) const = default;
+
+  // Two years of days; an older day falls away when a new one is added.
+  static constexpr int kMostDays = 731;
+};
+
+// The entries of a day's techniques. One that does not read as "key tried right" (counts in
+// decimal, one space apart) is skipped, and `damaged`, when given, is set.
+std::vector<TechniqueCount> ParseTechniqueCounts(std::string_view text, bool* damaged = nullptr);
+std::string FormatTechniqueCounts(const std::vector<TechniqueCount>& counts);
+
+}  // namespace zorvella

@@ -1,0 +1,44 @@
+#include "hosts/web/WebSoundService.h"
+
+#include <emscripten/emscripten.h>
+
+#include "audio/CueSynth.h"
+#include "audio/Mixer.h"
+
+namespace zorvella {
+namespace {
+
+// clang-format off
+EM_JS(int, SoundsDefined, (), { return Module.zvSound.defined() ? 1 : 0; });
+EM_JS(void, DefineSound, (int cue, const float* samples, int length), {
+  Module.zvSound.define(cue, samples, length);
+});
+EM_JS(void, PlaySoundInPage, (int cue, int column, float strength), {
+  Module.zvSound.play(cue, column, strength);
+});
+EM_JS(void, SetSoundLevel, (float gain), { Module.zvSound.level(gain); });
+// clang-format on
+
+// A bead's loudness on the page as in the desktop's mixer.
+float Loudness(const SoundEvent& event) {
+  if (event.cue != SoundCue::BeadLanded) return event.strength;
+  return Mixer::kQuietestBead + (1.0f - Mixer::kQuietestBead) * event.strength;
+}
+
+}  // namespace
+
+void WebSoundService::Emit(const SoundEvent& event) {
+  // The samples are made when first needed, so a page that stays silent never makes them.
+  if (!SoundsDefined()) {
+    const CueSynth synth;
+    for (int cue = 0; cue < kSoundCueCount; ++cue) {
+      const auto samples = synth.Samples(static_cast<SoundCue>(cue));
+      DefineSound(cue, samples.data(), static_cast<int>(samples.size()));
+    }
+  }
+  PlaySoundInPage(static_cast<int>(event.cue), event.column, Loudness(event));
+}
+
+void WebSoundService::LevelChanged() { SetSoundLevel(gain()); }
+
+}  // namespace zorvella

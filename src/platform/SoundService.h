@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/Services.h"
+
+namespace zorvella {
+
+// What the scene has to say aloud. Each cue is an event of the scene (a bead landed, an answer
+// judged); the host decides how it sounds, and the core never touches an audio system.
+enum class SoundCue {
+  BeadLanded,     // a bead reached the bar or its stop; column and strength are set
+  ButtonTick,     // a button was tapped
+  AnswerRight,    // a judged answer's correct mark appears
+  AnswerWrong,    // a judged answer's wrong mark appears
+  CountdownBeep,  // each of the time attack's 3, 2, 1
+  FinishChime,    // the time attack's last answer is given
+};
+constexpr int kSoundCueCount = 6;
+
+struct SoundEvent {
+  SoundCue cue = SoundCue::ButtonTick;
+  int column = -1;        // the board column of a bead's cue, else -1
+  float strength = 1.0f;  // 0..1: a bead's loudness follows the speed of its move
+};
+
+// The host's sound output. The learner's choice (on or off, and the volume) is kept here, so a
+// silenced device drops every cue and the cues a test records are the ones a person would hear.
+class SoundService {
+ public:
+  static constexpr int kMaxVolume = 100;
+
+  virtual ~SoundService() = default;
+
+  void Play(const SoundEvent& event) {
+    if (on_ && volume_ > 0) Emit(event);
+  }
+  void SetLevel(bool on, int volume) {
+    on_ = on;
+    volume_ = std::clamp(volume, 0, kMaxVolume);
+    LevelChanged();
+  }
+  bool on() const { return on_; }
+  int volume() const { return volume_; }
+  // The volume as a gain, 0 when off.
+  float gain() const { return on_ ? static_cast<float>(volume_) / kMaxVolume : 0.0f; }
+
+ protected:
+  // An audible cue, on the main thread.
+  virtual void Emit(const SoundEvent& event) = 0;
+  virtual void LevelChanged() {}
+
+ private:
+  bool on_ = true;
+  int volume_ = 80;
+};
+
+// Plays `event` on the scene's sound output; a scene built without one stays silent.
+inline void PlaySound(const Services& services, const SoundEvent& event) {
+  if (services.sound != nullptr) services.sound->Play(event);
+}
+
+}  // namespace zorvella

@@ -1,0 +1,172 @@
+#include "scene/ProgressBuilder.h"
+
+#include <string>
+
+#include "lessons/ProgressWindow.h"
+#include "platform/FadeGroup.h"
+#include "platform/Polyline.h"
+#include "platform/SceneObject.h"
+#include "scene/UiKit.h"
+
+namespace zorvella {
+namespace {
+
+using namespace ui;
+
+constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
+constexpr Color kBarPaper{0.93f, 0.90f, 0.84f, 1.0f};
+// One, two and three digits: the board's red, the wrong mark's blue, a pine green.
+constexpr Color kLineColors[] = {kAccent, kWrong, Color{0.13f, 0.48f, 0.27f, 1.0f}};
+constexpr float kSmallFont = 26.0f;
+constexpr float kCellWidth = 88.0f;
+constexpr float kCellPitch = 94.0f;
+constexpr float kRowPitch = 38.0f;
+
+SceneObject& AddPage(SceneObject& window, const char* name) {
+  SceneObject& page = AddObject(window, name, Box(0.0f, 0.0f, 0.0f, 0.0f));
+  AddGroup(page);
+  return page;
+}
+
+void BuildCalendar(SceneObject& page, ProgressWindow& progress) {
+  progress.CalendarRange = &AddLabel(page, "Range", "", Box(kMargin, 1040.0f, 330.0f, 40.0f), 28.0f,
+                                     HorizontalAlign::Left, kMutedInk)
+                                .gameObject();
+  progress.CalendarSummary = &AddLabel(page, "Summary", "", Box(360.0f, 1040.0f, 330.0f, 40.0f),
+                                       28.0f, HorizontalAlign::Right, kInk)
+                                  .gameObject();
+  for (int day = 0; day < 7; ++day) {
+    const float left = kMargin + kCellPitch * static_cast<float>(day);
+    progress.WeekdayTexts[day] =
+        &AddLabel(page, "Weekday" + std::to_string(day), "", Box(left, 996.0f, kCellWidth, 34.0f),
+                  kSmallFont, HorizontalAlign::Center, kMutedInk)
+             .gameObject();
+  }
+  for (int cell = 0; cell < coach::ProgressSummary::kCalendarDays; ++cell) {
+    const int week = cell / 7;
+    const float left = kMargin + kCellPitch * static_cast<float>(cell % 7);
+    const Rect box = Box(left, 994.0f - 48.0f * static_cast<float>(week + 1), kCellWidth, 44.0f);
+    Image& image =
+        AddImage(page, "Day" + std::to_string(cell), box, ImageShape::RoundedRectangle, kBarPaper);
+    image.cornerRadius = 10.0f;
+    progress.DayCells[cell] = &image.gameObject();
+    progress.DayTexts[cell] = &AddLabel(image.gameObject(), "Count", "", box, kSmallFont,
+                                        HorizontalAlign::Center, kOnAccent)
+                                   .gameObject();
+  }
+}
+
+void BuildTechniques(SceneObject& page, ProgressWindow& progress) {
+  LabelButton& previous = AddButton(page, "PrevGroupButton", "<",
+                                    Box(kMargin, 1020.0f, 84.0f, 64.0f), ButtonStyle::Secondary);
+  LabelButton& next = AddButton(page, "NextGroupButton", ">", Box(606.0f, 1020.0f, 84.0f, 64.0f),
+                                ButtonStyle::Secondary);
+  progress.PrevGroupButton = &previous.gameObject();
+  progress.NextGroupButton = &next.gameObject();
+  OnClick(previous, [&progress] { progress.OnClickGroup(-1); });
+  OnClick(next, [&progress] { progress.OnClickGroup(1); });
+  progress.GroupText =
+      &AddLabel(page, "GroupText", "", Box(120.0f, 1020.0f, 480.0f, 64.0f), 30.0f).gameObject();
+  for (int column = 0; column < 2; ++column) {
+    const float left = kMargin + 340.0f * static_cast<float>(column);
+    progress.ColumnTexts[column] =
+        &AddLabel(page, "Column" + std::to_string(column), "", Box(left, 974.0f, 320.0f, 36.0f),
+                  kSmallFont, HorizontalAlign::Left, kMutedInk)
+             .gameObject();
+    for (int i = 0; i < ProgressWindow::kRowsPerColumn; ++i) {
+      const float bottom = 954.0f - kRowPitch * static_cast<float>(i + 1);
+      SceneObject& row = AddObject(page, "Row" + std::to_string(column) + "_" + std::to_string(i),
+                                   Box(left, bottom, 320.0f, 36.0f));
+      ProgressWindow::TechniqueRow& slot =
+          progress.Rows[column * ProgressWindow::kRowsPerColumn + i];
+      slot.row = &row;
+      slot.label = &AddLabel(row, "Label", "", Box(left, bottom, 130.0f, 36.0f), kSmallFont,
+                             HorizontalAlign::Left)
+                        .gameObject();
+      const Rect bar = Box(left + 135.0f, bottom + 7.0f, 110.0f, 22.0f);
+      AddImage(row, "BarPaper", bar, ImageShape::RoundedRectangle, kBarPaper).cornerRadius = 11.0f;
+      Image& fill = AddImage(row, "Bar", bar, ImageShape::RoundedRectangle, kAccent);
+      fill.cornerRadius = 11.0f;
+      slot.bar = &fill.gameObject();
+      slot.counts = &AddLabel(row, "Counts", "", Box(left + 248.0f, bottom, 72.0f, 36.0f),
+                              kSmallFont, HorizontalAlign::Right, kMutedInk)
+                         .gameObject();
+    }
+  }
+}
+
+void BuildTimes(SceneObject& page, ProgressWindow& progress) {
+  const Rect chart = Box(160.0f, 680.0f, 530.0f, 320.0f);
+  AddCard(page, "Chart", chart);
+  for (int digits = 0; digits < 3; ++digits) {
+    const float left = 160.0f + 180.0f * static_cast<float>(digits);
+    AddImage(page, "LegendDot" + std::to_string(digits), Box(left, 1044.0f, 20.0f, 20.0f),
+             ImageShape::Circle, kLineColors[digits]);
+    progress.LegendTexts[digits] =
+        &AddLabel(page, "Legend" + std::to_string(digits), "",
+                  Box(left + 28.0f, 1034.0f, 150.0f, 40.0f), kSmallFont, HorizontalAlign::Left)
+             .gameObject();
+    SceneObject& object = AddObject(page, "Line" + std::to_string(digits), chart);
+    auto& line = object.AddComponent<Polyline>();
+    line.size = chart.size - Vector2{48.0f, 48.0f};
+    line.color = kLineColors[digits];
+    line.points.reserve(Progress::kMostDays);
+    progress.TimeLines[digits] = &object;
+  }
+  progress.TimeTop = &AddLabel(page, "Fastest", "", Box(kMargin, 964.0f, 124.0f, 34.0f), kSmallFont,
+                               HorizontalAlign::Right, kMutedInk)
+                          .gameObject();
+  progress.TimeBottom = &AddLabel(page, "Slowest", "", Box(kMargin, 686.0f, 124.0f, 34.0f),
+                                  kSmallFont, HorizontalAlign::Right, kMutedInk)
+                             .gameObject();
+  progress.TimeFirstDay = &AddLabel(page, "FirstDay", "", Box(160.0f, 636.0f, 200.0f, 36.0f),
+                                    kSmallFont, HorizontalAlign::Left, kMutedInk)
+                               .gameObject();
+  progress.TimeLastDay = &AddLabel(page, "LastDay", "", Box(490.0f, 636.0f, 200.0f, 36.0f),
+                                   kSmallFont, HorizontalAlign::Right, kMutedInk)
+                              .gameObject();
+  progress.TimeEmpty =
+      &AddLabel(page, "Empty", "", Box(180.0f, 760.0f, 490.0f, 160.0f), 28.0f).gameObject();
+}
+
+}  // namespace
+
+ProgressObjects BuildProgress(SceneObject& parent) {
+  SceneObject& window = AddWindow(parent, "Progress");
+  AddBackdrop(window, "Backdrop", kAboveBoard, kBackdrop);
+  auto& progress = window.AddComponent<ProgressWindow>();
+  progress.ThisWindow = &window;
+  progress.TitleText =
+      &AddLabel(window, "TitleText", "きろく", Box(kMargin, 1190.0f, 660.0f, 70.0f), kHeadingFont)
+           .gameObject();
+  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム"};
+  for (int page = 0; page < ProgressWindow::kPages; ++page) {
+    LabelButton& tab =
+        AddButton(window, "Tab" + std::to_string(page), kTabs[page],
+                  Box(kMargin + 224.0f * static_cast<float>(page), 1100.0f, 212.0f, 76.0f),
+                  ButtonStyle::Secondary);
+    tab.label().fontSize = 30.0f;
+    progress.TabButtons[page] = &tab.gameObject();
+    OnClick(tab, [&progress, page] { progress.OnClickTab(page); });
+  }
+  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times"};
+  for (int page = 0; page < ProgressWindow::kPages; ++page) {
+    progress.Pages[page] = &AddPage(window, kPageNames[page]);
+  }
+  BuildCalendar(*progress.Pages[0], progress);
+  BuildTechniques(*progress.Pages[1], progress);
+  BuildTimes(*progress.Pages[2], progress);
+
+  LabelButton& back =
+      AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),
+                ButtonStyle::Secondary);
+  LabelButton& report =
+      AddButton(window, "ExportButton", "印刷用ページ", Box(300.0f, 490.0f, 390.0f, kButtonHeight));
+  progress.BackButton = &back.gameObject();
+  progress.ExportButton = &report.gameObject();
+  OnClick(back, [&progress] { progress.DisableWindow(); });
+  OnClick(report, [&progress] { progress.OnClickExport(); });
+  return {&progress, &back};
+}
+
+}  // namespace zorvella

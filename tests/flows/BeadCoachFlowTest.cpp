@@ -1,0 +1,311 @@
+// The bead coach in the running application: a learner who taps Hint and follows only the lit
+// beads, dragging them, gets every answer right; a move off the path is shown back calmly; the
+// coach ends with its problem and never shows in a test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "abacus/BeadCue.h"
+#include "core/ApplicationData.h"
+#include "hosts/AutomationAnswers.h"
+#include "hosts/automate/Automation.h"
+#include "hosts/automate/HeadlessAutomationHost.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "lessons/BeadCoach.h"
+#include "lessons/CoachReplay.h"
+#include "lessons/ResultDetails.h"
+#include "lessons/TryItCoach.h"
+#include "platform/FadeGroup.h"
+#include "problems/ProblemPanel.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+class BeadCoachFlowTest : public ::testing::Test {
+ protected:
+  BeadCoachFlowTest() : host_(BuildApplicationScene), path_(host_) { host_.Step(); }
+
+  ApplicationData& store() { return *host_.Object("AppData").GetComponent<ApplicationData>(); }
+  const BoardCue& cue() { return *host_.Object("Soroban").GetComponent<BoardCue>(); }
+  BeadCoach& coach(int lesson) {
+    return *host_.Object(LessonPathDriver::PracticePath(lesson) + "/Coach")
+                .GetComponent<BeadCoach>();
+  }
+
+  // Opens lesson `lesson` (0 to 6) with the lessons before it passed, and its practice menu.
+  void OpenPractice(int lesson) {
+    for (int before = 0; before < lesson; ++before) store().SetTestFinished(before);
+    store().SetExplainFinished(lesson);
+    host_.Restart();
+    host_.Step();
+    path_.OpenLesson(lesson);
+    path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
+  }
+
+  // Makes the first lit move the way a finger does: the five-bead, or the one-bead that pushes
+  // the lit group along, dragged its whole travel.
+  void MakeLitMove() {
+    const LitGroup group = cue().lit().front();
+    BoardDriver& board = path_.board();
+    if (group.five) {
+      const float travel = board.FiveBeadTravel(group.rod);
+      board.DragFiveBead(group.rod, group.toBar ? -travel : travel);
+      return;
+    }
+    const int bead = group.toBar ? group.first + group.count - 1 : group.first;
+    const float travel = board.OneBeadTravel(group.rod, bead);
+    board.DragOneBead(group.rod, bead, group.toBar ? travel : -travel);
+  }
+
+  // Taps Hint on each problem of a series and follows the coach until it points at Answer.
+  void PlaySeriesByTheLight(int lesson) {
+    const std::string practice = LessonPathDriver::PracticePath(lesson);
+    host_.Tap(practice + "/StartButton");
+    host_.Step(2);
+    for (int problem = 0; problem < 5; ++problem) {
+      SCOPED_TRACE("problem " + std::to_string(problem));
+      host_.Tap(practice + "/HintButton");
+      host_.Step(2);
+      ASSERT_TRUE(coach(lesson).following());
+      for (int move = 0; move < 40 && !cue().lit().empty(); ++move) {
+        ASSERT_EQ(cue().tone(), CueTone::Next);
+        MakeLitMove();
+        host_.Step(2);
+      }
+      ASSERT_TRUE(coach(lesson).finished());
+      EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
+      // The bubble made way for the answer button the coach points at.
+      EXPECT_TRUE(host_.IsShown(practice + "/AnswerButton"));
+      host_.Tap(practice + "/AnswerButton");
+      host_.Step(2);
+      EXPECT_FALSE(coach(lesson).following()) << "the coach ends with its problem";
+      EXPECT_TRUE(cue().lit().empty());
+    }
+    host_.Step(240);
+  }
+
+  HeadlessHost host_;
+  LessonPathDriver path_;
+};
+
+TEST_F(BeadCoachFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemRight) {
+  for (const int lesson : {2, 4, 6}) {
+    SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
+    OpenPractice(lesson);
+    PlaySeriesByTheLight(lesson);
+    EXPECT_EQ(store().GetLessonPracticeCnt(lesson), 1) << "a perfect series";
+  }
+}
+
+TEST_F(BeadCoachFlowTest, AMoveOffThePathShowsWhatToSetBack) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  host_.Tap(practice + "/HintButton");
+  host_.Step(2);
+  // Lesson 3's first row is set from 0 with beads the board has; one bead on the tens rod is
+  // off every path.
+  path_.board().DragOneBead(1, 0, path_.board().OneBeadTravel(1, 0));
+  host_.Step(2);
+  ASSERT_EQ(cue().tone(), CueTone::Undo);
+  ASSERT_EQ(cue().lit().size(), 1u);
+  EXPECT_EQ(cue().lit()[0].rod, 1);
+  EXPECT_FALSE(cue().lit()[0].toBar);
+  MakeLitMove();
+  host_.Step(2);
+  EXPECT_EQ(cue().tone(), CueTone::Next);
+  EXPECT_EQ(path_.board().Value(), 0);
+}
+
+TEST_F(BeadCoachFlowTest, AScriptFollowsTheLitMovesThatScreenReports) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  host_.Tap(practice + "/HintButton");
+  host_.Step(2);
+  HeadlessAutomationHost adapter(host_);
+  Automation automation(adapter);
+  for (int move = 0; move < 40 && !cue().lit().empty(); ++move) {
+    const auto screen = ParseAnswer(automation.Execute("screen"));
+    const auto& lit = screen.get_child("coach");
+    ASSERT_EQ(lit.size(), cue().lit().size());
+    const auto& first = lit.front().second;
+    const LitGroup group = cue().lit().front();
+    EXPECT_EQ(first.get<int>("rod"), group.rod);
+    EXPECT_EQ(first.get<std::string>("bead"), group.five ? "five" : "one");
+    EXPECT_EQ(first.get<std::string>("direction"), group.toBar ? "in" : "out");
+    EXPECT_EQ(first.get<int>("count"), group.count);
+    EXPECT_EQ(first.get<std::string>("tone"), "next");
+    const auto& drag = first.get_child("drag");
+    automation.Execute("drag " + drag.get<std::string>("x1") + " " + drag.get<std::string>("y1") +
+                       " " + drag.get<std::string>("x2") + " " + drag.get<std::string>("y2") +
+                       " 0.3");
+    host_.Step(2);
+  }
+  EXPECT_TRUE(coach(4).finished());
+  EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
+  EXPECT_EQ(ParseAnswer(automation.Execute("screen")).get_child("coach").size(), 0u);
+}
+
+TEST_F(BeadCoachFlowTest, TheTestNeverShowsTheCoach) {
+  OpenPractice(2);
+  path_.Press(LessonPathDriver::PracticePath(2) + "/FinishButton");
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
+  host_.Restart();
+  host_.Step();
+  path_.OpenLesson(2);
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
+  host_.Tap(LessonPathDriver::TestPath(2) + "/StartButton");
+  host_.Step(2);
+  path_.board().SetValue(3);
+  host_.Step(2);
+  EXPECT_TRUE(cue().lit().empty());
+  EXPECT_EQ(host_.Object(LessonPathDriver::TestPath(2)).Find("Coach"), nullptr);
+}
+
+TEST_F(BeadCoachFlowTest, EachResultSlotTellsItsProblemAndBothAnswers) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  const std::string result = practice + "/ResultWindow";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  std::vector<const ProblemPanel*> asked;
+  for (int i = 0; i < 5; ++i) {
+    asked.push_back(&path_.CurrentProblem(practice));
+    path_.Answer(practice, i != 1);
+  }
+  // Nothing to tap while the marks are drawn.
+  host_.Tap(result + "/Slot2");
+  EXPECT_FALSE(host_.IsShown(result + "/Details"));
+  host_.Step(240);
+  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right");
+  EXPECT_EQ(host_.Text(result + "/NoticeText"), "Try wrong problem again!");
+
+  struct Tap {
+    int slot;
+    bool shown;
+    bool showMe;
+  };
+  for (const Tap& tap : {Tap{2, true, true}, Tap{1, true, false}, Tap{1, false, false}}) {
+    SCOPED_TRACE("slot " + std::to_string(tap.slot));
+    host_.Tap(result + "/Slot" + std::to_string(tap.slot));
+    EXPECT_EQ(host_.IsShown(result + "/Details"), tap.shown);
+    if (!tap.shown) continue;
+    EXPECT_EQ(host_.IsShown(result + "/Details/ShowMeButton"), tap.showMe);
+    const ProblemPanel& problem = *asked[static_cast<size_t>(tap.slot - 1)];
+    const std::string text = host_.Text(result + "/Details/DetailText");
+    EXPECT_NE(text.find("Your answer: " + std::to_string(problem.AnswerValue)), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Right answer: " + std::to_string(problem.ExpectedAnswerValue)),
+              std::string::npos)
+        << text;
+  }
+  // A new series forgets the last one.
+  host_.Tap(practice + "/RetryNewButton");
+  host_.Step(2);
+  EXPECT_EQ(host_.Text(result + "/CountText"), "");
+}
+
+TEST_F(BeadCoachFlowTest, ShowMeMakesThePlannedMovesOnTheBoardOneAtATime) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  const std::string details = practice + "/ResultWindow/Details";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  const ProblemPanel& wrong = path_.CurrentProblem(practice);
+  path_.AnswerSeries(practice, 5, 0);
+  host_.Step(240);
+  host_.Tap(practice + "/ResultWindow/Slot1");
+  host_.Tap(details + "/ShowMeButton");
+  const CoachReplay& replay = *host_.Object(details).GetComponent<CoachReplay>();
+  ASSERT_TRUE(replay.playing());
+
+  // Every board the planned moves pass through, in order, each move lit before it is made.
+  coach::ProblemPath path;
+  ASSERT_TRUE(path.Lay(wrong.RowValues()));
+  std::vector<int32_t> expected;
+  for (int row = 0; row < path.rowCount(); ++row) {
+    coach::BoardDigits beads = coach::BoardDigits::Of(row == 0 ? 0 : path.plan(row - 1).total);
+    for (const BeadMove& move : path.plan(row).moves) {
+      beads.Move(move);
+      expected.push_back(static_cast<int32_t>(beads.Value()));
+    }
+  }
+  std::vector<int32_t> seen;
+  int frames = 0;
+  int litFrames = 0;
+  for (; replay.playing() && frames < 60 * 120; ++frames) {
+    const int32_t before = path_.board().Value();
+    const bool lit = !cue().lit().empty();
+    host_.Step();
+    if (path_.board().Value() != before) {
+      EXPECT_TRUE(lit) << "a move is shown before it is made";
+      seen.push_back(path_.board().Value());
+    }
+    litFrames += lit;
+  }
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(path_.board().Value(), wrong.ExpectedAnswerValue);
+  EXPECT_EQ(host_.Text(details + "/ReplayText"),
+            "The answer is " + std::to_string(wrong.ExpectedAnswerValue) + ".");
+  // A child's pace: about a second for each move.
+  EXPECT_GE(frames, static_cast<int>(expected.size()) * 60);
+  EXPECT_GE(litFrames, static_cast<int>(expected.size()) * 60);
+  // Closing the details stops a replay and its light.
+  host_.Tap(details + "/ShowMeButton");
+  host_.Step(80);
+  host_.Tap(details + "/Close");
+  EXPECT_FALSE(replay.playing());
+  EXPECT_TRUE(cue().lit().empty());
+}
+
+TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
+  host_.app().language = SystemLanguage::Japanese;
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
+  OpenPractice(2);
+  path_.Press(LessonPathDriver::PracticePath(2) + "/FinishButton");
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
+  path_.PlayTest(2, 3);
+  const std::string result = LessonPathDriver::TestPath(2) + "/ResultWindow";
+  EXPECT_EQ(host_.Text(result + "/CountText"), "9もん せいかい");
+  host_.Tap(result + "/Slot4");
+  EXPECT_TRUE(host_.IsShown(result + "/Details/ShowMeButton"));
+  EXPECT_EQ(host_.Text(result + "/Details/ShowMeButton"), "やってみせて");
+}
+
+TEST_F(BeadCoachFlowTest, ATryItPageShowsTheBeadsToALearnerWhoWaits) {
+  for (int before = 0; before < 2; ++before) store().SetTestFinished(before);
+  host_.Restart();
+  host_.Step();
+  path_.OpenLesson(2);
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/LessonButton");
+  const std::string pages = path_.PagesPath(2);
+  // The third page asks for 2, then 4 added.
+  path_.Press(pages + "/NextButton");
+  path_.Press(pages + "/NextButton");
+  const TryItCoach& coach = *host_.Object(pages + "/Page2/TryIt").GetComponent<TryItCoach>();
+  ASSERT_EQ(coach.Rows, (std::vector<int32_t>{2, 4}));
+  EXPECT_FALSE(coach.lighting()) << "a learner first tries alone";
+  host_.Step(static_cast<int>(TryItCoach::kPatienceSeconds * 60) + 2);
+  ASSERT_TRUE(coach.lighting());
+  ASSERT_EQ(cue().lit().size(), 1u);
+  EXPECT_EQ(cue().lit()[0].count, 2) << "set 2 first";
+  for (int move = 0; move < 5 && !cue().lit().empty(); ++move) {
+    MakeLitMove();
+    host_.Step(2);
+  }
+  EXPECT_EQ(path_.board().Value(), 6);
+  EXPECT_TRUE(cue().lit().empty());
+  // Leaving the page puts the light out.
+  path_.board().SetValue(0);
+  path_.Press(pages + "/NextButton");
+  EXPECT_TRUE(cue().lit().empty());
+}
+
+}  // namespace
+}  // namespace zorvella

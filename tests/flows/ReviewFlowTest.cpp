@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coach/Technique.h"
+#include "core/ApplicationData.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "lessons/LearnerProgress.h"
+#include "lessons/ReviewProblem.h"
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+using coach::IndexOf;
+using coach::TechniqueGroup;
+
+constexpr const char* kReview = "Drills/Review";
+
+// Whether `set` holds a friend of 10 (plain or with the 5bead).
+bool HasTensFriend(const coach::TechniqueSet& set) {
+  for (const coach::Technique& technique : coach::Techniques()) {
+    if (set[IndexOf(technique.id)] && technique.group == TechniqueGroup::FriendsOf10) return true;
+  }
+  return false;
+}
+
+double KnownOfTens(LearnerProgress& progress) {
+  double total = 0.0;
+  for (const coach::Technique& technique : coach::Techniques()) {
+    if (technique.group == TechniqueGroup::FriendsOf10) {
+      total += progress.Book().model().Of(technique.id).known;
+    }
+  }
+  return total;
+}
+
+class ReviewFlowTest : public ::testing::Test {
+ protected:
+  ReviewFlowTest() : host_(BuildApplicationScene), path_(host_) {
+    Random::InitState(1919);
+    host_.Step();
+  }
+
+  LearnerProgress& progress() {
+    return *host_.Object("LearnerProgress").GetComponent<LearnerProgress>();
+  }
+  std::string FileText(const char* file) {
+    std::string text;
+    host_.files().ReadFile(host_.dataDir() + file, text);
+    return text;
+  }
+
+  HeadlessHost host_;
+  LessonPathDriver path_;
+};
+
+TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsweredRight) {
+  EXPECT_FALSE(host_.IsShown("Title/ReviewButton")) << "nothing to review before lesson 2";
+  for (int lesson = 0; lesson < 4; ++lesson) {
+    path_.OpenLesson(lesson);
+    path_.CompleteLesson(lesson);
+    path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/BackButton");
+    // The first pass of lesson 3's test asks for a store review instead of the title.
+    if (host_.IsShown("RateDialog")) path_.Press("RateDialog/Card/BackButton");
+    EXPECT_EQ(host_.IsShown("Title/ReviewButton"), lesson >= 1) << "after lesson " << lesson + 1;
+  }
+
+  // Lesson 5's practice, every answer wrong: each problem carries and borrows with a friend of 10.
+  path_.OpenLesson(4);
+  path_.ReadExplanation(4);
+  path_.Press(LessonPathDriver::LessonPath(4) + "/Menu/PracticeButton");
+  path_.PlayPractice(4, 0);
+  for (int i = 0; i < 2; ++i) {
+    path_.Press(LessonPathDriver::PracticePath(4) + "/RetryWrongButton");
+    path_.AnswerSeries(LessonPathDriver::PracticePath(4), 1, 0);
+  }
+  path_.Press(LessonPathDriver::PracticePath(4) + "/RetryNewButton");
+  path_.AnswerSeries(LessonPathDriver::PracticePath(4), 5, 0);
+  for (int i = 0; i < 5; ++i) {
+    path_.Press(LessonPathDriver::PracticePath(4) + "/RetryNewButton");
+    for (int n = 0; n < 5; ++n) path_.Answer(LessonPathDriver::PracticePath(4), false);
+    host_.Step(600);
+  }
+  path_.Press(LessonPathDriver::PracticePath(4) + "/FinishButton");
+  path_.Press(LessonPathDriver::LessonPath(4) + "/Menu/BackButton");
+  const std::string lessonsBefore = FileText(ApplicationData::LESSON_LIST_FILE);
+  const double tensBefore = KnownOfTens(progress());
+
+  path_.Press("Title/ReviewButton");
+  ASSERT_TRUE(host_.IsShown(kReview));
+  path_.Press(std::string(kReview) + "/StartButton");
+  // The review aims at the few least known techniques: the missed friends of 10 among them,
+  // beside any technique of the open lessons that no problem has asked yet.
+  int tens = 0;
+  for (int n = 0; n < 5; ++n) {
+    const auto& problem = dynamic_cast<const ReviewProblem&>(path_.CurrentProblem(kReview));
+    EXPECT_TRUE(problem.Trained().any()) << "review problem " << n;
+    tens += HasTensFriend(problem.Trained());
+    path_.Answer(kReview, true);
+  }
+  EXPECT_GE(tens, 3);
+  host_.Step(600);
+  const std::string note = host_.Text(std::string(kReview) + "/ResultWindow/NoticeText");
+  EXPECT_NE(note.find("Trained:\nFriends of 10: "), std::string::npos) << note;
+  EXPECT_GT(KnownOfTens(progress()), tensBefore) << "the bars fill";
+  EXPECT_EQ(FileText(ApplicationData::LESSON_LIST_FILE), lessonsBefore)
+      << "a review counts toward no lesson";
+
+  const coach::MasteryModel model = progress().Book().model();
+  const Progress record = progress().Book().record();
+  path_.Press(std::string(kReview) + "/FinishButton");
+  EXPECT_TRUE(host_.IsShown("Title"));
+  host_.Restart();
+  host_.Step();
+  EXPECT_EQ(progress().Book().record(), record) << "the progress survives a restart";
+  EXPECT_EQ(progress().Book().model().AnswerCount(), model.AnswerCount());
+  int answered = 0;
+  for (const DayProgress& day : record.days) answered += day.problems;
+  // Four lessons of five series and a test, then lesson 5's series and retries and the review.
+  EXPECT_EQ(answered, 4 * (5 * 5 + 10) + 5 + 2 + 5 + 25 + 5);
+  for (const LogEntry& entry : host_.log()) {
+    EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+  }
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -269,7 +269,7 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
       {"Review", "ふくしゅう", "Review",
        "にがてな わざの "
        "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|い}れて、\n"
-       "「こたえる」をおしましょう。\n\nわからないときは\n「ヒント」をおしてね。",
+       "「こたえる」をおしましょう。\nわからないときは\n「ヒント」をおしてね。",
        "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
        "abacus\nand press Answer.\n\nStuck? Press Hint.",
        kReviewPanel},

@@ -8,6 +8,7 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "platform/Scene.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
 #include "services/Admob.h"
@@ -53,6 +54,7 @@ void TimeAtack::BeginRun(bool retry) {
 
 void TimeAtack::Update(float dt) {
   if (isStartWaiting) {
+    scene().KeepStepping();  // the next number is due within the second
     waittime -= dt;
     // Truncated toward zero, plus one: the user sees 3, 2, 1.
     RequireComponent<TextLabel>(WaitReadyText, "WaitReadyText")

@@ -22,11 +22,13 @@ after(async () => {
   server?.stop();
 });
 
-// Resolves once the page's animation-frame loop has stopped (at once if it is not running).
+// Resolves once the page's animation-frame loop has stopped (at once if it is not running);
+// a loop still running after 10 s fails the test rather than hanging it.
 function rested(page) {
-  return page.evaluate(() => new Promise((resolve) => {
-    if (!window.zorvella.looping) resolve();
-    else window.addEventListener("zorvellarest", () => resolve(), { once: true });
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    if (!window.zorvella.looping) return resolve();
+    window.addEventListener("zorvellarest", () => resolve(), { once: true });
+    setTimeout(() => reject(new Error("the animation-frame loop never rested")), 10000);
   }));
 }
 

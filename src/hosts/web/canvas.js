@@ -6,9 +6,9 @@
 // A frame drawn only where it changed goes, when that area is small, to a small canvas laid
 // over the page's canvas (the layer) instead of into it: the browser then hands only that
 // small bitmap to the screen each frame of a drag, and the full-screen canvas with everything
-// that stays still is left as it is. The layer covers every area drawn into it since it was
-// placed; an area outside it grows it while it stays small, and otherwise the page's canvas
-// is drawn again over both and the layer is put away.
+// that stays still is left as it is. The layer is placed over the first such area with room
+// above and below it, and takes every later area that lies within it; an area outside it is
+// drawn into the page's canvas over both, and the layer is put away until the next one.
 Module.zvCanvas = (function (canvas) {
   const kReferenceWidth = 720;
   const kReferenceHeight = 1280;
@@ -80,18 +80,27 @@ Module.zvCanvas = (function (canvas) {
 
   const inside = (a, b) => a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3];
   const union = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+  // The area with its own height added above and below it, within the canvas.
+  const padded = (a) => [a[0], Math.max(0, 2 * a[1] - a[3]), a[2], Math.min(canvas.height, 2 * a[3] - a[1])];
   const pixels = (a) => (a[2] - a[0]) * (a[3] - a[1]);
 
   // Chooses where a frame drawn in part goes, and the area to draw there: into the layer when
-  // it holds the area or can grow to, else into the canvas, over the layer's area too.
+  // it holds the area; when there is no layer, into a new one placed over the area with room
+  // above and below for the bead to go on moving (placing costs a new bitmap and a layout);
+  // otherwise into the canvas, over the layer's area too, which puts the layer away.
   function target(area) {
     if (layer.area && inside(area, layer.area)) return { context: layer.g, area, placed: false };
-    const wanted = onCssPixels(layer.area ? union(area, layer.area) : area);
-    if (pixels(wanted) <= kLayerShare * canvas.width * canvas.height) {
-      // A resized canvas is blank: the layer's whole area is drawn.
-      placeLayer(wanted);
-      return { context: layer.g, area: wanted, placed: true };
+    const limit = kLayerShare * canvas.width * canvas.height;
+    if (!layer.area) {
+      for (const placed of [onCssPixels(padded(area)), onCssPixels(area)]) {
+        if (pixels(placed) > limit) continue;
+        // A resized canvas is blank: the layer's whole area is drawn.
+        placeLayer(placed);
+        return { context: layer.g, area: placed, placed: true };
+      }
+      return { context: screen, area, placed: false };
     }
+    const wanted = union(area, layer.area);
     hideLayer();
     return { context: screen, area: wanted, placed: false };
   }

@@ -1,6 +1,7 @@
 // Measures the browser page in Debian's Chromium as a phone (390 x 844, three device pixels per
 // CSS pixel, touch), each figure the median of several runs in fresh browser contexts:
-//   node bench/web_measure.mjs [runs] [--gpu]   (after scripts/web has built the page)
+//   node bench/web_measure.mjs [runs] [--gpu] [--throttle N]   (after scripts/web has built the page)
+// --throttle N slows the page's CPU N times (Chromium's CPU throttling), as a slower phone's.
 // --gpu runs Chromium with SwiftShader's GPU, so the canvas is accelerated as on a phone;
 // without it the canvas is drawn in software on the main thread.
 // - navigation to a usable board: the first frame drawn and the pointer listeners attached;
@@ -26,6 +27,8 @@ const support = await import(path.resolve(here, "../tests/web/support.mjs"));
 const { Touches, launchBrowser, openPhone, pageFolder, settle, startServer, toPage } = support;
 const runs = Number(process.argv.find((arg) => /^\d+$/.test(arg)) || 5);
 const gpu = process.argv.includes("--gpu");
+const throttleAt = process.argv.indexOf("--throttle");
+const throttle = throttleAt >= 0 ? Number(process.argv[throttleAt + 1]) : 1;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -84,6 +87,7 @@ async function measureOnce(browser, url) {
   const { context, page } = await openPhone(browser, null);
   try {
     const cdp = await context.newCDPSession(page);
+    if (throttle > 1) await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
     await cdp.send("Performance.enable");
     await cdp.send("Network.enable");
     let rawBytes = 0;
@@ -140,8 +144,11 @@ async function measureOnce(browser, url) {
     const dragSteps = await page.evaluate(() => window.zorvella.stepTimes());
     const intervals = await page.evaluate(() => window.zorvella.frameIntervals?.() ?? [0]);
 
-    // Idle: once the loop has stopped, five quiet seconds.
-    await page.waitForTimeout(2500);
+    // Idle: once the loop has stopped, five quiet seconds. (Builds of the page from before the
+    // loop said so ran on for 2 s.)
+    await page.evaluate(() => window.zorvella.looping === undefined
+      ? new Promise((resolve) => setTimeout(resolve, 2500))
+      : window.zorvella.looping && new Promise((resolve) => window.addEventListener("zorvellarest", resolve, { once: true })));
     const idleFramesBefore = await page.evaluate(() => window.zorvella.animationFrames());
     const idleBefore = await taskMilliseconds(cdp);
     await page.waitForTimeout(5000);
@@ -195,7 +202,7 @@ try {
     await context.close();
     return { usedSize, totalSize, wasm };
   })();
-  console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}; load average ${os.loadavg().map((load) => load.toFixed(1)).join(" ")} on ${os.cpus().length} processors`);
+  console.log(`runs: ${runs} (medians), canvas ${gpu ? "on SwiftShader's GPU" : "in software"}${throttle > 1 ? `, CPU throttled ${throttle}x` : ""}; load average ${os.loadavg().map((load) => load.toFixed(1)).join(" ")} on ${os.cpus().length} processors`);
   console.log(`navigation to usable board: ${ms(of("usable"))} (runs ${range("usable")} ms; module compiled and ready at ${ms(of("moduleReady"))}, scene built in ${ms(of("sceneBuilt"))}, first frame in ${ms(of("firstFrame"))})`);
   console.log(`first load transferred: ${kb(of("rawBytes"))} raw`);
   console.log(`wasm + js: ${kb(sum(code, "raw"))} raw, ${kb(sum(code, "gzip"))} gzip`);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/FadeGroup.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace zorvella {
@@ -35,6 +36,7 @@ void TimedFade::FadeOut(SceneObject* window) {
 void TimedFade::Step(SceneObject* window, float dt) {
   if (!isChanging) return;
   FadeGroup& group = GroupOf(window);
+  window->scene().KeepStepping();
   timeTmp += dt;
   const float t = timeTmp / windowChangeTime;
   if (isWindowEnabled) {

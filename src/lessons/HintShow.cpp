@@ -3,6 +3,7 @@
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "platform/FadeGroup.h"
+#include "platform/Scene.h"
 
 namespace zorvella {
 
@@ -21,6 +22,7 @@ void HintShow::ShowHint(std::string_view text, float seconds) {
 
 void HintShow::Update(float dt) {
   if (!isProcessing) return;
+  scene().KeepStepping();  // the bubble closes on its own, after a still stretch
   deltaTime += dt;
   const float e = deltaTime;
   FadeGroup& bubble = RequireComponent<FadeGroup>(HintImage, "HintImage");

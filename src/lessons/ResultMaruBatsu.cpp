@@ -4,6 +4,7 @@
 #include "core/SceneTexts.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
+#include "platform/Scene.h"
 
 namespace zorvella {
 namespace {
@@ -48,6 +49,7 @@ void ResultMaruBatsu::Begin(float correctAlpha, float batsuAlpha, float seconds)
 
 void ResultMaruBatsu::Update(float dt) {
   if (!isProcessing) return;
+  scene().KeepStepping();
   deltaTime += dt;
   // A zero drawing time draws the mark full at once.
   float fill = animationTime > 0.0f ? deltaTime / animationTime : 2.0f;

@@ -127,6 +127,7 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   camera_.SetScreenSize(input.screenSize);
   frameText_ = input.text;
 
+  keepStepping_ = false;
   routines_->BeginFrame();
   touches_->Update(input.pointers);
   // Only a component attached, an object switched on or one moved can leave something to
@@ -147,6 +148,8 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   frameText_ = {};
   return drawList_;
 }
+
+bool Scene::wantsNextStep() const { return keepStepping_ || routines_->count() > 0; }
 
 void Scene::StartBelow(SceneObject& object) {
   if (!object.active_) return;

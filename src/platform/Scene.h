@@ -74,6 +74,14 @@ class Scene {
   // Queues `object` and its subtree for removal at the end of the frame.
   void Destroy(SceneObject& object);
 
+  // Asks for the next frame step even when this one draws what the last one drew: something
+  // runs on the clock unseen (a countdown between its numbers, a caret between blinks), and a
+  // host that rests while nothing changes must not stop it. Called from an Update, each frame.
+  void KeepStepping() { keepStepping_ = true; }
+  // Whether the last frame step asked for the next one: KeepStepping, or a routine waiting to
+  // be resumed.
+  bool wantsNextStep() const;
+
   // Runs `routine` up to its first co_await now, then resumes it once per frame step (after the
   // Updates), from the next frame step on, until it finishes.
   void StartRoutine(Routine routine);
@@ -141,6 +149,7 @@ class Scene {
   std::vector<SceneObject*> destroyBatch_;
   std::span<const TextSample> frameText_;
   bool inFrame_ = false;
+  bool keepStepping_ = false;
   // Something may be waiting for its Start (see Frame).
   bool startPending_ = true;
   // Counts the objects switched off or moved to another parent: while it stays as it was when

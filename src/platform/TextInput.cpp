@@ -75,6 +75,7 @@ void TextInput::Append(std::string_view text) {
 
 void TextInput::Update(float dt) {
   if (!focused_) return;
+  scene().KeepStepping();  // the caret blinks
   caretTime_ += dt;
   if (caretTime_ >= 2.0f * kCaretBlinkSeconds) caretTime_ -= 2.0f * kCaretBlinkSeconds;
   // A finger landing anywhere but here ends the editing, as tapping outside a field does.

@@ -8,8 +8,9 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "platform/SoundService.h"
 #include "lessons/LearnerProgress.h"
+#include "platform/Scene.h"
+#include "platform/SoundService.h"
 #include "platform/TextLabel.h"
 #include "problems/TimeAtackProblem.h"
 #include "services/Admob.h"
@@ -57,6 +58,7 @@ void TimeAtack::BeginRun(bool retry) {
 
 void TimeAtack::Update(float dt) {
   if (isStartWaiting) {
+    scene().KeepStepping();  // the next number is due within the second
     waittime -= dt;
     // Truncated toward zero, plus one: the user sees 3, 2, 1.
     const auto shown = static_cast<int32_t>(std::trunc(waittime)) + 1;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/SceneRefs.h"
+#include "platform/Scene.h"
 #include "platform/TextLabel.h"
 
 namespace zorvella {
@@ -35,6 +36,8 @@ void Timer::StartTimer() {
 
 void Timer::Update(float dt) {
   if (!_isTimerStarted) return;
+  // Two frames within one hundredth of a second show the same time: the clock runs on.
+  scene().KeepStepping();
   _timetmp += static_cast<double>(dt);
   _time10ms = static_cast<int32_t>(_timetmp * 100.0);
   if (_timetmp > kLongestRunSeconds) {

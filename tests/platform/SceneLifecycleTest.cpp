@@ -10,6 +10,7 @@
 
 #include "EngineProbe.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/Routine.h"
 
 namespace zorvella {
 namespace {
@@ -51,6 +52,27 @@ TEST_F(SceneLifecycleTest, StartRunsOnceBeforeTheFirstUpdateAndUpdatesGoDepthFir
   EXPECT_EQ(journal_, (Journal{"A:Start", "B:Start", "C:Start", "D:Start",      //
                                "A:Update", "B:Update", "C:Update", "D:Update",  //
                                "A:Update", "B:Update", "C:Update", "D:Update"}));
+}
+
+Routine WaitFrames(int frames) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame{};
+}
+
+// A host that rests while nothing changes on the screen asks whether something runs unseen.
+TEST_F(SceneLifecycleTest, TheSceneWantsTheNextStepWhileAnUpdateKeepsItSteppingOrARoutineWaits) {
+  host_.Step();
+  EXPECT_FALSE(host_.scene().wantsNextStep());
+  probe("A/B").onUpdate = [](Probe& self, float) { self.scene().KeepStepping(); };
+  host_.Step();
+  EXPECT_TRUE(host_.scene().wantsNextStep());
+  probe("A/B").onUpdate = nullptr;
+  host_.Step();
+  EXPECT_FALSE(host_.scene().wantsNextStep()) << "asked for one frame step at a time";
+  host_.scene().StartRoutine(WaitFrames(2));
+  for (const bool waiting : {true, false}) {  // resumed at the first step, done at the second
+    host_.Step();
+    EXPECT_EQ(host_.scene().wantsNextStep(), waiting);
+  }
 }
 
 TEST_F(SceneLifecycleTest, AnObjectActivatedLaterStartsBeforeItsFirstUpdate) {

@@ -36,6 +36,21 @@ TEST_F(TimeAtackRunTest, TheCountdownShowsTheTruncatedTimeLeftPlusOneAndEndsBelo
   }
 }
 
+// The browser's loop rests once a frame draws what the last one drew; the countdown holds each
+// number for a second and the stopwatch may show one hundredth over two frames, so both ask
+// for the next step.
+TEST_F(TimeAtackRunTest, TheCountdownAndTheStopwatchKeepTheSceneSteppingWhileTheyRun) {
+  OpenTimeAttack();
+  host->Step(60);
+  EXPECT_FALSE(host->scene().wantsNextStep()) << "the menu at rest";
+  run().StartTimeAttack(0);
+  host->Step();
+  EXPECT_TRUE(host->scene().wantsNextStep()) << "the countdown";
+  host->Step(200);
+  ASSERT_EQ(run().NowProblem(), 0);
+  EXPECT_TRUE(host->scene().wantsNextStep()) << "the stopwatch";
+}
+
 TEST_F(TimeAtackRunTest, TheEndOfTheCountdownShowsTheFirstProblemTheAnswerButtonAndTheStopwatch) {
   StartRun(0);
   EXPECT_FALSE(Shown(std::string(kRun) + "/WaitReady"));

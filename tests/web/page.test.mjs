@@ -22,6 +22,16 @@ after(async () => {
   server?.stop();
 });
 
+// Resolves once the page's animation-frame loop has stopped (at once if it is not running);
+// a loop still running after 10 s fails the test rather than hanging it.
+function rested(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    if (!window.zorvella.looping) return resolve();
+    window.addEventListener("zorvellarest", () => resolve(), { once: true });
+    setTimeout(() => reject(new Error("the animation-frame loop never rested")), 10000);
+  }));
+}
+
 async function board(page) {
   return String((await automate(page, "screen")).board);
 }
@@ -62,6 +72,27 @@ describe("the page on a phone", () => {
     }
   });
 
+  test("before its first frame the page asks only for what the first screen needs", async () => {
+    const { context, page } = await openPhone(browser, null);
+    try {
+      const asked = [];
+      context.on("request", (request) => asked.push(request));
+      await load(page, server.url);
+      // On the browser's clock: when each request started, and when the first frame was drawn.
+      const firstFrameAt = await page.evaluate(() => performance.timeOrigin + window.zorvella.usableAt());
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const startedAt = (request) => request.timing().startTime;
+      const path = (request) => new URL(request.url()).pathname;
+      await Promise.all(asked.map((request) => request.response()));
+      const before = asked.filter((request) => startedAt(request) <= firstFrameAt).map(path).sort();
+      assert.deepEqual(before, ["/", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm"]);
+      // The rest comes after it: the icon, and the service worker with every file for offline use.
+      assert.ok(asked.some((request) => path(request) === "/icon-192.png"), asked.map(path).join(" "));
+    } finally {
+      await context.close();
+    }
+  });
+
   test("a finger drags a bead, and two fingers move beads on two columns at once", async () => {
     const { context, page, errors } = await openPhone(browser, server.url);
     try {
@@ -78,10 +109,8 @@ describe("the page on a phone", () => {
   test("a frame drawn only where it changed equals the frame drawn whole", async () => {
     const { context, page } = await openPhone(browser, server.url);
     try {
-      const pixels = () => page.evaluate(() => {
-        const canvas = document.getElementById("zorvella");
-        return Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
-      });
+      // What the screen shows: the canvas, and the small layer of the moving beads over it.
+      const pixels = () => page.evaluate(() => Array.from(window.zorvella.shownPixels().data));
       const counts = () => page.evaluate(() => [window.zorvella.drawnFrames(), window.zorvella.partlyDrawnFrames()]);
       // Becoming visible again draws the next frame whole.
       const compareWithWhole = async (partly) => {
@@ -152,10 +181,10 @@ describe("the page on a phone", () => {
         const touches = await dragUp(page, [kUnits], { lift: false });
         await end(page, touches);
         await settle(page, 20);
+        // The bead lets go where the finger last was, as at a lift: moved far enough, it counts.
         // The engine no longer follows that finger: a new drag on another column works alone.
         await dragUp(page, [2]);
-        const value = await board(page);
-        assert.match(value, /^10[01]$/);
+        assert.equal(await board(page), "101");
         assert.deepEqual(errors, []);
       } finally {
         await context.close();
@@ -261,13 +290,19 @@ describe("the page on a phone", () => {
   test("an idle page asks for no animation frames", async () => {
     const { context, page } = await openPhone(browser, server.url);
     try {
-      await page.waitForTimeout(2600);
+      // The loop rests at the first frame that draws nothing new: a few frames after the first.
+      await rested(page);
       const before = await page.evaluate(() => window.zorvella.animationFrames());
+      assert.ok(before <= 5, `${before} animation frames before the loop rested`);
       await page.waitForTimeout(1000);
       assert.equal(await page.evaluate(() => window.zorvella.animationFrames()), before);
-      // A touch starts the loop again.
+      // A touch starts the loop again, and once the bead has snapped it rests again.
       await dragUp(page, [kUnits]);
       assert.equal(await board(page), "1");
+      await rested(page);
+      const after = await page.evaluate(() => window.zorvella.animationFrames());
+      await page.waitForTimeout(500);
+      assert.equal(await page.evaluate(() => window.zorvella.animationFrames()), after);
     } finally {
       await context.close();
     }

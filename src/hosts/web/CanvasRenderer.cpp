@@ -18,6 +18,9 @@ EM_JS(void, CanvasBegin,
       (float scale, float offsetX, float offsetY, float left, float bottom, float right,
        float top),
       { Module.zvCanvas.begin(scale, offsetX, offsetY, left, bottom, right, top); });
+// Four floats at `area`: the area being drawn (left, bottom, right, top in reference units),
+// which may have grown past the one asked for.
+EM_JS(void, CanvasDrawnArea, (float* area), { Module.zvCanvas.drawnArea(HEAPF32, area >> 2); });
 EM_JS(void, CanvasEnd, (), { Module.zvCanvas.end(); });
 EM_JS(void, CanvasRect,
       (int kind, float cx, float cy, float w, float h, float radius, float r, float g, float b,
@@ -88,6 +91,10 @@ void CanvasRenderer::Draw(const DrawList& list, const ScreenMapping& map, const 
     const Vector2 half = clip.size * 0.5f;
     CanvasBegin(map.scale, map.offset.x, map.offset.y, clip.center.x - half.x,
                 clip.center.y - half.y, clip.center.x + half.x, clip.center.y + half.y);
+    float drawn[4];
+    CanvasDrawnArea(drawn);
+    clip = {{(drawn[0] + drawn[2]) * 0.5f, (drawn[1] + drawn[3]) * 0.5f},
+            {drawn[2] - drawn[0] + 2.0f * kEdge, drawn[3] - drawn[1] + 2.0f * kEdge}};
   } else {
     CanvasBegin(map.scale, map.offset.x, map.offset.y, 0.0f, 0.0f, 0.0f, 0.0f);
   }

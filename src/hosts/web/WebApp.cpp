@@ -7,9 +7,8 @@
 namespace zorvella {
 namespace {
 
-// Frames keep coming this long after the last visible change, so that anything the scene
-// finishes over a few quiet frames (a snap, a fade's last step) still lands.
-constexpr double kIdleAfterMilliseconds = 2000.0;
+// The step of a first frame, and of the first after a rest: the time the loop rested is not
+// time that a fade or a countdown started by the waking touch has run.
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
 // clang-format off
@@ -69,23 +68,23 @@ void WebApp::Invalidate(bool fontsChanged) {
 }
 
 bool WebApp::Frame(double nowMilliseconds) {
-  const float dt = lastFrame_ < 0.0 ? kFirstFrameSeconds
-                                    : static_cast<float>((nowMilliseconds - lastFrame_) / 1000.0);
+  const float dt =
+      resting_ ? kFirstFrameSeconds : static_cast<float>((nowMilliseconds - lastFrame_) / 1000.0);
   lastFrame_ = nowMilliseconds;
   const bool hadInput = !input_.samples().empty();
   FrameInput frame;
   frame.pointers = input_.samples();
-  Present(frame, dt, nowMilliseconds);
+  const bool changed = Present(frame, dt);
   input_.Clear();
-  return hadInput || input_.anyDown() || nowMilliseconds - lastChange_ < kIdleAfterMilliseconds;
+  // The loop rests from the first frame that drew nothing new, unless a finger is down or
+  // the scene runs on the clock.
+  resting_ = !changed && !hadInput && !input_.anyDown() && !scene_->wantsNextStep();
+  return !resting_;
 }
 
-void WebApp::Step(const FrameInput& input, float dt) {
-  // Stamped with the page's clock, so the loop goes on for a while after a scripted change.
-  Present(input, dt, emscripten_get_now());
-}
+void WebApp::Step(const FrameInput& input, float dt) { Present(input, dt); }
 
-bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
+bool WebApp::Present(FrameInput input, float dt) {
   input.screenSize = screenSize_;
   const DrawList& list = scene_->Frame(input, dt);
   const ScreenMapping map = ScreenMapping::FromCamera(scene_->camera());
@@ -95,7 +94,6 @@ bool WebApp::Present(FrameInput input, float dt, double nowMilliseconds) {
     map_ = map;
     renderer_.Draw(list, map, snapshot_.ChangedArea(list, area, textBounds_) ? &area : nullptr);
     snapshot_.Take(list);
-    lastChange_ = nowMilliseconds;
   }
   overlay_.Sync(scene_->root(), map);
   TellIfNothingIsSaved();

@@ -19,9 +19,9 @@ namespace zorvella {
 
 // The application in a page: the browser's services, the real scene built and awoken on them,
 // and the frame step that the page's animation-frame loop calls. A frame is drawn only when its
-// draw list differs from the last one drawn, and the page is told to stop asking for frames
-// once nothing has changed for a while and no finger is down; input, a resize or the page
-// becoming visible again starts the loop anew.
+// draw list differs from the last one drawn, and the page is told to stop asking for frames at
+// the first frame that drew nothing new while no finger is down and nothing in the scene runs
+// on the clock; input, a resize or the page becoming visible again starts the loop anew.
 class WebApp {
  public:
   explicit WebApp(SystemLanguage language);
@@ -46,7 +46,7 @@ class WebApp {
  private:
   void Build();
   // Steps and draws a frame if it changed; whether it changed.
-  bool Present(FrameInput input, float dt, double nowMilliseconds);
+  bool Present(FrameInput input, float dt);
   void TellIfNothingIsSaved();
 
   WebLog log_;
@@ -66,7 +66,8 @@ class WebApp {
   TextInputOverlay overlay_;
   Vector2 screenSize_{Camera::kReferenceWidth, Camera::kReferenceHeight};
   double lastFrame_ = -1.0;
-  double lastChange_ = 0.0;
+  // The last frame asked for no other: the loop stopped, or has not run yet.
+  bool resting_ = true;
   bool toldNothingIsSaved_ = false;
 };
 

@@ -2,6 +2,13 @@
 // EM_JS). Shapes are drawn in reference units, origin bottom-left and y up, through one
 // transform; texts in canvas pixels. Included in the module with --pre-js, so `Module` is the
 // module being created and Module.zvCanvasElement the page's canvas.
+//
+// A frame drawn only where it changed goes, when that area is small, to a small canvas laid
+// over the page's canvas (the layer) instead of into it: the browser then hands only that
+// small bitmap to the screen each frame of a drag, and the full-screen canvas with everything
+// that stays still is left as it is. The layer is placed over the first such area with room
+// above and below it, and takes every later area that lies within it; an area outside it is
+// drawn into the page's canvas over both, and the layer is put away until the next one.
 Module.zvCanvas = (function (canvas) {
   const kReferenceWidth = 720;
   const kReferenceHeight = 1280;
@@ -9,12 +16,94 @@ Module.zvCanvas = (function (canvas) {
   const kBackground = "rgb(245,241,232)";
   const kFontStack =
     '"Zorvella JP", "Noto Sans CJK JP", "Noto Sans JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", Meiryo, sans-serif';
-  const g = canvas.getContext("2d", { alpha: false });
+  // The largest layer, as a share of the canvas's pixels: a bead column's travel, or two.
+  const kLayerShare = 0.2;
+  const screen = canvas.getContext("2d", { alpha: false });
+  const layer = makeLayer();
+  // The context being drawn into, and where its top-left corner lies in canvas pixels.
+  let g = screen;
+  let originX = 0;
+  let originY = 0;
   let reference = [1, 0, 0, -1, 0, 0];
   let clip = [0, 0, 0, 0];
+  // The area being drawn in reference units: left, bottom, right, top.
+  let drawn = [0, 0, 0, 0];
   // Setting a font parses it: it is set only when it changes.
   let font = "";
   const colours = new Map();
+
+  // The layer's canvas is made when the page's is, and sized and shown only once used; it lets
+  // every touch through to the page's canvas beneath.
+  function makeLayer() {
+    const element = canvas.ownerDocument.createElement("canvas");
+    element.style.cssText = "position:fixed;display:none;pointer-events:none;touch-action:none";
+    element.setAttribute("aria-hidden", "true");
+    canvas.after(element);
+    return { element, g: element.getContext("2d", { alpha: false }), area: null };
+  }
+
+  function hideLayer() {
+    if (!layer.area) return;
+    layer.area = null;
+    layer.element.style.display = "none";
+  }
+
+  // Sizes and places the layer over `area` of the canvas (x0, y0, x1, y1 in whole pixels).
+  function placeLayer(area) {
+    const x0 = area[0];
+    const y0 = area[1];
+    const x1 = area[2];
+    const y1 = area[3];
+    const box = canvas.getBoundingClientRect();
+    const cssPerPixel = box.width / canvas.width;
+    const element = layer.element;
+    element.width = x1 - x0;
+    element.height = y1 - y0;
+    element.style.left = box.left + x0 * cssPerPixel + "px";
+    element.style.top = box.top + y0 * cssPerPixel + "px";
+    element.style.width = (x1 - x0) * cssPerPixel + "px";
+    element.style.height = (y1 - y0) * cssPerPixel + "px";
+    element.style.display = "block";
+    layer.area = area;
+  }
+
+  // The area grown to whole CSS pixels where a CSS pixel is a whole number of canvas pixels:
+  // a layer placed between the screen's pixels would be resampled, and blur its edges.
+  function onCssPixels(area) {
+    const cssWidth = canvas.getBoundingClientRect().width;
+    const perCss = Math.round(canvas.width / cssWidth);
+    if (perCss <= 1 || Math.abs(perCss * cssWidth - canvas.width) > 0.5) return area;
+    const down = (v) => Math.floor(v / perCss) * perCss;
+    const up = (v, limit) => Math.min(Math.ceil(v / perCss) * perCss, limit);
+    return [down(area[0]), down(area[1]), up(area[2], canvas.width), up(area[3], canvas.height)];
+  }
+
+  const inside = (a, b) => a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3];
+  const union = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+  // The area with its own height added above and below it, within the canvas.
+  const padded = (a) => [a[0], Math.max(0, 2 * a[1] - a[3]), a[2], Math.min(canvas.height, 2 * a[3] - a[1])];
+  const pixels = (a) => (a[2] - a[0]) * (a[3] - a[1]);
+
+  // Chooses where a frame drawn in part goes, and the area to draw there: into the layer when
+  // it holds the area; when there is no layer, into a new one placed over the area with room
+  // above and below for the bead to go on moving (placing costs a new bitmap and a layout);
+  // otherwise into the canvas, over the layer's area too, which puts the layer away.
+  function target(area) {
+    if (layer.area && inside(area, layer.area)) return { context: layer.g, area, placed: false };
+    const limit = kLayerShare * canvas.width * canvas.height;
+    if (!layer.area) {
+      for (const placed of [onCssPixels(padded(area)), onCssPixels(area)]) {
+        if (pixels(placed) > limit) continue;
+        // A resized canvas is blank: the layer's whole area is drawn.
+        placeLayer(placed);
+        return { context: layer.g, area: placed, placed: true };
+      }
+      return { context: screen, area, placed: false };
+    }
+    const wanted = union(area, layer.area);
+    hideLayer();
+    return { context: screen, area: wanted, placed: false };
+  }
 
   function useFont(pixelSize) {
     const wanted = pixelSize + "px " + kFontStack;
@@ -56,19 +145,46 @@ Module.zvCanvas = (function (canvas) {
     begin(scale, offsetX, offsetY, left, bottom, right, top) {
       const w = canvas.width;
       const h = canvas.height;
-      g.setTransform(1, 0, 0, 1, 0, 0);
-      g.globalAlpha = 1;
-      let x0 = offsetX;
-      let y0 = h - (offsetY + kReferenceHeight * scale);
-      let x1 = offsetX + kReferenceWidth * scale;
-      let y1 = h - offsetY;
+      // The board, in canvas pixels.
+      const board = [offsetX, h - (offsetY + kReferenceHeight * scale), offsetX + kReferenceWidth * scale, h - offsetY];
+      // Written without destructuring, which the module's minifier does not take.
+      let x0 = board[0];
+      let y0 = board[1];
+      let x1 = board[2];
+      let y1 = board[3];
+      g = screen;
+      originX = 0;
+      originY = 0;
       if (right > left) {
         this.partialFrames++;
-        x0 = Math.max(x0, Math.floor(offsetX + left * scale));
-        x1 = Math.min(x1, Math.ceil(offsetX + right * scale));
-        y0 = Math.max(y0, Math.floor(h - (offsetY + top * scale)));
-        y1 = Math.min(y1, Math.ceil(h - (offsetY + bottom * scale)));
+        const area = [
+          Math.max(Math.floor(x0), Math.floor(offsetX + left * scale)),
+          Math.max(Math.floor(y0), Math.floor(h - (offsetY + top * scale))),
+          Math.min(Math.ceil(x1), Math.ceil(offsetX + right * scale)),
+          Math.min(Math.ceil(y1), Math.ceil(h - (offsetY + bottom * scale))),
+        ];
+        const chosen = area[2] > area[0] && area[3] > area[1] ? target(area) : { context: screen, area, placed: false };
+        g = chosen.context;
+        if (g === layer.g) {
+          originX = layer.area[0];
+          originY = layer.area[1];
+        }
+        g.setTransform(1, 0, 0, 1, -originX, -originY);
+        g.globalAlpha = 1;
+        // A layer just placed is blank: where it reaches past the board, it shows the bars.
+        if (chosen.placed) {
+          g.fillStyle = kLetterbox;
+          g.fillRect(originX, originY, layer.element.width, layer.element.height);
+        }
+        // The board's part of the area, to the board's own edges as a whole frame has them.
+        x0 = Math.max(chosen.area[0], board[0]);
+        y0 = Math.max(chosen.area[1], board[1]);
+        x1 = Math.min(chosen.area[2], board[2]);
+        y1 = Math.min(chosen.area[3], board[3]);
       } else {
+        hideLayer();
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.globalAlpha = 1;
         // Only the bars around the board: filling the whole canvas first would cost a second
         // fill of every board pixel. They reach into the board's edge pixels, so that its
         // background's edge blends with them as over a filled canvas.
@@ -85,16 +201,26 @@ Module.zvCanvas = (function (canvas) {
       g.rect(x0, y0, x1 - x0, y1 - y0);
       g.clip();
       clip = [x0, y0, x1, y1];
+      // The same area in reference units, for the shapes' culling.
+      drawn = [(x0 - offsetX) / scale, (h - offsetY - y1) / scale, (x1 - offsetX) / scale, (h - offsetY - y0) / scale];
       font = "";
-      reference = [scale, 0, 0, -scale, offsetX, h - offsetY];
+      reference = [scale, 0, 0, -scale, offsetX - originX, h - offsetY - originY];
       g.setTransform(reference[0], 0, 0, reference[3], reference[4], reference[5]);
       this.drawnTexts = [];
       this.frames++;
+    },
+    // Writes the area being drawn, in reference units (left, bottom, right, top), at `at` in
+    // `heap`: it may be larger than the one asked for, when the layer grew to take it in.
+    drawnArea(heap, at) {
+      for (let i = 0; i < 4; i++) heap[at + i] = drawn[i];
     },
     end() {
       g.restore();
       font = "";
     },
+    // Where the layer lies over the canvas (x0, y0, x1, y1 in canvas pixels) and its canvas,
+    // or null while it is put away: what the screen shows is the canvas with it on top.
+    layer: () => (layer.area ? { area: layer.area.slice(), canvas: layer.element } : null),
     // kind: 0 rectangle, 1 rounded rectangle, 2 ellipse.
     rect(kind, cx, cy, w, h, radius, r, gr, b, a) {
       if (!(a > 0) || !(w > 0) || !(h > 0)) return;
@@ -166,7 +292,7 @@ Module.zvCanvas = (function (canvas) {
       this.drawnTexts.push(line);
       const half = pixelSize;
       if (x - half > clip[2] || x + width + half < clip[0] || y - half > clip[3] || y + half < clip[1]) return;
-      g.setTransform(1, 0, 0, 1, 0, 0);
+      g.setTransform(1, 0, 0, 1, -originX, -originY);
       useFont(pixelSize);
       g.textAlign = "left";
       g.textBaseline = "middle";

@@ -1,4 +1,4 @@
-// The entry points that the page's script calls (see web/page.js). The application is created
+// The entry points that the page's script calls (see page.js). The application is created
 // by zorvella_start once the page knows its language; every other call before that is ignored.
 #include <emscripten/emscripten.h>
 

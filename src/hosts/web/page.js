@@ -1,6 +1,7 @@
 // The page around the application: sizes the canvas to the screen, turns pointer events into
 // the engine's fingers, runs the animation-frame loop only while something moves, lays the
-// name field over the scene's text input, and registers the service worker for offline use.
+// name field over the scene's text input, and, once the first frame is up, names the icons and
+// the manifest and registers the service worker for offline use.
 "use strict";
 (function () {
   const canvas = document.getElementById("zorvella");
@@ -50,10 +51,12 @@
       frameIntervals.push(now - lastFrameAt);
     }
     lastFrameAt = -1;
-    if (document.hidden) return;
-    if (step(now)) {
+    if (!document.hidden && step(now)) {
       lastFrameAt = now;
       wake();
+    } else {
+      // The loop rests until input, a resize or the page showing again wakes it.
+      window.dispatchEvent(new Event("zorvellarest"));
     }
   }
 
@@ -222,6 +225,10 @@
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     partlyDrawnFrames: () => (app ? app.zvCanvas.partialFrames : 0),
     animationFrames: () => animationFrames,
+    // Whether the animation-frame loop runs; a "zorvellarest" event on window says it stopped.
+    get looping() {
+      return framePending;
+    },
     usableAt: () => usableAt,
     startTimes: () => ({ ...startTimes }),
     // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
@@ -241,6 +248,18 @@
     },
     memoryBytes: () => (app ? app.HEAPU8.length : 0),
     sound: () => (app ? app.zvSound.stats() : null),
+    // What the screen shows, the canvas with the layer of the last frame drawn in part on top,
+    // as one ImageData.
+    shownPixels() {
+      const shown = document.createElement("canvas");
+      shown.width = canvas.width;
+      shown.height = canvas.height;
+      const g = shown.getContext("2d");
+      g.drawImage(canvas, 0, 0);
+      const layer = app ? app.zvCanvas.layer() : null;
+      if (layer) g.drawImage(layer.canvas, layer.area[0], layer.area[1]);
+      return g.getImageData(0, 0, shown.width, shown.height);
+    },
   };
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {
@@ -277,11 +296,24 @@
     startTimes.frame = usableAt;
     wake();
     resolveReady();
+    afterFirstFrame();
   });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("zorvella: offline use unavailable: " + e));
-    });
+  // What the first screen does without: the icons, the manifest, and the service worker, which
+  // fetches the rest of the page's files for offline use. Asked for once the first frame has
+  // been shown, so that none of it comes before the board.
+  function afterFirstFrame() {
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      document.getElementById("icon").href = "icon-192.png";
+      for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-192.png"]]) {
+        const link = document.createElement("link");
+        link.rel = rel;
+        link.href = href;
+        document.head.append(link);
+      }
+      if ("serviceWorker" in navigator && location.protocol !== "file:") {
+        navigator.serviceWorker.register("sw.js").catch((e) => console.warn("zorvella: offline use unavailable: " + e));
+      }
+    }));
   }
 })();

@@ -66,7 +66,7 @@ describe("the page as a folder for a static server", () => {
     // What the page and its service worker name are the files as written.
     const index = readFileSync(path.join(dist, "index.html"), "utf8");
     const worker = readFileSync(path.join(dist, "sw.js"), "utf8");
-    for (const reference of [...index.matchAll(/(?:src|href)="([^"]+)"/g)].map((m) => m[1])) {
+    for (const reference of [...index.matchAll(/(?:src|href)="(?!data:)([^"]+)"/g)].map((m) => m[1])) {
       assert.ok(originals.includes(reference), `index.html names ${reference}, which is not there`);
     }
     const listed = JSON.parse(/const kFiles = (\[.*\]);/.exec(worker)[1]);
@@ -106,7 +106,11 @@ describe("the page as a folder for a static server", () => {
       // pass, and with no code but the page's files.
       const own = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
       assert.match(own, /default-src 'none'/);
-      assert.doesNotMatch(own, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:/);
+      // An image may be data: (the empty icon that stands in until the first frame); nothing
+      // that runs or styles may.
+      const ownButImages = own.replace(/img-src [^;]*;?/, "");
+      assert.doesNotMatch(ownButImages, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:/);
+      assert.doesNotMatch(own, /img-src[^;]*(\*|https?:)/);
       const blocked = await page.evaluate(() => {
         document.body.insertAdjacentHTML("beforeend", '<p style="color: red">x</p>');
         const script = document.createElement("script");

@@ -79,11 +79,13 @@ constexpr std::array<Technique, kTechniqueCount> kTechniques = {{
 }};
 
 constexpr std::array<TechniqueGroupInfo, kTechniqueGroupCount> kGroups = {{
-    {TechniqueGroup::Direct, 1, "珠をそのまま動かす", "Moving beads directly"},
-    {TechniqueGroup::FriendsOf5, 3, "5の友達", "Friends of 5"},
-    {TechniqueGroup::FriendsOf10, 5, "10の友達", "Friends of 10"},
-    {TechniqueGroup::TenWithFive, 6, "10の友達と五珠", "Friends of 10 with the 5bead"},
-    {TechniqueGroup::NextDigit, 7, "上の桁が動く", "When the next digit moves too"},
+    {TechniqueGroup::Direct, 1, "{珠|たま}をそのまま{動|うご}かす", "Moving beads directly"},
+    {TechniqueGroup::FriendsOf5, 3, "5の{友達|ともだち}", "Friends of 5"},
+    {TechniqueGroup::FriendsOf10, 5, "10の{友達|ともだち}", "Friends of 10"},
+    {TechniqueGroup::TenWithFive, 6, "10の{友達|ともだち}と{五珠|ごだま}",
+     "Friends of 10 with the 5bead"},
+    {TechniqueGroup::NextDigit, 7, "{上|うえ}の{桁|けた}が{動|うご}く",
+     "When the next digit moves too"},
 }};
 
 constexpr bool InIdOrder() {

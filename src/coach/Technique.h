@@ -67,8 +67,8 @@ struct Technique {
 
 struct TechniqueGroupInfo {
   TechniqueGroup group;
-  int firstLesson;  // 1 to 7
-  std::string_view nameJ;
+  int firstLesson;         // 1 to 7
+  std::string_view nameJ;  // with readings over its kanji, as a label draws them
   std::string_view nameE;
 };
 

@@ -47,17 +47,27 @@ struct WorkedExample {
 };
 
 // A page may ask the learner to set a value on the real board; it ticks when the board reads it.
-// With a start ("set 2, then add 4"), the learner sets the start first and then works the rest.
+// The learner sets each value of `before` on the board in turn, then `value`.
 struct TryIt {
+  std::vector<int> before;
   int value = 0;
   std::string instruction;
   int line = 0;
-  std::optional<int> start;
 
-  // The rows the learner enters: the start and what makes the value from it, or the value.
+  // As many states as the coach can follow the learner through.
+  static constexpr size_t kMaxStates = 8;
+
+  // The rows the learner enters to go through the states: the first state set, then what takes
+  // each state to the next ("try 2,6": set 2, add 4).
   std::vector<int> Rows() const {
-    if (!start) return {value};
-    return {*start, value - *start};
+    std::vector<int> rows;
+    int previous = 0;
+    for (const int state : before) {
+      rows.push_back(state - previous);
+      previous = state;
+    }
+    rows.push_back(value - previous);
+    return rows;
   }
 };
 
@@ -67,6 +77,9 @@ struct Page {
   std::vector<Figure> figures;
   std::vector<WorkedExample> examples;
   std::optional<TryIt> tryIt;
+  // A problem written as the practice shows it: its rows from the top, each added or (when
+  // negative) taken away, the total under the line. Empty when the page has none.
+  std::vector<int> stack;
   int line = 0;
 };
 

@@ -68,6 +68,29 @@ int ParseValue(std::string_view text, int line) {
   return value;
 }
 
+// "3 5 -2": two to five rows, each within a figure's values, never below 0 on the way.
+std::vector<int> ParseStack(std::string_view text, int line) {
+  std::vector<int> rows;
+  int total = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const auto [word, after] = FirstWord(rest);
+    const int row = ParseInt(word, line, "a row");
+    if (row < -FigureBeads::kMaxValue || row > FigureBeads::kMaxValue ||
+        (rows.empty() && row < 0)) {
+      throw Stop{line, "a row must be 0 to " + std::to_string(FigureBeads::kMaxValue) +
+                           ", taken away after the first"};
+    }
+    total += row;
+    if (total < 0 || total > FigureBeads::kMaxValue) {
+      throw Stop{line, "the rows' total must stay 0 to " + std::to_string(FigureBeads::kMaxValue)};
+    }
+    rows.push_back(row);
+    rest = after;
+  }
+  if (rows.size() < 2 || rows.size() > 5) throw Stop{line, "a stack has 2 to 5 rows"};
+  return rows;
+}
+
 BeadMove ParseMove(std::string_view text, int line) {
   const auto [rodName, amount] = FirstWord(Trim(text));
   BeadMove move;
@@ -194,21 +217,32 @@ class Parser {
       page.examples.push_back(ParseExample(rest, line));
       page.examples.back().firstFigure = page.figures.size();
       openExample_ = true;
+    } else if (keyword == "stack") {
+      if (!page.stack.empty()) throw Stop{line, "a page has one 'stack' at most"};
+      page.stack = ParseStack(Required(rest, line, "stack"), line);
     } else if (keyword == "try") {
       if (page.tryIt) throw Stop{line, "a page has one 'try' at most"};
-      auto [value, instruction] = FirstWord(rest);
-      std::optional<int> start;
-      if (const auto [word, after] = FirstWord(instruction); word == "from") {
-        const auto [from, text] = FirstWord(after);
-        start = ParseValue(from, line);
-        instruction = text;
+      const auto [values, instruction] = FirstWord(rest);
+      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line};
+      // "58,0": the states the board goes through, the one the tick waits for last.
+      for (size_t at = 0;;) {
+        const size_t comma = values.find(',', at);
+        const int value = ParseValue(values.substr(at, comma - at), line);
+        const int previous = tryIt.before.empty() ? -1 : tryIt.before.back();
+        if (value == previous) throw Stop{line, "a try state repeats the state before it"};
+        if (tryIt.before.size() + 1 == TryIt::kMaxStates && comma != std::string_view::npos)
+          throw Stop{line, "a try has " + std::to_string(TryIt::kMaxStates) + " states at most"};
+        if (comma == std::string_view::npos) {
+          tryIt.value = value;
+          break;
+        }
+        tryIt.before.push_back(value);
+        at = comma + 1;
       }
-      page.tryIt =
-          TryIt{ParseValue(value, line), Required(instruction, line, "try 7"), line, start};
-      if (start == page.tryIt->value) throw Stop{line, "a try starts where it ends"};
+      page.tryIt = std::move(tryIt);
     } else {
       throw Stop{line, "unknown keyword '" + std::string(keyword) +
-                           "' (title, page, text, figure, caption, example, try)"};
+                           "' (title, page, text, figure, caption, example, stack, try)"};
     }
   }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "lessons/FigureDrawing.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 namespace {
@@ -117,6 +118,12 @@ const char* kStyle =
     ".figures{display:flex;flex-wrap:wrap;gap:12px;justify-content:center;margin-top:12px}"
     "figure{margin:0;width:150px;text-align:center}"
     "figcaption{font-size:0.85em}"
+    // Japanese lines break only where the text marks a phrase's end (<wbr>).
+    ":lang(ja) body{word-break:keep-all;overflow-wrap:anywhere}"
+    "rt{font-size:0.5em}"
+    ".stack{float:right;margin:0 0 8px 16px;padding:8px 16px;font-size:1.3em;text-align:right;"
+    "border:2px solid #dbccb5;border-radius:8px;font-family:inherit}"
+    ".total{display:block;border-top:3px solid #30211a}"
     "@media print{body{background:#fff}main{padding:0}section{border-color:#999}}";
 
 }  // namespace
@@ -148,6 +155,27 @@ std::string EscapeHtml(std::string_view text) {
   return out;
 }
 
+std::string MarkedHtml(std::string_view text) {
+  std::string out;
+  size_t position = 0;
+  TextUnit unit;
+  while (NextUnit(text, position, unit)) {
+    switch (unit.kind) {
+      case TextUnit::Kind::Ruby:
+        out +=
+            "<ruby>" + EscapeHtml(unit.base) + "<rt>" + EscapeHtml(unit.reading) + "</rt></ruby>";
+        break;
+      case TextUnit::Kind::BreakMark:
+        out += "<wbr>";
+        break;
+      case TextUnit::Kind::Character:
+        out += EscapeHtml(text.substr(unit.begin, unit.end - unit.begin));
+        break;
+    }
+  }
+  return out;
+}
+
 std::string FigureSvg(const FigureBeads& beads, Color boardColor, int width) {
   const FigureDrawing drawing = FigureDrawing::Of(beads);
   const Rect& b = drawing.bounds;
@@ -167,26 +195,37 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
                        Color boardColor) {
   const std::string lesson = (japanese ? "レッスン" : "Lesson ") + std::to_string(lessonIndex + 1);
   const std::string title = lesson + (japanese ? "：" : ": ") + content.title;
+  const std::string plainTitle = EscapeHtml(PlainText(title));
   std::string html = "<!DOCTYPE html>\n<html lang=\"" + std::string(japanese ? "ja" : "en") +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                      "<title>" +
-                     EscapeHtml(title) + "</title>\n<style>" + kStyle +
-                     "</style>\n</head>\n<body>\n<main>\n<h1>" + EscapeHtml(title) + "</h1>\n";
+                     plainTitle + "</title>\n<style>" + kStyle +
+                     "</style>\n</head>\n<body>\n<main>\n<h1>" + MarkedHtml(title) + "</h1>\n";
   for (const Page& page : content.pages) {
-    html += "<section>\n<h2>" + EscapeHtml(page.heading) + "</h2>\n";
+    html += "<section>\n<h2>" + MarkedHtml(page.heading) + "</h2>\n";
     for (const std::string& paragraph : page.paragraphs) {
-      html += "<p>" + EscapeHtml(paragraph) + "</p>\n";
+      html += "<p>" + MarkedHtml(paragraph) + "</p>\n";
     }
     if (page.tryIt) {
-      html += "<p class=\"try\">" + EscapeHtml(page.tryIt->instruction) +
+      html += "<p class=\"try\">" + MarkedHtml(page.tryIt->instruction) +
               (japanese ? "（答え：" : " (answer: ") + std::to_string(page.tryIt->value) +
               (japanese ? "）" : ")") + "</p>\n";
+    }
+    if (!page.stack.empty()) {
+      // Rows as the practice shows them; U+2212 for the minus.
+      html += "<pre class=\"stack\">";
+      int total = 0;
+      for (const int row : page.stack) {
+        html += (row < 0 ? "\u2212" + std::to_string(-row) : std::to_string(row)) + "\n";
+        total += row;
+      }
+      html += "<span class=\"total\">" + std::to_string(total) + "</span></pre>\n";
     }
     html += "<div class=\"figures\">\n";
     for (const Figure& figure : page.figures) {
       html += "<figure>" + FigureSvg(FigureBeads::Mark(figure).drawn, boardColor, 150) +
-              "<figcaption>" + EscapeHtml(figure.caption) + "</figcaption></figure>\n";
+              "<figcaption>" + MarkedHtml(figure.caption) + "</figcaption></figure>\n";
     }
     html += "</div>\n</section>\n";
   }

@@ -20,5 +20,7 @@ std::string FigureSvg(const FigureBeads& beads, Color boardColor, int width);
 
 // Text made safe inside HTML elements and attribute values.
 std::string EscapeHtml(std::string_view text);
+// A marked text (see platform/TextLayout.h) as HTML: readings as <ruby>, break marks as <wbr>.
+std::string MarkedHtml(std::string_view text);
 
 }  // namespace zorvella

@@ -64,6 +64,7 @@ void PracticeResult::SetEnableWindow(const std::string& addendum) {
   }
   if (!addendum.empty()) _noteString += "\n" + addendum;
   SetButtonInteractable(RetryWrongButton, !allRight);
+  onJudged.Invoke(allRight);
 }
 
 void PracticeResult::Update(float /*dt*/) {

@@ -5,6 +5,7 @@
 
 #include "lessons/MarkReveal.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace zorvella {
 
@@ -23,6 +24,9 @@ class PracticeResult : public Component {
   SceneObject* NoticeText = nullptr;
   SceneObject* RetryWrongButton = nullptr;
   SceneObject* RetryNewButton = nullptr;
+  // Told whether every answer was right once a series is judged, so the scene can make the
+  // button the learner most likely wants stand out.
+  Event<bool> onJudged;
   SceneObject* FinishButton = nullptr;
   std::vector<SceneObject*> ResultTitleImage;  // one caption per slot
   std::vector<SceneObject*> ResultImage;       // one mark per slot, each with a ResultMaruBatsu

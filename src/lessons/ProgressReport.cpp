@@ -85,7 +85,7 @@ std::string Techniques(const coach::MasteryModel& model, bool japanese) {
                    std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
       ++count;
     }
-    html += "<h3>" + EscapeHtml(japanese ? group.nameJ : group.nameE) +
+    html += "<h3>" + (japanese ? MarkedHtml(group.nameJ) : EscapeHtml(group.nameE)) +
             (japanese ? "（レッスン" : " (lesson ") + std::to_string(group.firstLesson) +
             (japanese ? "）" : ")") + "</h3>\n<svg viewBox=\"0 0 650 " +
             std::to_string(count * 30) + "\" width=\"650\" role=\"img\">" + rows + "</svg>\n";

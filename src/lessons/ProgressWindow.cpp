@@ -142,10 +142,10 @@ void ProgressWindow::ShowCalendar(const ProgressSummary& summary, bool japanese)
   const std::string problems = std::to_string(summary.problems);
   const std::string minutes = std::to_string(summary.minutes);
   SetLabelText(CalendarSummary,
-               japanese ? days + "日  " + problems + "問  " + minutes + "分"
-                        : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
-                              (summary.problems == 1 ? " problem, " : " problems, ") + minutes +
-                              " min");
+               japanese
+                   ? days + "日  " + problems + "問  " + minutes + "分"
+                   : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
+                         (summary.problems == 1 ? " problem, " : " problems, ") + minutes + " min");
 }
 
 void ProgressWindow::ShowGroup(bool japanese) {
@@ -155,8 +155,8 @@ void ProgressWindow::ShowGroup(bool japanese) {
   SetLabelText(GroupText, japanese ? std::string(info.nameJ) + "（レッスン" + lesson + "）"
                                    : std::string(info.nameE) + " (lesson " + lesson + ")");
   const bool single = group_ == coach::TechniqueGroup::Direct;
-  SetLabelText(ColumnTexts[0], single ? "" : japanese ? "足す" : "Adding");
-  SetLabelText(ColumnTexts[1], single ? "" : japanese ? "引く" : "Taking");
+  SetLabelText(ColumnTexts[0], single ? "" : japanese ? "{足|た}す" : "Adding");
+  SetLabelText(ColumnTexts[1], single ? "" : japanese ? "{引|ひ}く" : "Taking");
   SetButtonInteractable(PrevGroupButton, static_cast<int>(group_) > 0);
   SetButtonInteractable(NextGroupButton,
                         static_cast<int>(group_) + 1 < coach::kTechniqueGroupCount);
@@ -197,9 +197,11 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
     }
   }
   const bool any = summary.anyTime;
-  SetLabelText(TimeEmpty, any ? std::string()
-                          : japanese ? "タイムアタックを全問正解すると\nここにタイムがのります"
-                                     : "Time attack runs with every answer\nright show here");
+  SetLabelText(TimeEmpty,
+               any ? std::string()
+               : japanese
+                   ? "タイムアタックを{全問正解|ぜんもんせいかい}すると\nここにタイムがのります"
+                   : "Time attack runs with every answer\nright show here");
   SetLabelText(TimeTop, any ? Misc::FormatTime(summary.fastest) : std::string());
   SetLabelText(TimeBottom, any ? Misc::FormatTime(summary.slowest) : std::string());
   SetLabelText(TimeFirstDay, any ? MonthDayText(summary.firstDay) : std::string());

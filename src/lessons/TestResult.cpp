@@ -12,6 +12,7 @@ void TestResult::Start() {
 }
 
 void TestResult::SetEnableWindow() {
+  if (NextLessonButton != nullptr) Misc::SetObjectDisable(NextLessonButton);
   reveal_.Begin(ResultImage);
   SetLabelText(NoticeText, "");
 
@@ -43,7 +44,11 @@ void TestResult::SetEnableWindow() {
 
 void TestResult::Update(float /*dt*/) {
   if (!reveal_.Step(ResultImage)) return;
-  Misc::SetObjectEnable(RetryNewButton);
+  if (NextLessonButton != nullptr && reveal_.AllRight() && !isLastLesson) {
+    Misc::SetObjectEnable(NextLessonButton);
+  } else {
+    Misc::SetObjectEnable(RetryNewButton);
+  }
   Misc::SetObjectEnable(FinishButton);
   SetLabelText(NoticeText, _noteString);
 }

@@ -23,6 +23,9 @@ class TestResult : public Component {
   SceneObject* NoticeText = nullptr;
   SceneObject* RetryNewButton = nullptr;
   SceneObject* FinishButton = nullptr;
+  // Shown instead of RetryNewButton, which a pass leaves unusable, after a passed test of
+  // every lesson but the last; null in a scene without it.
+  SceneObject* NextLessonButton = nullptr;
   std::vector<SceneObject*> ResultImage;  // one mark per slot, each with a ResultMaruBatsu
   bool isLastLesson = false;              // true in the last lesson's test
   SceneObject* AppData = nullptr;

@@ -3,6 +3,7 @@
 #include "core/ApplicationData.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "lessons/LessonProgressMark.h"
 #include "platform/AppServices.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -45,8 +46,23 @@ void TitleWindow::OnClickClose() { services().app->Quit(); }
 
 void TitleWindow::RefreshLessonButtons() {
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "TitleWindow.AppData");
+  bool nextFound = false;
   for (size_t i = 0; i < LessonButton.size(); ++i) {
-    SetButtonInteractable(LessonButton[i], store.GetLessonEnabled(static_cast<int>(i)));
+    const int lesson = static_cast<int>(i);
+    const bool open = store.GetLessonEnabled(lesson);
+    SetButtonInteractable(LessonButton[i], open);
+    auto* mark =
+        LessonButton[i] != nullptr ? LessonButton[i]->GetComponent<LessonProgressMark>() : nullptr;
+    if (mark == nullptr) continue;
+    // The first open lesson whose test is still ahead is the one to do next.
+    LessonProgress progress = LessonProgress::Locked;
+    if (store.GetTestFinished(lesson)) {
+      progress = LessonProgress::Passed;
+    } else if (open) {
+      progress = nextFound ? LessonProgress::Open : LessonProgress::Next;
+      nextFound = true;
+    }
+    mark->Show(progress);
   }
   if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
 }

@@ -14,7 +14,10 @@ void TryItCheck::Start() {
 }
 
 void TryItCheck::Update(float) {
-  reached_ = soroban_ && soroban_->GetValue() == Value;
+  if (soroban_ == nullptr) return;
+  const int32_t value = soroban_->GetValue();
+  if (passed_ < Before.size() && value == Before[passed_]) ++passed_;
+  reached_ = passed_ == Before.size() && value == Value;
   if (CheckMark) CheckMark->color.a = reached_ ? 1.0f : kDimAlpha;
 }
 

@@ -17,7 +17,7 @@ class Soroban;
 // Leaving the page puts the light out.
 class TryItCoach : public Component {
  public:
-  std::vector<int32_t> Rows;  // set by the page builder: the start, then what makes the value
+  std::vector<int32_t> Rows;  // set by the page builder: the first state, then each step on
 
   static constexpr float kPatienceSeconds = 3.0f;
 

@@ -22,6 +22,8 @@ struct PointerEventData {
 struct DrawContext {
   DrawList& list;
   float alpha = 1.0f;
+  // Whether texts draw the readings marked over their kanji (a learner's choice).
+  bool readings = true;
 };
 
 // A piece of behaviour or presentation attached to a scene object. Every callback has an empty

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 
@@ -15,7 +16,7 @@ enum class DrawKind {
   Arc,      // ring inscribed in box, `thickness` wide, from `startAngle` sweeping `fill` of a turn
   Polygon,  // convex polygon: vertices [firstVertex, firstVertex + vertexCount) in outline order
   Line,     // segment from `from` to `to`, `thickness` wide
-  Text,     // `text` laid out in box with `align`, `fontSize` and `wrap`, and `caret`
+  Text,     // `text` laid out in box with `align`, `fontSize`, `wrap`, `marks` and `caret`
 };
 
 enum class HorizontalAlign : uint8_t { Left, Center, Right };
@@ -48,6 +49,8 @@ struct DrawCommand {
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = false;
+  // How the text's marks are taken (see TextLayout.h): as written unless a label says so.
+  TextMarks marks = TextMarks::Literal;
   // A text cursor right after the last character (at the box's start when the text is empty).
   bool caret = false;
 

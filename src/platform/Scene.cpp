@@ -203,7 +203,7 @@ void Scene::DrawBelow(const SceneObject& object, float alpha) {
     }
   }
   if (alpha <= 0.0f) return;
-  DrawContext context{drawList_, alpha};
+  DrawContext context{drawList_, alpha, readingsShown_};
   for (const auto& component : object.components_) {
     if (component->draws_) Guard(*component, "Draw", [&] { component->Draw(context); });
   }

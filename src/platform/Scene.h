@@ -115,6 +115,9 @@ class Scene {
   const InputRouter& router() const { return *router_; }
   // The text typed this frame, for the focused text input; empty outside Frame.
   std::span<const TextSample> frameText() const { return frameText_; }
+  // Whether texts show the readings marked over their kanji; on until a learner turns them off.
+  bool readingsShown() const { return readingsShown_; }
+  void SetReadingsShown(bool shown) { readingsShown_ = shown; }
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
 
@@ -157,6 +160,7 @@ class Scene {
   // Updates does not call its subtree quiet.
   unsigned stirs_ = 0;
   DrawList drawList_;
+  bool readingsShown_ = true;
 };
 
 template <class Fn>

@@ -17,10 +17,27 @@ void TextLabel::Draw(DrawContext& context) const {
   command.box = WorldRect();
   command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
   command.text = text_;
+  if (minusSign) {
+    if (drawnFrom_ != text_) {
+      drawnFrom_ = text_;
+      drawn_.clear();
+      for (const char c : text_) {
+        if (c == '-') {
+          drawn_ += "\u2212";
+        } else {
+          drawn_ += c;
+        }
+      }
+    }
+    command.text = drawn_;
+  }
   command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
   command.align = align;
   command.verticalAlign = verticalAlign;
   command.wrap = wrap;
+  command.marks = literal            ? TextMarks::Literal
+                  : context.readings ? TextMarks::Readings
+                                     : TextMarks::Bases;
 }
 
 }  // namespace zorvella

@@ -17,6 +17,10 @@ class TextLabel : public Widget {
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
+  // Draws each "-" as the minus sign U+2212, as printed sums are; text() stays as it was set.
+  bool minusSign = false;
+  // Drawn as written, without reading marks: for what a person typed (a name).
+  bool literal = false;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_.assign(text); }
@@ -27,6 +31,9 @@ class TextLabel : public Widget {
 
  private:
   std::string text_;
+  // The text as drawn with minus signs, made again only when the text changes.
+  mutable std::string drawn_;
+  mutable std::string drawnFrom_;
 };
 
 }  // namespace zorvella

@@ -113,11 +113,22 @@ void BuildApplicationScene(Scene& scene) {
   SceneObject& lessons = root.AddChild("Lessons");
   SceneObject& drills = root.AddChild("Drills");
   SceneObject& hintBubble = BuildHintBubble(root);
+  LessonWindow* previousWindow = nullptr;
+  LabelButton* previousNext = nullptr;
   for (int lesson = 0; lesson < kLessonCount; ++lesson) {
     const LessonObjects objects = BuildLesson(lessons, context, lesson);
     const DrillObjects practice = BuildPractice(drills, context, lesson, hintBubble);
     const DrillObjects test = BuildTest(drills, context, lesson);
     BindLesson(title, lesson, objects, practice, test);
+    // After the test's own leaving: the lesson passed gives way to this one's menu.
+    if (previousNext != nullptr) {
+      ui::OnClick(*previousNext, [previousWindow, &window = *objects.window] {
+        previousWindow->DisableWindow();
+        window.EnableWindow();
+      });
+    }
+    previousWindow = objects.window;
+    previousNext = test.nextLessonButton;
   }
   BindReview(title, BuildReview(drills, context, hintBubble));
   BindProgress(title, BuildProgress(root));

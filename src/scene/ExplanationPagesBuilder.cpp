@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Misc.h"
 #include "lessons/AbacusFigure.h"
@@ -12,28 +14,32 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
+#include "platform/TextLayout.h"
 #include "scene/UiKit.h"
 
 namespace zorvella {
 namespace {
 
 constexpr float kPadding = 16.0f;
+// Sizes a child reads on a phone 390 pixels wide (720 units): nothing under 26 units.
 constexpr float kHeadingFont = 40.0f;
-constexpr float kHeadingHeight = 58.0f;
-constexpr float kCounterFont = 24.0f;
+// A line with readings above it.
+constexpr float kHeadingHeight = 80.0f;
+constexpr float kCounterFont = 26.0f;
 constexpr float kCounterWidth = 90.0f;
 constexpr float kTextFont = 28.0f;
-constexpr float kCaptionFont = 22.0f;
+constexpr float kCaptionFont = 26.0f;
 constexpr float kGap = 8.0f;
-// A single figure stands beside the text, a larger board with room for a long caption.
-constexpr float kSideColumnWidth = 200.0f;
-constexpr float kSideFigureWidth = 180.0f;
-constexpr float kSideCaptionHeight = 128.0f;
-// Two to four figures stand in a row under the text, a step arrow between them.
-constexpr float kRowFigureHeight = 128.0f;
-constexpr float kRowFigureHeightOfFour = 120.0f;
-constexpr float kRowCaptionHeight = 62.0f;
-constexpr float kTryHeight = 42.0f;
+// A single figure stands beside the text, a third of the card wide, its caption under it.
+constexpr float kSideColumnWidth = 232.0f;
+constexpr float kSideFigureWidth = 220.0f;
+// Two to four figures stand in a row under the text, a step arrow between them, each as wide
+// as its share of the row allows, up to the single figure's width, the captions under them.
+constexpr float kTryHeight = 58.0f;
+// A problem written as the practice shows it stands at the right of the words.
+constexpr float kStackWidth = 150.0f;
+constexpr float kStackFont = 36.0f;
+constexpr float kStackLine = kStackFont * 1.5f;
 constexpr float kCheckSize = 38.0f;
 // The frame's proportions, so a figure's box can be given from its height or width.
 const Vector2 kFrameSize = FigureDrawing::Of(FigureBeads{}).bounds.size;
@@ -74,23 +80,142 @@ void AddTryIt(SceneObject& page, const TryIt& tryIt, const Edges& strip) {
                    kTextFont, HorizontalAlign::Left, ui::kAccentDark);
   label.wrap = false;
   auto& behaviour = object.AddComponent<TryItCheck>();
+  behaviour.Before.assign(tryIt.before.begin(), tryIt.before.end());
   behaviour.Value = tryIt.value;
   behaviour.CheckMark = &check;
   const std::vector<int> rows = tryIt.Rows();
   object.AddComponent<TryItCoach>().Rows.assign(rows.begin(), rows.end());
 }
 
-// Lays one page out in `area` and builds it.
-SceneObject& BuildPage(SceneObject& window, const Page& content, int index, int count,
-                       const Rect& area, const std::shared_ptr<Material>& material) {
+// How high a text stands when laid out `width` wide, estimated as the app's faces draw it: the
+// Japanese faces draw kana and kanji a full em wide, Latin letters and digits at most about
+// two thirds of one, and a line is 1.45 em (more with readings). The page-fit test measures the
+// real faces against the boxes this gives.
+float EstimatedHeight(std::string_view text, float width, float fontSize) {
+  if (text.empty()) return 0.0f;
+  std::vector<TextLine> lines;
+  BreakLines(
+      text, width / fontSize, [](char32_t c) { return c < 0x2E80 ? 0.66f : 1.0f; }, lines);
+  const float line = 1.45f + (HasReadings(text) ? kReadingBand : 0.0f);
+  return static_cast<float>(lines.size()) * line * fontSize;
+}
+
+std::string JoinedParagraphs(const Page& content) {
+  std::string paragraphs;
+  for (const std::string& paragraph : content.paragraphs) {
+    paragraphs += (paragraphs.empty() ? "" : "\n") + paragraph;
+  }
+  return paragraphs;
+}
+
+// One screen of a page: its words, its figures, or both. A page whose words and figures do
+// not fit together at a readable size is shown as two screens, the words first.
+struct Screen {
+  const Page* page = nullptr;
+  bool words = true;
+  bool figures = true;
+};
+
+struct Body {
+  Edges inner;
+  float headingBottom;
+};
+
+Body BodyOf(const Rect& area) {
+  const Edges inner{
+      area.center.x - area.size.x * 0.5f + kPadding, area.center.y - area.size.y * 0.5f + kPadding,
+      area.center.x + area.size.x * 0.5f - kPadding, area.center.y + area.size.y * 0.5f - kPadding};
+  return {inner, inner.top - kHeadingHeight};
+}
+
+float FigureHeightFor(float width) { return width * kFrameSize.y / kFrameSize.x; }
+
+float RowFigureWidth(const Edges& inner, size_t figures) {
+  const float slot = inner.width() / static_cast<float>(figures);
+  return std::min(kSideFigureWidth, slot - 24.0f);
+}
+
+// Room for the longest caption of a row, in lines of the caption font.
+float RowCaptionHeight(const Page& content, const Edges& inner) {
+  const float slot = inner.width() / static_cast<float>(content.figures.size());
+  float height = 0.0f;
+  for (const Figure& figure : content.figures) {
+    height = std::max(height, EstimatedHeight(figure.caption, slot - 4.0f, kCaptionFont));
+  }
+  return height + kGap;
+}
+
+float StackHeight(const Page& content) {
+  return content.stack.empty()
+             ? 0.0f
+             : static_cast<float>(content.stack.size() + 1) * kStackLine + 3.0f * kGap;
+}
+
+// The rows from the top, the line, and the total under it, as the practice's panels show them.
+void AddStack(SceneObject& page, const Page& content, float right, float top) {
+  const float left = right - kStackWidth;
+  const float height = StackHeight(content);
+  SceneObject& object =
+      ui::AddCard(page, "Stack", ui::Box(left, top - height, kStackWidth, height));
+  std::string rows;
+  int total = 0;
+  for (const int row : content.stack) {
+    rows += std::to_string(row) + "\n";
+    total += row;
+  }
+  rows.pop_back();
+  const float rowsHeight = static_cast<float>(content.stack.size()) * kStackLine;
+  const float rowsBottom = top - kGap - rowsHeight;
+  TextLabel& drawn = ui::AddLabel(
+      object, "Rows", rows, ui::Box(left + kGap, rowsBottom, kStackWidth - 3.0f * kGap, rowsHeight),
+      kStackFont, HorizontalAlign::Right);
+  drawn.minusSign = true;
+  drawn.wrap = false;
+  ui::AddImage(object, "Rule",
+               ui::Box(left + kGap, rowsBottom - kGap, kStackWidth - 2.0f * kGap, 4.0f),
+               ImageShape::Rectangle, ui::kInk);
+  ui::AddLabel(
+      object, "Total", std::to_string(total),
+      ui::Box(left + kGap, rowsBottom - kGap - kStackLine, kStackWidth - 3.0f * kGap, kStackLine),
+      kStackFont, HorizontalAlign::Right, ui::kAccentDark)
+      .wrap = false;
+}
+
+// Whether the page's words, its task and its figures fit on one screen of `area`.
+bool FitsTogether(const Page& content, const Rect& area) {
+  const Body body = BodyOf(area);
+  const std::string text = JoinedParagraphs(content);
+  float room = body.headingBottom - kGap - body.inner.bottom;
+  if (content.tryIt) room -= kTryHeight + kGap;
+  const size_t figures = content.figures.size();
+  if (figures == 1) {
+    const float width = body.inner.width() - kSideColumnWidth - 2.0f * kGap -
+                        (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
+    const float captionRoom = room - kGap - FigureHeightFor(kSideFigureWidth) - kGap;
+    return EstimatedHeight(text, width, kTextFont) <= room &&
+           EstimatedHeight(content.figures[0].caption, kSideColumnWidth, kCaptionFont) <=
+               captionRoom;
+  }
+  if (figures > 1) {
+    room -= RowCaptionHeight(content, body.inner) + kGap +
+            FigureHeightFor(RowFigureWidth(body.inner, figures)) + kGap;
+  }
+  const float width =
+      body.inner.width() - (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
+  return EstimatedHeight(text, width, kTextFont) <= room && StackHeight(content) <= room;
+}
+
+// Lays one screen out in `area` and builds it.
+SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, int count,
+                         const Rect& area, const std::shared_ptr<Material>& material) {
+  const Page& content = *screen.page;
   SceneObject& page = ui::AddObject(window, "Page" + std::to_string(index), area);
   ui::AddGroup(page);
   ui::AddCard(page, "Card", area);
 
-  const Edges inner{
-      area.center.x - area.size.x * 0.5f + kPadding, area.center.y - area.size.y * 0.5f + kPadding,
-      area.center.x + area.size.x * 0.5f - kPadding, area.center.y + area.size.y * 0.5f - kPadding};
-  const float headingBottom = inner.top - kHeadingHeight;
+  const Body body = BodyOf(area);
+  const Edges& inner = body.inner;
+  const float headingBottom = body.headingBottom;
   ui::AddLabel(page, "Heading", content.heading,
                ui::Box(inner.left, headingBottom, inner.width() - kCounterWidth, kHeadingHeight),
                kHeadingFont, HorizontalAlign::Left, ui::kAccentDark)
@@ -100,30 +225,41 @@ SceneObject& BuildPage(SceneObject& window, const Page& content, int index, int 
                kCounterFont, HorizontalAlign::Right, ui::kMutedInk);
 
   Edges text{inner.left, inner.bottom, inner.right, headingBottom - kGap};
-  const size_t figures = content.figures.size();
+  const size_t figures = screen.figures ? content.figures.size() : 0;
   if (figures == 1) {
-    // Beside the text, at the top of the body.
-    const float columnLeft = inner.right - kSideColumnWidth;
-    const float figureHeight = kSideFigureWidth * kFrameSize.y / kFrameSize.x;
-    const float figureTop = text.top - kGap;
+    // Beside the text, at the top of the body; on a screen of its own, in the middle.
+    const float columnLeft = screen.words ? inner.right - kSideColumnWidth
+                                          : inner.left + (inner.width() - kSideColumnWidth) * 0.5f;
+    const float figureHeight = FigureHeightFor(kSideFigureWidth);
+    const float figureTop = text.top - kGap - (content.tryIt ? kTryHeight + kGap : 0.0f);
     const Rect figureBox = ui::Box(columnLeft + (kSideColumnWidth - kSideFigureWidth) * 0.5f,
                                    figureTop - figureHeight, kSideFigureWidth, figureHeight);
+    const float captionTop = figureTop - figureHeight - kGap;
+    // Alone on its screen, its caption takes the card's whole width.
     const Rect captionBox =
-        ui::Box(columnLeft, figureTop - figureHeight - kGap - kSideCaptionHeight, kSideColumnWidth,
-                kSideCaptionHeight);
+        screen.words
+            ? ui::Box(columnLeft, inner.bottom, kSideColumnWidth, captionTop - inner.bottom)
+            : ui::Box(inner.left, inner.bottom, inner.width(), captionTop - inner.bottom);
     AddFigure(page, 0, content.figures[0], figureBox, captionBox, material);
     text.right = columnLeft - 2.0f * kGap;
   } else if (figures > 1) {
-    const float figureHeight = figures >= 4 ? kRowFigureHeightOfFour : kRowFigureHeight;
-    const float figureWidth = figureHeight * kFrameSize.x / kFrameSize.y;
+    const float figureWidth = RowFigureWidth(inner, figures);
+    const float figureHeight = FigureHeightFor(figureWidth);
     const float slot = inner.width() / static_cast<float>(figures);
-    const float figureBottom = inner.bottom + kRowCaptionHeight + kGap;
+    const float captionHeight = RowCaptionHeight(content, inner);
+    // Under the words, or in the middle of a screen of their own (with the task above them).
+    float figureBottom = inner.bottom + captionHeight + kGap;
+    if (!screen.words) {
+      const float block =
+          captionHeight + kGap + figureHeight + (content.tryIt ? kTryHeight + kGap : 0.0f);
+      figureBottom += std::max(0.0f, (text.top - inner.bottom - block) * 0.5f);
+    }
     for (size_t j = 0; j < figures; ++j) {
       const float slotLeft = inner.left + slot * static_cast<float>(j);
       const Rect figureBox =
           ui::Box(slotLeft + (slot - figureWidth) * 0.5f, figureBottom, figureWidth, figureHeight);
       const Rect captionBox =
-          ui::Box(slotLeft + 2.0f, inner.bottom, slot - 4.0f, kRowCaptionHeight);
+          ui::Box(slotLeft + 2.0f, figureBottom - kGap - captionHeight, slot - 4.0f, captionHeight);
       AddFigure(page, static_cast<int>(j), content.figures[j], figureBox, captionBox, material);
       // A step arrow where this figure's moves lead to the next one.
       const Figure& figure = content.figures[j];
@@ -137,18 +273,27 @@ SceneObject& BuildPage(SceneObject& window, const Page& content, int index, int 
     }
     text.bottom = figureBottom + figureHeight + kGap;
   }
-  if (content.tryIt) {
-    AddTryIt(page, *content.tryIt, {text.left, text.bottom, text.right, text.bottom + kTryHeight});
-    text.bottom += kTryHeight + kGap;
+  // The task stands with the figures, under the words that lead to it.
+  if (content.tryIt && screen.figures) {
+    if (figures == 1) {
+      AddTryIt(page, *content.tryIt, {inner.left, text.top - kTryHeight, inner.right, text.top});
+      text.top -= kTryHeight + kGap;
+    } else {
+      AddTryIt(page, *content.tryIt,
+               {text.left, text.bottom, text.right, text.bottom + kTryHeight});
+      text.bottom += kTryHeight + kGap;
+    }
   }
 
-  std::string paragraphs;
-  for (const std::string& paragraph : content.paragraphs) {
-    paragraphs += (paragraphs.empty() ? "" : "\n") + paragraph;
+  if (screen.words && !content.stack.empty()) {
+    AddStack(page, content, text.right, text.top);
+    text.right -= kStackWidth + 2.0f * kGap;
   }
-  TextLabel& body = ui::AddLabel(page, "Text", paragraphs, BoxOf(text), kTextFont,
-                                 HorizontalAlign::Left, ui::kInk);
-  body.verticalAlign = VerticalAlign::Top;
+  if (screen.words) {
+    ui::AddLabel(page, "Text", JoinedParagraphs(content), BoxOf(text), kTextFont,
+                 HorizontalAlign::Left, ui::kInk)
+        .verticalAlign = VerticalAlign::Top;
+  }
   return page;
 }
 
@@ -159,11 +304,20 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
                                                 std::shared_ptr<Material> boardMaterial) {
   const LessonContent content =
       LessonContentFiles::LoadOrNotice(lessonIndex, japanese, *window.scene().services().log);
+  std::vector<Screen> screens;
+  for (const Page& page : content.pages) {
+    if (page.figures.empty() || FitsTogether(page, area)) {
+      screens.push_back({&page, true, true});
+    } else {
+      screens.push_back({&page, true, false});
+      screens.push_back({&page, false, true});
+    }
+  }
   std::vector<SceneObject*> pages;
-  const int count = static_cast<int>(content.pages.size());
+  const int count = static_cast<int>(screens.size());
   for (int i = 0; i < count; ++i) {
     SceneObject& page =
-        BuildPage(window, content.pages[static_cast<size_t>(i)], i, count, area, boardMaterial);
+        BuildScreen(window, screens[static_cast<size_t>(i)], i, count, area, boardMaterial);
     if (i > 0) Misc::SetObjectDisable(&page);
     pages.push_back(&page);
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Misc.h"
 #include "lessons/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
@@ -19,6 +20,7 @@
 #include "scene/ResultDetailsBuilder.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
+#include "scene/SeriesQuitBuilder.h"
 #include "scene/UiKit.h"
 
 namespace zorvella {
@@ -37,10 +39,10 @@ constexpr Rect kRightButton = Box(480.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kWideRightButton = Box(255.0f, kRowBottom, 435.0f, kButtonHeight);
 constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
 
-// The two window titles: one shown in each language.
+// The two window titles: one shown in each language, left of the window's ×.
 void AddTitles(SceneObject& window, const std::string& japanese, const std::string& english,
                SceneObject*& titleJ, SceneObject*& titleE) {
-  const Rect box = Box(kMargin, 1180.0f, 660.0f, 80.0f);
+  const Rect box = Box(kMargin, 1180.0f, 570.0f, 80.0f);
   for (bool isJapanese : {true, false}) {
     TextLabel& label = AddLabel(window, isJapanese ? "TitleText" : "TitleTextE",
                                 isJapanese ? japanese : english, box, kHeadingFont);
@@ -55,7 +57,7 @@ SceneObject& AddOpeningPanel(SceneObject& window, const char* name, const std::s
   SceneObject& panel = AddCard(window, name, kSheet);
   AddGroup(panel);
   TextLabel& text =
-      AddLabel(panel, "Text", japanese, Box(70.0f, 700.0f, 580.0f, 360.0f), kBodyFont + 2.0f);
+      AddLabel(panel, "Text", japanese, Box(70.0f, 630.0f, 580.0f, 500.0f), kBodyFont + 2.0f);
   auto& local = panel.AddComponent<LessonTitlePanel>();
   local.TitleText = &text.gameObject();
   local.TitleText_E = english;
@@ -74,9 +76,9 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
-  card.title =
-      &AddLabel(*card.window, "TitleText", "結果", Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
-           .gameObject();
+  card.title = &AddLabel(*card.window, "TitleText", "{結果|けっか}",
+                         Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
+                    .gameObject();
   const float height = slots > 5 ? 300.0f : 150.0f;
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   card.notice =
@@ -151,9 +153,11 @@ struct PracticeLook {
 
 PracticeLook LessonPracticeLook(int lesson) {
   return {"Practice" + std::to_string(lesson + 1),
-          LessonName(lesson, true) + " 練習",
+          LessonName(lesson, true) + " {練習|れんしゅう}",
           LessonName(lesson, false) + " Practice",
-          "練習問題を5問出します。\n\nそろばんで答えを入れて、\n「こたえる」をおしましょう。\n\n"
+          "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{"
+          "入|い}れて、\n"
+          "「こたえる」をおしましょう。\n\n"
           "わからないときは\n「ヒント」をおしてね。",
           "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
           "Stuck? Press Hint.",
@@ -173,22 +177,30 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.PracticeTitleWindow =
       &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
   practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
-  AddSeriesButtons(window, practice, "新しい問題");
+  AddSeriesButtons(window, practice, "{新|あたら}しい{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
-  LabelButton& retryWrong =
-      AddButton(window, "RetryWrongButton", "やり直す", kMiddleButton, ButtonStyle::Secondary);
+  LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり{直|なお}す", kMiddleButton,
+                                      ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
   PracticeResult& result =
       AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems);
   result.RetryWrongButton = practice.RetryWrongButton;
+  // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
+  LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();
+  result.onJudged.AddListener([&retryWrong, &retryNew](bool allRight) {
+    SetButtonStyle(retryWrong, allRight ? ButtonStyle::Secondary : ButtonStyle::Primary);
+    SetButtonStyle(retryNew, allRight ? ButtonStyle::Primary : ButtonStyle::Secondary);
+  });
   result.StoresProgress = look.panels != kReviewPanel;
   // Lesson 1's number fills its panel: its coach lights beads without a note.
   practice.Coach =
       &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
+  BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
+                  &hintBubble);
   return {[&practice] { practice.EnableWindow(); },
           practice.FinishButton->template GetComponent<LabelButton>()};
 }
@@ -200,20 +212,31 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   test.ThisWindow = &window;
   test.Soroban = context.soroban;
   test.Admob = context.admob;
-  AddTitles(window, LessonName(lesson, true) + " 進級テスト",
+  AddTitles(window, LessonName(lesson, true) + " {進級|しんきゅう}テスト",
             LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
   test.TestTitleWindow = &AddOpeningPanel(
       window, "TestTitleWindow",
-      "進級テストは10問です。\nヒントはありません。\n\n全問正解で合格です。\n"
-      "合格すると、次のレッスンに\n進めます。",
+      "{進級|しんきゅう}テストは10{問|もん}です。\nヒントはありません。\n\n"
+      "{全問正解|ぜんもんせいかい}で{合格|ごうかく}です。\n"
+      "{合格|ごうかく}すると、{次|つぎ}のレッスンに\n{進|すす}めます。",
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);
   AddSeriesButtons(window, test, "もう一度");
-  AddResultWindow<TestResult>(window, test, context, kTestProblems).isLastLesson =
-      lesson == kLessonCount - 1;
-  return {[&test] { test.EnableWindow(); },
-          test.FinishButton->template GetComponent<LabelButton>()};
+  TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
+  result.isLastLesson = lesson == kLessonCount - 1;
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎのレッスンへ", "Next lesson",
+                                     kWideRightButton);
+  SceneObject& nextObject = next.gameObject();
+  nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
+  result.NextLessonButton = &nextObject;
+  OnClick(next, [&test] { test.OnClickFinishButton(); });
+  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(), nullptr);
+  return {[&test, &nextObject] {
+            Misc::SetObjectDisable(&nextObject);
+            test.EnableWindow();
+          },
+          test.FinishButton->template GetComponent<LabelButton>(), &next};
 }
 
 }  // namespace
@@ -244,8 +267,9 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
   return BuildPracticeOf<ReviewPractice>(
       parent, context,
       {"Review", "ふくしゅう", "Review",
-       "にがてな わざの 問題を\n5問出します。\n\nそろばんで答えを入れて、\n"
-       "「こたえる」をおしましょう。\n\nわからないときは\n「ヒント」をおしてね。",
+       "にがてな わざの "
+       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|い}れて、\n"
+       "「こたえる」をおしましょう。\nわからないときは\n「ヒント」をおしてね。",
        "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
        "abacus\nand press Answer.\n\nStuck? Press Hint.",
        kReviewPanel},

@@ -12,6 +12,8 @@ struct SceneContext;
 struct DrillObjects {
   std::function<void()> open;  // EnableWindow of the window
   LabelButton* finishButton = nullptr;
+  // A test's "Next lesson", shown after a pass; its own tap leaves the test.
+  LabelButton* nextLessonButton = nullptr;
 };
 
 // The practice window of lesson `lesson` (0 to 6), "Practice<n>": five problem panels, the

@@ -48,7 +48,7 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
 
   if (lesson == 0) {
     TextLabel& instruction =
-        AddLabel(panel, "TitleText", "下のそろばんに\n数を入れましょう",
+        AddLabel(panel, "TitleText", "{下|した}のそろばんに\n{数|かず}を{入|い}れましょう",
                  Box(left + 30.0f, top - 150.0f, box.size.x - 60.0f, 120.0f), kBodyFont + 2.0f);
     TextLabel& number = AddLabel(panel, "ProblemText", "",
                                  Box(left + 30.0f, top - 420.0f, box.size.x - 60.0f, 240.0f),
@@ -59,7 +59,7 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
     return panel;
   }
 
-  TextLabel& instruction = AddLabel(panel, "TitleText", "次の計算をしましょう。",
+  TextLabel& instruction = AddLabel(panel, "TitleText", "{次|つぎ}の{計算|けいさん}をしましょう。",
                                     Box(left + 30.0f, top - 84.0f, box.size.x - 60.0f, 60.0f),
                                     kBodyFont, HorizontalAlign::Left, kMutedInk);
   // Five rows at most (lesson 7); the rows hang from the top of their column.
@@ -68,6 +68,7 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
                kRowFont, HorizontalAlign::Right, kInk);
   rows.verticalAlign = VerticalAlign::Top;
   rows.wrap = false;
+  rows.minusSign = true;
   AddImage(panel, "Rule", Box(columnLeft - 20.0f, top - 468.0f, kColumnWidth + 40.0f, 5.0f),
            ImageShape::Rectangle, kInk);
   TextLabel& answer =

@@ -160,8 +160,8 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   LabelButton& back =
       AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),
                 ButtonStyle::Secondary);
-  LabelButton& report =
-      AddButton(window, "ExportButton", "印刷用ページ", Box(300.0f, 490.0f, 390.0f, kButtonHeight));
+  LabelButton& report = AddButton(window, "ExportButton", "{印刷用|いんさつよう}ページ",
+                                  Box(300.0f, 490.0f, 390.0f, kButtonHeight));
   progress.BackButton = &back.gameObject();
   progress.ExportButton = &report.gameObject();
   OnClick(back, [&progress] { progress.DisableWindow(); });

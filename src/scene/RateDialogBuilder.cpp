@@ -52,14 +52,14 @@ RateDialogWindow& BuildRateDialog(SceneObject& parent, const SceneContext& conte
   dialog.ThisWindow = &window;
   dialog.TitleWindow = context.titleWindow;
   dialog.AppData = context.appData;
-  dialog.TitleText =
-      &AddLanguageText(card, "TitleText", "アプリの評価", titleBox, ui::kHeadingFont, ui::kAccent);
+  dialog.TitleText = &AddLanguageText(card, "TitleText", "アプリの{評価|ひょうか}", titleBox,
+                                      ui::kHeadingFont, ui::kAccent);
   dialog.TitleTextE = &AddLanguageText(card, "TitleTextE", "Enjoying Zorvella?", titleBox,
                                        ui::kHeadingFont, ui::kAccent);
-  dialog.DialogText = &AddLanguageText(
-      card, "DialogText",
-      "ここまでよくがんばりましたね！\nよろしければ、ストアで\nこのアプリの評価をお願いします。",
-      messageBox, ui::kBodyFont, ui::kInk);
+  dialog.DialogText = &AddLanguageText(card, "DialogText",
+                                       "ここまでよくがんばりましたね！\nよろしければ、ストアで\nこ"
+                                       "のアプリの{評価|ひょうか}をお{願|ねが}いします。",
+                                       messageBox, ui::kBodyFont, ui::kInk);
   dialog.DialogTextE = &AddLanguageText(
       card, "DialogTextE", "You have come a long way! Would you rate this app in the store?",
       messageBox, ui::kBodyFont, ui::kInk);
@@ -69,7 +69,7 @@ RateDialogWindow& BuildRateDialog(SceneObject& parent, const SceneContext& conte
                     ui::Box(kInnerLeft, kButtonBottom, kButtonWidth, ui::kButtonHeight),
                     ui::ButtonStyle::Secondary);
   back.gameObject().AddComponent<EnglishText>().Text = "Later";
-  LabelButton& rate = ui::AddButton(card, "RateButton", "評価する",
+  LabelButton& rate = ui::AddButton(card, "RateButton", "{評価|ひょうか}する",
                                     ui::Box(kInnerLeft + kButtonWidth + kButtonGap, kButtonBottom,
                                             kButtonWidth, ui::kButtonHeight));
   dialog.BackButton = &back.gameObject();

@@ -9,6 +9,7 @@
 #include "platform/Toggle.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
+#include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
 #include "settings/SoundPreference.h"
 
@@ -20,10 +21,15 @@ using ui::Box;
 constexpr float kLeft = ui::kMargin;
 constexpr float kWidth = ui::kScreenWidth - 2.0f * ui::kMargin;
 constexpr float kHalf = (kWidth - 20.0f) * 0.5f;
+constexpr float kQuarter = (kHalf - 10.0f) * 0.5f;
+// Knobs a finger takes hold of without aiming.
+constexpr float kSliderHeight = 80.0f;
+constexpr float kRowHeight = 84.0f;
 constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
 
-SceneObject& AddHeading(SceneObject& window, const char* name, const char* text, float bottom) {
-  return ui::AddLabel(window, name, text, Box(kLeft + 20.0f, bottom, kWidth - 40.0f, 44.0f),
+SceneObject& AddHeading(SceneObject& window, const char* name, const char* text, float left,
+                        float bottom, float width) {
+  return ui::AddLabel(window, name, text, Box(left + 10.0f, bottom, width - 10.0f, 44.0f),
                       ui::kBodyFont, HorizontalAlign::Left, ui::kMutedInk)
       .gameObject();
 }
@@ -31,11 +37,11 @@ SceneObject& AddHeading(SceneObject& window, const char* name, const char* text,
 Slider& AddColorSlider(SceneObject& window, const char* name, const char* channel, float bottom,
                        Color fill) {
   ui::AddLabel(window, std::string(name) + "Label", channel,
-               Box(kLeft + 20.0f, bottom, 50.0f, 56.0f), ui::kBodyFont);
+               Box(kLeft + 20.0f, bottom, 50.0f, kSliderHeight), ui::kBodyFont);
   SceneObject& object =
-      ui::AddObject(window, name, Box(kLeft + 90.0f, bottom, kWidth - 130.0f, 56.0f));
+      ui::AddObject(window, name, Box(kLeft + 110.0f, bottom, kWidth - 150.0f, kSliderHeight));
   auto& slider = object.AddComponent<Slider>();
-  slider.size = {kWidth - 130.0f, 56.0f};
+  slider.size = {kWidth - 150.0f, kSliderHeight};
   slider.minValue = 0.0f;
   slider.maxValue = 1.0f;
   slider.fillColor = fill;
@@ -59,30 +65,35 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, ui::kBoardTop + 8.0f, kWidth + 20.0f,
                   ui::kScreenHeight - ui::kBoardTop - 16.0f));
-  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの設定",
+  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの{設定|せってい}",
                                      Box(kLeft, 1190.0f, kWidth, 70.0f), ui::kHeadingFont)
                             .gameObject();
 
+  // The size and the position side by side, each heading over its two buttons.
   const auto pair = [&](const char* leftName, const char* leftCaption, const char* rightName,
-                        const char* rightCaption, float bottom) {
-    LabelButton& left = ui::AddButton(window, leftName, leftCaption,
-                                      Box(kLeft + 10.0f, bottom, kHalf - 10.0f, ui::kButtonHeight),
-                                      ui::ButtonStyle::Secondary);
-    LabelButton& right =
-        ui::AddButton(window, rightName, rightCaption,
-                      Box(kLeft + 20.0f + kHalf, bottom, kHalf - 10.0f, ui::kButtonHeight),
-                      ui::ButtonStyle::Secondary);
-    return std::pair{&left, &right};
+                        const char* rightCaption, float left) {
+    LabelButton& first =
+        ui::AddButton(window, leftName, leftCaption,
+                      Box(left + 10.0f, 1060.0f, kQuarter, kRowHeight), ui::ButtonStyle::Secondary);
+    LabelButton& second = ui::AddButton(window, rightName, rightCaption,
+                                        Box(left + 20.0f + kQuarter, 1060.0f, kQuarter, kRowHeight),
+                                        ui::ButtonStyle::Secondary);
+    return std::pair{&first, &second};
   };
-
-  settings.SizeText = &AddHeading(window, "SizeText", "そろばんの大きさ", 1140.0f);
-  const auto [down, up] = pair("SizeDownButton", "小さく", "SizeUpButton", "大きく", 1040.0f);
-  settings.PosiText = &AddHeading(window, "PosiText", "そろばんの位置", 984.0f);
-  const auto [left, right] = pair("PosiLeftButton", "左へ", "PosiRightButton", "右へ", 884.0f);
-  settings.ColorText = &AddHeading(window, "ColorText", "そろばんの色", 828.0f);
-  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 770.0f, {0.80f, 0.20f, 0.15f, 1.0f});
-  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 710.0f, {0.25f, 0.65f, 0.30f, 1.0f});
-  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 650.0f, {0.25f, 0.40f, 0.85f, 1.0f});
+  constexpr float kRightHalf = kLeft + 20.0f + kHalf;
+  settings.SizeText =
+      &AddHeading(window, "SizeText", "そろばんの{大|おお}きさ", kLeft, 1150.0f, kHalf);
+  const auto [down, up] =
+      pair("SizeDownButton", "{小|ちい}さく", "SizeUpButton", "{大|おお}きく", kLeft);
+  settings.PosiText =
+      &AddHeading(window, "PosiText", "そろばんの{位置|いち}", kRightHalf - 10.0f, 1150.0f, kHalf);
+  const auto [left, right] =
+      pair("PosiLeftButton", "{左|ひだり}へ", "PosiRightButton", "{右|みぎ}へ", kRightHalf - 10.0f);
+  settings.ColorText =
+      &AddHeading(window, "ColorText", "そろばんの{色|いろ}", kLeft, 1004.0f, kWidth);
+  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 916.0f, {0.80f, 0.20f, 0.15f, 1.0f});
+  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
+  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});
 
   // The three commands share one row; their captions are the longest, so a smaller font.
   constexpr float kCommandWidth = (kWidth - 20.0f - 2.0f * 12.0f) / 3.0f;
@@ -96,8 +107,9 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
     return &button;
   };
   LabelButton* byDefault =
-      command("DefaultSettingButton", "初期設定", 0, ui::ButtonStyle::Secondary);
-  LabelButton* saveExit = command("ExitWithSaveButton", "保存する", 1, ui::ButtonStyle::Primary);
+      command("DefaultSettingButton", "{初期設定|しょきせってい}", 0, ui::ButtonStyle::Secondary);
+  LabelButton* saveExit =
+      command("ExitWithSaveButton", "{保存|ほぞん}する", 1, ui::ButtonStyle::Primary);
   LabelButton* exit = command("ExitButton", "もどる", 2, ui::ButtonStyle::Secondary);
 
   settings.SizeUoButton = &up->gameObject();
@@ -123,9 +135,22 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*byDefault, [&settings] { settings.OnClickDefault(); });
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
-  // The learner's own option, beside the board's: saved in its own file, not SettingData.xml.
+  // The learner's own options, in one row under the abacus's: saved in their own file, not
+  // SettingData.xml.
+  constexpr float kOptionsBottom = 620.0f;
+  constexpr float kOptionHeight = 72.0f;
+  constexpr float kOptionFont = 30.0f;
+  Toggle& readings =
+      ui::AddToggle(window, "ReadingsToggle", "ふりがな",
+                    Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
+  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
+  readingsSetting.AppData = context.appData;
+  readingsSetting.Switch = &readings;
+  readings.onValueChanged.AddListener(
+      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
   Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
-                                Box(kLeft + 20.0f + kHalf, 601.0f, kHalf - 10.0f, 44.0f), 28.0f);
+                                Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
   sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
   auto& preference = parent.AddChild("SoundPreference").AddComponent<SoundPreference>();
   preference.AppData = context.appData;

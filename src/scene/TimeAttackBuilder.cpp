@@ -15,6 +15,7 @@
 #include "problems/TimeAtackProblem.h"
 #include "scene/ResultSlotsBuilder.h"
 #include "scene/SceneContext.h"
+#include "scene/SeriesQuitBuilder.h"
 #include "scene/UiKit.h"
 #include "timeattack/DigitSelectButton.h"
 #include "timeattack/RankingContent.h"
@@ -188,6 +189,8 @@ void BuildRankingRow(SceneObject& row) {
   content.RankText = label("RankText", 10.0f, 70.0f, ui::kHeadingFont, HorizontalAlign::Center);
   content.TimeText = label("TimeText", 90.0f, 200.0f, ui::kBodyFont, HorizontalAlign::Left);
   content.NameText = label("NameText", 300.0f, 330.0f, 30.0f, HorizontalAlign::Left);
+  // A learner's name is drawn as typed.
+  content.NameText->GetComponent<TextLabel>()->literal = true;
 }
 
 TimeAttackRanking& BuildRanking(SceneObject& container, const SceneContext& context) {
@@ -342,6 +345,7 @@ void BuildProblems(SceneObject& run, TimeAtack& attack) {
                                    44.0f, HorizontalAlign::Right);
     rows.verticalAlign = VerticalAlign::Top;
     rows.wrap = false;
+    rows.minusSign = true;
     ui::AddImage(panel, "Rule", Box(250.0f, 742.0f, 260.0f, 5.0f), ImageShape::Rectangle, ui::kInk);
     TextLabel& answer = ui::AddLabel(panel, "AnswerText", "0", Box(230.0f, 645.0f, 260.0f, 90.0f),
                                      56.0f, HorizontalAlign::Right, ui::kAccentDark);
@@ -389,6 +393,7 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   count.wrap = false;
   attack.WaitReady = &wait;
   attack.WaitReadyText = &count.gameObject();
+  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), nullptr);
   return attack;
 }
 

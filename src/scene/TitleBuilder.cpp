@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lessons/LessonProgressMark.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
@@ -35,9 +36,9 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   const float left = box.center.x - box.size.x * 0.5f;
   const float bottom = box.center.y - box.size.y * 0.5f;
 
-  AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), ImageShape::Circle,
-           kAccent)
-      .dimmedWith = &button;
+  Image& disc = AddImage(object, "Disc", Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f),
+                         ImageShape::Circle, kAccent);
+  disc.dimmedWith = &button;
   TextLabel& number = AddLabel(object, "Number", std::to_string(lesson + 1),
                                Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
                                HorizontalAlign::Center, kOnAccent);
@@ -45,9 +46,34 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,
-                             Box(left + 92.0f, bottom + 6.0f, box.size.x - 104.0f, 80.0f), 26.0f,
+                             Box(left + 92.0f, bottom, box.size.x - 144.0f, box.size.y), 26.0f,
                              HorizontalAlign::Left);
   name.dimmedWith = &button;
+
+  // A red ring round the number once passed; a lock at the end while closed.
+  Image& ring = AddImage(object, "PassedRing", Box(left + 6.0f, bottom + 6.0f, 80.0f, 80.0f),
+                         ImageShape::Ring, kCorrect);
+  ring.thickness = 6.0f;
+  const float lockLeft = left + box.size.x - 44.0f;
+  SceneObject& lock = AddObject(object, "Lock", Box(lockLeft, bottom + 20.0f, 30.0f, 40.0f));
+  Image& shackle = AddImage(lock, "Shackle", Box(lockLeft + 5.0f, bottom + 36.0f, 20.0f, 22.0f),
+                            ImageShape::Ring, kMutedInk);
+  shackle.thickness = 4.0f;
+  Image& body = AddImage(lock, "Body", Box(lockLeft, bottom + 20.0f, 30.0f, 24.0f),
+                         ImageShape::RoundedRectangle, kMutedInk);
+  body.cornerRadius = 4.0f;
+  auto& mark = object.AddComponent<LessonProgressMark>();
+  mark.Button = &button;
+  mark.Topic = &name;
+  mark.Disc = &disc;
+  mark.Number = &number;
+  mark.PassedRing = &ring;
+  mark.Lock = &lock;
+  mark.NextColor = kAccent;
+  mark.NextInk = kOnAccent;
+  mark.OtherColor = kSecondary;
+  mark.OtherInk = kInk;
+
   auto& panel = object.AddComponent<LessonTitlePanel>();
   panel.TitleText = &name.gameObject();
   panel.TitleText_E = topic.english;
@@ -68,12 +94,12 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
                               kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
                          .gameObject();
   title.SubTitleText =
-      &AddLabel(window, "SubTitleText", "たし算とひき算の\nそろばん入門",
-                Box(kMargin, 1070.0f, 660.0f, 96.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
+      &AddLabel(window, "SubTitleText", "たし{算|ざん}とひき{算|ざん}の\nそろばん{入門|にゅうもん}",
+                Box(kMargin, 1044.0f, 660.0f, 124.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
            .gameObject();
 
   TextLabel& lessons =
-      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1024.0f, 660.0f, 44.0f), 30.0f,
+      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1014.0f, 660.0f, 34.0f), 30.0f,
                HorizontalAlign::Left, kInk);
   auto& heading = lessons.gameObject().AddComponent<LessonTitlePanel>();
   heading.TitleText = &lessons.gameObject();
@@ -85,12 +111,14 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   }
 
   // The grid's eighth place holds the time attack; the last row the settings and the exit.
-  built.timeAttackButton = &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7));
+  // Light like the settings: for a new learner the lesson to do next is the one that stands out.
+  built.timeAttackButton =
+      &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7), ButtonStyle::Secondary);
   built.settingsButton =
-      &AddButton(window, "SettingButton", "設定", Box(kMargin, 490.0f, kColumnWidth, kButtonHeight),
-                 ButtonStyle::Secondary);
+      &AddButton(window, "SettingButton", "{設定|せってい}",
+                 Box(kMargin, 490.0f, kColumnWidth, kButtonHeight), ButtonStyle::Secondary);
   LabelButton& exit =
-      AddButton(window, "FinishAppButton", "アプリを終了",
+      AddButton(window, "FinishAppButton", "アプリを{終了|しゅうりょう}",
                 Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
                 ButtonStyle::Secondary);
   // Small and light in the corners beside the name: neither outshines the first lesson.

@@ -1,5 +1,8 @@
 #include "scene/UiKit.h"
 
+#include <algorithm>
+
+#include "core/EnglishText.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/Toggle.h"
@@ -69,12 +72,22 @@ LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view c
   button.size = box.size;
   button.shape = ImageShape::RoundedRectangle;
   button.cornerRadius = box.size.y * 0.5f;
+  button.SetCaption(caption);
+  button.label().fontSize = kButtonFont;
+  SetButtonStyle(button, style);
+  return button;
+}
+
+void SetButtonStyle(LabelButton& button, ButtonStyle style) {
   const bool primary = style == ButtonStyle::Primary;
   button.color = primary ? kAccent : kSecondary;
-  button.SetCaption(caption);
-  TextLabel& label = button.label();
-  label.fontSize = kButtonFont;
-  label.color = primary ? kOnAccent : kInk;
+  button.label().color = primary ? kOnAccent : kInk;
+}
+
+LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_view japanese,
+                            std::string english, const Rect& box, ButtonStyle style) {
+  LabelButton& button = AddButton(parent, std::move(name), japanese, box, style);
+  button.gameObject().AddComponent<EnglishText>().Text = std::move(english);
   return button;
 }
 

@@ -83,6 +83,13 @@ LabelButton& AddButton(SceneObject& parent, std::string name, std::string_view c
 Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
                   float fontSize = kBodyFont);
 
+// Gives `button` the look of `style`: the accent for the one thing to do, light for the rest.
+void SetButtonStyle(LabelButton& button, ButtonStyle style);
+// A caption button of the scene's own, with its English caption for English texts.
+LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_view japanese,
+                            std::string english, const Rect& box,
+                            ButtonStyle style = ButtonStyle::Primary);
+
 // Calls `fn` on every tap of `button`.
 template <class Fn>
 void OnClick(Button& button, Fn&& fn) {

@@ -285,10 +285,15 @@ TEST_F(BeadCoachFlowTest, ATryItPageShowsTheBeadsToALearnerWhoWaits) {
   path_.OpenLesson(2);
   path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/LessonButton");
   const std::string pages = path_.PagesPath(2);
-  // The third page asks for 2, then 4 added.
-  path_.Press(pages + "/NextButton");
-  path_.Press(pages + "/NextButton");
-  const TryItCoach& coach = *host_.Object(pages + "/Page2/TryIt").GetComponent<TryItCoach>();
+  // The first page with a task asks for 2, then 4 added.
+  int page = 0;
+  while (host_.Object(pages + "/Page" + std::to_string(page)).Find("TryIt") == nullptr) {
+    ASSERT_LT(page, 8) << "lesson 3 has no page with a task";
+    path_.Press(pages + "/NextButton");
+    ++page;
+  }
+  const TryItCoach& coach =
+      *host_.Object(pages + "/Page" + std::to_string(page) + "/TryIt").GetComponent<TryItCoach>();
   ASSERT_EQ(coach.Rows, (std::vector<int32_t>{2, 4}));
   EXPECT_FALSE(coach.lighting()) << "a learner first tries alone";
   host_.Step(static_cast<int>(TryItCoach::kPatienceSeconds * 60) + 2);

@@ -48,63 +48,113 @@ class ExplanationPagesTest : public ::testing::Test {
   std::vector<SceneObject*> pages;
 };
 
-TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstPageShown) {
+// A page whose words and figures do not fit together is shown as two screens, words first.
+TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreenShown) {
   for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
     for (const bool japanese : {true, false}) {
       SCOPED_TRACE(LessonContentFiles::FileName(lesson, japanese));
       Open(lesson, japanese);
       const LessonContent content = LessonContentFiles::Load(lesson, japanese).content;
-      ASSERT_EQ(pages.size(), content.pages.size());
+      ASSERT_GE(pages.size(), content.pages.size());
+      ASSERT_LE(pages.size(), 2 * content.pages.size());
+      size_t source = 0;
+      size_t figuresShown = 0;  // of the page `source`
+      bool wordsShown = false;
+      bool tryShown = false;
       for (size_t p = 0; p < pages.size(); ++p) {
         const SceneObject& page = *pages[p];
         EXPECT_EQ(page.name(), "Page" + std::to_string(p));
         ASSERT_NE(page.GetComponent<FadeGroup>(), nullptr);
         EXPECT_EQ(page.GetComponent<FadeGroup>()->alpha, p == 0 ? 1.0f : 0.0f);
-        const Page& source = content.pages[p];
-        EXPECT_EQ(page.Find("Heading")->GetComponent<TextLabel>()->text(), source.heading);
-        for (size_t f = 0; f < source.figures.size(); ++f) {
+        EXPECT_EQ(page.Find("Counter")->GetComponent<TextLabel>()->text(),
+                  std::to_string(p + 1) + " / " + std::to_string(pages.size()));
+        // A screen with words begins the next page; one without continues the page.
+        const bool words = page.Find("Text") != nullptr;
+        if (p > 0 && words) {
+          EXPECT_EQ(figuresShown, content.pages[source].figures.size()) << "page " << source;
+          EXPECT_EQ(tryShown, content.pages[source].tryIt.has_value()) << "page " << source;
+          ++source;
+          figuresShown = 0;
+          tryShown = false;
+        }
+        EXPECT_TRUE(words || wordsShown) << "figures before their words";
+        ASSERT_LT(source, content.pages.size());
+        const Page& from = content.pages[source];
+        wordsShown = words;
+        EXPECT_EQ(page.Find("Heading")->GetComponent<TextLabel>()->text(), from.heading);
+        tryShown = tryShown || page.Find("TryIt") != nullptr;
+        for (int f = 0; page.Find("Figure" + std::to_string(f)) != nullptr; ++f) {
           const SceneObject* figure = page.Find("Figure" + std::to_string(f));
-          ASSERT_NE(figure, nullptr);
+          ASSERT_LT(figuresShown, from.figures.size());
+          const Figure& expected = from.figures[figuresShown++];
           const auto* drawn = figure->GetComponent<AbacusFigure>();
-          EXPECT_EQ(drawn->beads().Value(), source.figures[f].value);
+          EXPECT_EQ(drawn->beads().Value(), expected.value);
           EXPECT_EQ(drawn->material, material);
-          EXPECT_EQ(figure->Find("Caption")->GetComponent<TextLabel>()->text(),
-                    source.figures[f].caption);
-          // Inside the page, as laid out.
+          EXPECT_EQ(figure->Find("Caption")->GetComponent<TextLabel>()->text(), expected.caption);
+          // Inside the page, as laid out; one or two a third of the card wide.
           const Rect frame = drawn->FrameRect();
           EXPECT_GE(frame.center.x - frame.size.x * 0.5f, 30.0f);
           EXPECT_LE(frame.center.x + frame.size.x * 0.5f, 690.0f);
           EXPECT_GE(frame.center.y - frame.size.y * 0.5f, 620.0f);
           EXPECT_LE(frame.center.y + frame.size.y * 0.5f, 1150.0f);
+          if (page.Find("Figure2") == nullptr) {
+            EXPECT_GE(frame.size.x, 660.0f / 3.0f);
+          }
         }
-        EXPECT_EQ(page.Find("TryIt") != nullptr, source.tryIt.has_value());
       }
+      EXPECT_EQ(source + 1, content.pages.size());
+      EXPECT_EQ(figuresShown, content.pages.back().figures.size());
     }
   }
 }
 
-TEST_F(ExplanationPagesTest, TryItTicksWhileTheBoardReadsTheValueAndNeverElse) {
-  Open(0, true);  // lesson 1, page 4: "set 47"
-  SceneObject& tryIt = *pages[3]->Find("TryIt");
-  auto& check = *tryIt.GetComponent<TryItCheck>();
-  const Image& mark = *tryIt.Find("Check")->GetComponent<Image>();
-  EXPECT_EQ(check.Value, 47);
-  EXPECT_FALSE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, TryItCheck::kDimAlpha);
+// The tick lights only at the state the task asks for last, after the ones before it in turn.
+TEST_F(ExplanationPagesTest, TryItTicksAtTheLastStateTheTaskAsksForAndNeverElse) {
+  struct Step {
+    int32_t board;
+    bool lit;
+  };
+  struct Case {
+    int32_t value;  // the task's last state
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      // "Set 23 on the board below."
+      {23, {{0, false}, {23, true}, {24, false}, {23, true}}},
+      // "Set 58, then clear the board": not lit at 58, nor at 0 before 58 was set.
+      {0, {{0, false}, {58, false}, {0, true}, {5, false}, {0, true}}},
+  };
+  Open(0, true);
   BoardDriver board(*host);
-  board.SetValue(47);
-  host->Step();
-  EXPECT_TRUE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, 1.0f);
-  board.SetValue(48);
-  host->Step();
-  EXPECT_FALSE(check.reached());
-  EXPECT_FLOAT_EQ(mark.color.a, TryItCheck::kDimAlpha);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SceneObject* found = nullptr;
+    for (SceneObject* page : pages) {
+      SceneObject* candidate = page->Find("TryIt");
+      if (candidate != nullptr && candidate->GetComponent<TryItCheck>()->Value == c.value) {
+        found = candidate;
+      }
+    }
+    ASSERT_NE(found, nullptr);
+    const auto& check = *found->GetComponent<TryItCheck>();
+    const Image& mark = *found->Find("Check")->GetComponent<Image>();
+    for (const Step& step : c.steps) {
+      board.SetValue(step.board);
+      host->Step();
+      EXPECT_EQ(check.reached(), step.lit) << "at " << step.board;
+      EXPECT_FLOAT_EQ(mark.color.a, step.lit ? 1.0f : TryItCheck::kDimAlpha);
+    }
+  }
 }
 
 TEST_F(ExplanationPagesTest, FiguresFollowTheBoardColour) {
   Open(2, false);
-  const auto& figure = *pages[0]->Find("Figure0")->GetComponent<AbacusFigure>();
+  SceneObject* first = nullptr;
+  for (SceneObject* page : pages) {
+    if (first == nullptr) first = page->Find("Figure0");
+  }
+  ASSERT_NE(first, nullptr);
+  const auto& figure = *first->GetComponent<AbacusFigure>();
   const auto frameColor = [&] {
     DrawList list;
     DrawContext context{list, 1.0f};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/MovePlanner.h"
+#include "coach/ProblemPath.h"
 #include "lessons/FigureBeads.h"
 #include "lessons/LessonContentFiles.h"
 
@@ -47,6 +48,26 @@ TEST(FigureMoves, EveryFigureAndWorkedExampleMovesAsThePlannerPlans) {
           EXPECT_EQ(shown, planned)
               << file << ":" << example.line << ": the planner moves " << Describe(planned);
         }
+      }
+    }
+  }
+}
+
+// A task's states in order ("try 58,0": set 58, then clear the board) are a path the coach can
+// light from the first state to the last.
+TEST(FigureMoves, EveryTaskIsAPathTheCoachCanGuide) {
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
+    for (const bool japanese : {true, false}) {
+      const std::string file = LessonContentFiles::FileName(lesson, japanese);
+      for (const Page& page : LessonContentFiles::Load(lesson, japanese).content.pages) {
+        if (!page.tryIt) continue;
+        const std::vector<int> rows = page.tryIt->Rows();
+        const std::vector<int32_t> path(rows.begin(), rows.end());
+        coach::ProblemPath coach;
+        EXPECT_TRUE(coach.Lay(path)) << file << ":" << page.tryIt->line;
+        for (const int state : page.tryIt->before) coach.Follow(state);
+        EXPECT_EQ(coach.Follow(page.tryIt->value).kind, coach::CoachCue::Kind::Answer)
+            << file << ":" << page.tryIt->line << ": the last state ends the path";
       }
     }
   }

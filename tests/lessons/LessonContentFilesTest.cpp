@@ -10,6 +10,8 @@
 #include "abacus/BoardGeometry.h"
 #include "lessons/FigureDrawing.h"
 #include "lessons/LessonContentFiles.h"
+#include "platform/TextLayout.h"
+#include "platform/Utf8.h"
 
 namespace zorvella {
 namespace {
@@ -25,6 +27,39 @@ TEST(LessonContentFiles, EveryLessonReadsWholeInBothLanguages) {
     for (const bool japanese : {true, false}) {
       const ParsedContent parsed = LessonContentFiles::Load(lesson, japanese);
       EXPECT_TRUE(parsed.ok()) << parsed.error->Describe();
+    }
+  }
+}
+
+// The Japanese pages carry the marks scripts/phrases writes: without them a line breaks inside a
+// word, and a kanji of lessons 1 and 2 has no reading over it.
+TEST(LessonContentFiles, JapanesePagesAreMarkedForPhrasesAndReadings) {
+  const auto check = [](const std::string& text, bool everyKanji, const std::string& where) {
+    const std::string plain = PlainText(text);
+    // A paragraph of more than one short phrase has a break mark.
+    if (Utf16Length(plain) > 12) {
+      EXPECT_NE(text.find(kBreakMarkUtf8), std::string::npos) << where << ": " << plain;
+    }
+    if (!everyKanji) return;
+    size_t position = 0;
+    TextUnit unit;
+    while (NextUnit(text, position, unit)) {
+      const bool kanji = unit.character >= 0x4E00 && unit.character <= 0x9FFF;
+      EXPECT_FALSE(unit.kind == TextUnit::Kind::Character && kanji)
+          << where << ": no reading over a kanji in " << plain;
+    }
+  };
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
+    const LessonContent content = LessonContentFiles::Load(lesson, true).content;
+    const bool everyKanji = lesson < 2;
+    const std::string file = LessonContentFiles::FileName(lesson, true);
+    check(content.title, everyKanji, file + " title");
+    for (const Page& page : content.pages) {
+      const std::string where = file + ":" + std::to_string(page.line);
+      check(page.heading, everyKanji, where);
+      for (const std::string& paragraph : page.paragraphs) check(paragraph, everyKanji, where);
+      for (const Figure& figure : page.figures) check(figure.caption, everyKanji, where);
+      if (page.tryIt) check(page.tryIt->instruction, everyKanji, where);
     }
   }
 }
@@ -52,8 +87,11 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
         EXPECT_EQ(a.examples[e].firstFigure, b.examples[e].firstFigure);
         EXPECT_EQ(a.examples[e].figureCount, b.examples[e].figureCount);
       }
+      EXPECT_EQ(a.stack, b.stack);
       ASSERT_EQ(a.tryIt.has_value(), b.tryIt.has_value());
       if (a.tryIt) {
+        EXPECT_EQ(a.tryIt->value, b.tryIt->value);
+        EXPECT_EQ(a.tryIt->before, b.tryIt->before);
         EXPECT_EQ(a.tryIt->Rows(), b.tryIt->Rows());
       }
     }

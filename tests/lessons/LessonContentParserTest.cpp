@@ -18,7 +18,7 @@ std::string Lesson(const std::string& extra = "") {
          "caption 8 is 3 1beads and 5bead\n"
          "page Two\n"
          "text Adding 4 to 3.\n"
-         "try 7 from 3 Set 3, then add 4.\n"
+         "try 3,7 Set 3, then add 4.\n"
          "example 3 + 4 five\n"
          "figure 3 : ones +5 -> 8\n"
          "caption Add the 5bead\n"
@@ -55,6 +55,7 @@ TEST(LessonContentParser, ReadsPagesFiguresExamplesAndTries) {
   EXPECT_EQ(two.examples[0].firstFigure, 0u);
   EXPECT_EQ(two.examples[0].figureCount, 3u);
   ASSERT_TRUE(two.tryIt.has_value());
+  EXPECT_EQ(two.tryIt->before, std::vector<int>{3});
   EXPECT_EQ(two.tryIt->value, 7);
   EXPECT_EQ(two.tryIt->instruction, "Set 3, then add 4.");
   EXPECT_EQ(two.tryIt->Rows(), (std::vector<int>{3, 4}));
@@ -112,8 +113,17 @@ TEST(LessonContentParser, RefusesABadFileNamingTheFileAndLine) {
       {head + "example 112 - 15 from-five\n", 4, "does not need 'from-five'"},
       {head + "example 5 - 7 direct\n", 4, "0 to 999"},
       {head + "try 7\n", 4, "needs its text"},
-      {head + "try 7 from 7 Set 7.\n", 4, "starts where it ends"},
-      {head + "try 7 from 1000 Set it.\n", 4, "0 to 999"},
+      {head + "try 3,,7 a\n", 4, "whole number"},
+      {head + "stack 5\n", 4, "2 to 5 rows"},
+      {head + "stack 1 2 3 4 5 6\n", 4, "2 to 5 rows"},
+      {head + "stack -3 5\n", 4, "taken away after the first"},
+      {head + "stack 3 -5\n", 4, "total must stay 0 to 999"},
+      {head + "stack 3 x\n", 4, "whole number"},
+      {head + "stack 3 5\nstack 1 1\n", 5, "one 'stack' at most"},
+      {head + "try 3, a\n", 4, "whole number"},
+      {head + "try 7,7 Set 7.\n", 4, "repeats the state before it"},
+      {head + "try 1000,7 Set it.\n", 4, "0 to 999"},
+      {head + "try 2,5,2,5,2,5,2,5,2 a\n", 4, "8 states at most"},
       {head + "figure 0\ncaption c\ntry 1 a\ntry 2 b\n", 7, "one 'try' at most"},
       {"title T\ntitle U\n", 2, "title is given twice"},
       {head + "figure 0\ncaption c\npage Q\nfigure 0\ncaption c\n", 6, "has no 'text'"},

@@ -26,7 +26,7 @@ std::string CheckNesting(const std::string& html) {
   for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
        ++it) {
     const std::string name = (*it)[2];
-    if (name == "meta" || (*it)[3] == "/") continue;  // void or self-closed
+    if (name == "meta" || name == "wbr" || (*it)[3] == "/") continue;  // void or self-closed
     if ((*it)[1] == "/") {
       if (open.empty() || open.back() != name) return "</" + name + "> closes nothing open";
       open.pop_back();
@@ -56,7 +56,7 @@ TEST(LessonHtml, EveryPageIsValidSelfContainedHtmlWithAnSvgPerFigure) {
       size_t figures = 0;
       for (const Page& page : content.pages) {
         figures += page.figures.size();
-        EXPECT_NE(html.find("<h2>" + EscapeHtml(page.heading) + "</h2>"), std::string::npos);
+        EXPECT_NE(html.find("<h2>" + MarkedHtml(page.heading) + "</h2>"), std::string::npos);
       }
       size_t svgs = 0;
       for (size_t at = html.find("<svg "); at != std::string::npos;
@@ -66,6 +66,20 @@ TEST(LessonHtml, EveryPageIsValidSelfContainedHtmlWithAnSvgPerFigure) {
       EXPECT_EQ(svgs, figures);
     }
   }
+}
+
+TEST(LessonHtml, ReadingsBecomeRubyAndBreakMarksWordBreaks) {
+  struct Case {
+    std::string text;
+    std::string html;
+  };
+  const std::vector<Case> cases = {
+      {"{梁|はり}の上", "<ruby>梁<rt>はり</rt></ruby>の上"},
+      {"あい\u200bうえ", "あい<wbr>うえ"},
+      {"{<|&}", "<ruby>&lt;<rt>&amp;</rt></ruby>"},  // escaped inside too
+      {"{a|b", "{a|b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MarkedHtml(c.text), c.html) << c.text;
 }
 
 TEST(LessonHtml, EscapesTextAndDrawsTheBoardInItsColour) {

@@ -11,6 +11,7 @@
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
+#include "platform/Toggle.h"
 
 namespace zorvella {
 namespace {
@@ -236,6 +237,92 @@ TEST_F(UiElementsTest, AFocusedTextInputBlinksACaretThatEveryEditBringsBack) {
   host_.PressEnter();
   host_.Step();
   EXPECT_EQ(caret(), std::nullopt);
+}
+
+TEST(TextLabelTest, AProblemsMinusIsDrawnAsAMinusSignAndReadAsWritten) {
+  struct Case {
+    std::string text;
+    std::string drawn;
+  };
+  const std::vector<Case> cases = {
+      {"3\n-5\n", "3\n\u22125\n"},
+      {"12\n-3\n-40\n", "12\n\u22123\n\u221240\n"},
+      {"7\n", "7\n"},
+      {"", ""},
+  };
+  HeadlessHost host([](Scene& scene) {
+    auto& label = scene.root().AddChild("Rows").AddComponent<TextLabel>();
+    label.minusSign = true;
+  });
+  auto& label = *host.Object("Rows").GetComponent<TextLabel>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    label.SetText(c.text);
+    host.Step();
+    EXPECT_EQ(label.text(), c.text);
+    std::string drawn;
+    for (const DrawCommand& command : host.drawList().commands()) {
+      if (command.kind == DrawKind::Text) drawn = command.text;
+    }
+    EXPECT_EQ(drawn, c.drawn);
+  }
+}
+
+// A typed name is drawn as written; the scene's texts take their marks as the learner chose.
+TEST(TextLabelTest, ALabelDrawsItsMarksAsTheSceneShowsReadingsOrAsWrittenWhenTyped) {
+  struct Case {
+    bool literal;
+    bool readingsShown;
+    TextMarks drawn;
+  };
+  const std::vector<Case> cases = {
+      {false, true, TextMarks::Readings},
+      {false, false, TextMarks::Bases},
+      {true, true, TextMarks::Literal},
+      {true, false, TextMarks::Literal},
+  };
+  HeadlessHost host([](Scene& scene) {
+    scene.root().AddChild("Name").AddComponent<TextLabel>().SetText("{a|b}");
+  });
+  auto& label = *host.Object("Name").GetComponent<TextLabel>();
+  for (const Case& c : cases) {
+    label.literal = c.literal;
+    host.scene().SetReadingsShown(c.readingsShown);
+    host.Step();
+    ASSERT_EQ(host.drawList().commands().size(), 1u);
+    EXPECT_EQ(host.drawList().commands()[0].marks, c.drawn) << c.literal << c.readingsShown;
+  }
+}
+
+TEST(ToggleTest, ATapTurnsItOverAndReportsItUnlessItCannotBePressed) {
+  std::vector<bool> reported;
+  HeadlessHost host([&reported](Scene& scene) {
+    SceneObject& object = scene.root().AddChild("Switch");
+    Place(object, {360, 640});
+    auto& button = object.AddComponent<Button>();
+    button.size = {140, 70};
+    SceneObject& mark = object.AddChild("Check");
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.Checkmark = &mark;
+    button.onClick.AddListener([&toggle] { toggle.Flip(); });
+    toggle.onValueChanged.AddListener([&reported](bool on) { reported.push_back(on); });
+  });
+  auto& toggle = *host.Object("Switch").GetComponent<Toggle>();
+  SceneObject& mark = host.Object("Switch/Check");
+  host.Step();
+  EXPECT_FALSE(mark.activeSelf()) << "the check shows only while on";
+  host.Tap("Switch");
+  EXPECT_TRUE(mark.activeSelf());
+  host.Tap("Switch");
+  EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+  toggle.SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_TRUE(mark.activeSelf());
+  EXPECT_EQ(reported.size(), 2u);
+  host.Object("Switch").GetComponent<Button>()->interactable = false;
+  host.Tap("Switch");
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_EQ(reported.size(), 2u);
 }
 
 }  // namespace

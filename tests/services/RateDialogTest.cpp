@@ -100,7 +100,7 @@ TEST_F(RateDialogTest, ItStartsHiddenWithTheTextsOfItsLanguage) {
       {SystemLanguage::Japanese,
        {"RateDialog/Card/TitleText", "RateDialog/Card/DialogText"},
        {"RateDialog/Card/TitleTextE", "RateDialog/Card/DialogTextE"},
-       "評価する",
+       "{評価|ひょうか}する",
        "あとで"},
       {SystemLanguage::English,
        {"RateDialog/Card/TitleTextE", "RateDialog/Card/DialogTextE"},

@@ -251,8 +251,8 @@ TEST_F(SettingWindowTest, BeadsDragWhereTheyAreDrawnAtEverySizeAndPosition) {
 
 TEST_F(SettingWindowTest, JapaneseTextsStayAsTheSceneGivesThem) {
   Start(SystemLanguage::Japanese);
-  EXPECT_EQ(host->Text(std::string(kWindow) + "/TitleText"), "そろばんの設定");
-  EXPECT_EQ(host->Text(std::string(kWindow) + "/ExitWithSaveButton"), "保存する");
+  EXPECT_EQ(host->Text(std::string(kWindow) + "/TitleText"), "そろばんの{設定|せってい}");
+  EXPECT_EQ(host->Text(std::string(kWindow) + "/ExitWithSaveButton"), "{保存|ほぞん}する");
 }
 
 }  // namespace

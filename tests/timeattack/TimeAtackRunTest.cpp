@@ -185,6 +185,32 @@ TEST_F(TimeAtackRunTest, ExitClosesTheRunAndLeavesTheMenu) {
   ExpectCleanLog();
 }
 
+TEST_F(TimeAtackRunTest, LeavingARunHalfwayAsksFirstAndRanksNothing) {
+  const auto ranking = [this] {
+    std::string text;
+    host->files().ReadFile(host->dataDir() + ApplicationData::RANKING_FILE, text);
+    return text;
+  };
+  const std::string saved = ranking();
+  StartRun(0);
+  for (int i = 0; i + 1 < static_cast<int>(run().Problems.size()); ++i) {
+    Answer(problem(i).ExpectedAnswerValue);
+  }
+  host->Tap(std::string(kRun) + "/QuitButton");
+  host->Step();
+  EXPECT_TRUE(Shown(std::string(kRun) + "/QuitConfirm"));
+  host->Tap(std::string(kRun) + "/QuitConfirm/StopButton");
+  host->Step(30);
+  EXPECT_FALSE(Shown(kRun));
+  EXPECT_FALSE(Shown(kResult));
+  EXPECT_TRUE(Shown("TimeAttackWindow/Menu"));
+  EXPECT_EQ(ranking(), saved);
+  // A new run starts from its first problem, the countdown first.
+  StartRun(0);
+  EXPECT_TRUE(Shown(std::string(kRun) + "/Problem0"));
+  ExpectCleanLog();
+}
+
 // The stopwatch, stepped with chosen frame times.
 TEST_F(TimeAtackRunTest, TheStopwatchStopsAndReads99AfterAHundredMinutes) {
   struct Case {

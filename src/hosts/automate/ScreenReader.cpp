@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
 #include "platform/TextLabel.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 namespace {
@@ -75,7 +76,8 @@ class Collector {
         alpha * label.color.a * Uncovered(covers_.TextAt(label.text().data()), label.WorldRect());
     if (seen <= kVisibleAlpha) return;
     ScreenElement element;
-    element.text = label.text();
+    // As a reader sees it: readings and break marks are drawing, not words.
+    element.text = label.literal ? label.text() : PlainText(label.text());
     if (const Button* button = ButtonOf(object)) {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();

@@ -20,14 +20,21 @@ constexpr uint64_t kSweepEvery = 256;
 constexpr size_t kMaxEntries = 256;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-uint64_t HashOf(std::string_view text, int pixelSize, int wrapWidth, HorizontalAlign align) {
+template <class Style>
+uint64_t HashOf(std::string_view text, const Style& style) {
   uint64_t hash = 1469598103934665603ull;  // FNV-1a
   const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
   for (const char c : text) mix(static_cast<unsigned char>(c));
-  mix(static_cast<uint64_t>(pixelSize) << 32 | static_cast<uint32_t>(wrapWidth));
-  mix(static_cast<uint64_t>(align));
+  mix(static_cast<uint64_t>(style.pixelSize) << 32 | static_cast<uint32_t>(style.wrapWidth));
+  mix(static_cast<uint64_t>(style.align) << 8 | static_cast<uint64_t>(style.marks));
   return hash;
 }
+
+// The ideographic face's ink reaches this far above its baseline and below it, in ems; a
+// reading sits this far above its base's ink.
+constexpr float kInkAbove = 0.88f;
+constexpr float kInkBelow = 0.12f;
+constexpr float kReadingGap = 0.05f;
 
 int AlignedOffset(HorizontalAlign align, int room) {
   switch (align) {
@@ -92,7 +99,11 @@ void TextRenderer::Draw(const DrawCommand& command, const PixelMapping& map) {
   const Entry* entry = nullptr;
   if (!command.text.empty()) {
     const int wrapWidth = command.wrap ? std::max(1, static_cast<int>(boxWidth)) : 0;
-    entry = Find(command.text, pixelSize, wrapWidth, command.align);
+    // A text without readings looks the same with them on or off: one texture serves both.
+    const TextMarks marks = command.marks == TextMarks::Readings && !HasReadings(command.text)
+                                ? TextMarks::Bases
+                                : command.marks;
+    entry = Find(command.text, {pixelSize, wrapWidth, command.align, marks});
   }
   const int width = entry != nullptr ? entry->width : 0;
   const int height =
@@ -123,14 +134,12 @@ void TextRenderer::DrawCaret(const SDL_Rect& text, int pixelSize, SDL_Color colo
   SDL_RenderFillRect(renderer_, &caret);
 }
 
-const TextRenderer::Entry* TextRenderer::Find(std::string_view text, int pixelSize, int wrapWidth,
-                                              HorizontalAlign align) {
-  const uint64_t hash = HashOf(text, pixelSize, wrapWidth, align);
+const TextRenderer::Entry* TextRenderer::Find(std::string_view text, const Style& style) {
+  const uint64_t hash = HashOf(text, style);
   const auto found = cache_.find(hash);
   if (found != cache_.end()) {
     Entry& entry = found->second;
-    if (entry.text == text && entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth &&
-        entry.align == align) {
+    if (entry.text == text && entry.style == style) {
       entry.lastUsed = frame_;
       return &entry;
     }
@@ -139,9 +148,9 @@ const TextRenderer::Entry* TextRenderer::Find(std::string_view text, int pixelSi
     cache_.erase(found);
   }
   if (cache_.size() >= kMaxEntries) DropLeastRecentlyUsed();
-  Entry entry{std::string(text), pixelSize, wrapWidth, align, nullptr, 0, 0, frame_};
+  Entry entry{std::string(text), style, nullptr, 0, 0, frame_};
   // A text that cannot be drawn is remembered too, so it is not retried every frame.
-  if (SDL_Surface* surface = Rasterise(text, pixelSize, wrapWidth, align)) {
+  if (SDL_Surface* surface = Rasterise(text, style)) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;
     entry.height = surface->h;
@@ -163,25 +172,33 @@ TTF_Font* TextRenderer::FaceFor(char32_t c) const {
   return primary_;
 }
 
-SDL_Surface* TextRenderer::Rasterise(std::string_view text, int pixelSize, int wrapWidth,
-                                     HorizontalAlign align) {
-  if (fontPixelSize_ != pixelSize) {
-    TTF_SetFontSize(primary_, pixelSize);
-    if (fallback_ != nullptr) TTF_SetFontSize(fallback_, pixelSize);
-    fontPixelSize_ = pixelSize;
-  }
-  const auto advance = [this](char32_t c) {
-    if (c < 0x20) return 0.0f;
-    int width = 0;
-    TTF_GlyphMetrics32(FaceFor(c), c, nullptr, nullptr, nullptr, nullptr, &width);
-    return static_cast<float>(width);
-  };
-  BreakLines(text, static_cast<float>(wrapWidth), advance, lines_);
+void TextRenderer::SetPixelSize(int pixelSize) {
+  if (fontPixelSize_ == pixelSize) return;
+  TTF_SetFontSize(primary_, pixelSize);
+  if (fallback_ != nullptr) TTF_SetFontSize(fallback_, pixelSize);
+  fontPixelSize_ = pixelSize;
+}
+
+float TextRenderer::Advance(char32_t c) const {
+  if (c < 0x20) return 0.0f;
+  int width = 0;
+  TTF_GlyphMetrics32(FaceFor(c), c, nullptr, nullptr, nullptr, nullptr, &width);
+  return static_cast<float>(width);
+}
+
+SDL_Surface* TextRenderer::Rasterise(std::string_view text, const Style& style) {
+  SetPixelSize(style.pixelSize);
+  BreakLines(
+      text, static_cast<float>(style.wrapWidth), [this](char32_t c) { return Advance(c); }, lines_,
+      style.marks);
   int width = 0;
   for (const TextLine& line : lines_) {
-    width = std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin)));
+    width = std::max(width, LineWidth(text.substr(line.begin, line.end - line.begin), style.marks));
   }
-  const int lineSkip = TTF_FontLineSkip(primary_);
+  const int band = style.marks == TextMarks::Readings
+                       ? static_cast<int>(std::lround(style.pixelSize * kReadingBand))
+                       : 0;
+  const int lineSkip = TTF_FontLineSkip(primary_) + band;
   const int height = lineSkip * static_cast<int>(lines_.size());
   if (width <= 0 || height <= 0) return nullptr;
   SDL_Surface* surface =
@@ -192,7 +209,8 @@ SDL_Surface* TextRenderer::Rasterise(std::string_view text, int pixelSize, int w
   int y = 0;
   for (const TextLine& line : lines_) {
     const std::string_view content = text.substr(line.begin, line.end - line.begin);
-    RenderLine(content, AlignedOffset(align, width - LineWidth(content)), y, surface);
+    const int x = AlignedOffset(style.align, width - LineWidth(content, style.marks));
+    RenderLine(content, style, x, y, band, surface);
     y += lineSkip;
   }
   return surface;
@@ -218,22 +236,59 @@ void TextRenderer::ForEachRun(std::string_view line, Fn&& onRun) {
   }
 }
 
-int TextRenderer::LineWidth(std::string_view line) {
+int TextRenderer::RunWidth(std::string_view run) {
   int width = 0;
-  ForEachRun(line, [&width](TTF_Font* face, const char* run) {
+  ForEachRun(run, [&width](TTF_Font* face, const char* glyphs) {
     int runWidth = 0;
-    if (TTF_SizeUTF8(face, run, &runWidth, nullptr) == 0) width += runWidth;
+    if (TTF_SizeUTF8(face, glyphs, &runWidth, nullptr) == 0) width += runWidth;
   });
   return width;
 }
 
-void TextRenderer::RenderLine(std::string_view line, int x, int y, SDL_Surface* target) {
-  ForEachRun(line, [&x, y, target](TTF_Font* face, const char* run) {
-    if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run, kWhite)) {
-      SDL_Rect at{x, y, glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs, nullptr, target, &at);
-      x += glyphs->w;
-      SDL_FreeSurface(glyphs);
+int TextRenderer::LineWidth(std::string_view line, TextMarks marks) {
+  int width = 0;
+  ForEachPiece(
+      line, [this](char32_t c) { return Advance(c); }, marks,
+      [this, &width](const TextPiece& piece) {
+        // A base run as the face shapes it; a reading as its advances say (plus a pixel for
+        // rounding), since it is drawn at another size.
+        const int extent =
+            piece.reading ? static_cast<int>(std::ceil(piece.width)) + 1 : RunWidth(piece.text);
+        width = std::max(width, static_cast<int>(std::lround(piece.x)) + extent);
+      });
+  return width;
+}
+
+void TextRenderer::RenderLine(std::string_view line, const Style& style, int x, int y, int band,
+                              SDL_Surface* target) {
+  const int readingSize =
+      std::max(1, static_cast<int>(std::lround(style.pixelSize * kReadingScale)));
+  // The reading's ink ends just above its base's ink.
+  const int baseInkTop =
+      y + band + TTF_FontAscent(primary_) - static_cast<int>(kInkAbove * style.pixelSize);
+  ForEachPiece(
+      line, [this](char32_t c) { return Advance(c); }, style.marks,
+      [&](const TextPiece& piece) {
+        const int at = x + static_cast<int>(std::lround(piece.x));
+        if (!piece.reading) {
+          RenderRun(piece.text, at, y + band, target);
+          return;
+        }
+        SetPixelSize(readingSize);
+        const int readingTop = baseInkTop - static_cast<int>(kReadingGap * style.pixelSize) -
+                               TTF_FontAscent(primary_) - static_cast<int>(kInkBelow * readingSize);
+        RenderRun(piece.text, at, std::max(y, readingTop), target);
+        SetPixelSize(style.pixelSize);
+      });
+}
+
+void TextRenderer::RenderRun(std::string_view run, int x, int y, SDL_Surface* target) {
+  ForEachRun(run, [&x, y, target](TTF_Font* face, const char* glyphs) {
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, glyphs, kWhite)) {
+      SDL_Rect at{x, y, surface->w, surface->h};
+      SDL_BlitSurface(surface, nullptr, target, &at);
+      x += surface->w;
+      SDL_FreeSurface(surface);
     }
   });
 }

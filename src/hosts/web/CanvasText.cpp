@@ -17,6 +17,8 @@ constexpr float kMeasureSize = 100.0f;
 constexpr float kLineHeight = 1.448f;
 constexpr float kMaxPixelSize = 512.0f;
 constexpr float kMaxBoxPixels = 1.0e6f;
+// A reading stands this far (in ems of its base) above its base's ink.
+constexpr float kReadingGap = 0.05f;
 
 // clang-format off
 EM_JS(float, MeasureCharacter, (int codePoint, float pixelSize),
@@ -51,15 +53,6 @@ float CanvasText::Advance(char32_t c) {
   return width;
 }
 
-float CanvasText::LineWidth(std::string_view line, float pixelSize) {
-  float width = 0.0f;
-  size_t position = 0;
-  while (position < line.size()) {
-    width += Advance(DecodeUtf8(line, position).value_or(kReplacementCharacter));
-  }
-  return width * pixelSize / kMeasureSize;
-}
-
 template <class Visit>
 bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit) {
   if (command.text.empty() || !(command.color.a > 0.0f)) return false;
@@ -74,19 +67,34 @@ bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit
     if (!(std::abs(value) < kMaxBoxPixels)) return false;
   }
   const float scale = pixelSize / kMeasureSize;
-  BreakLines(
-      command.text, command.wrap ? std::max(1.0f, boxWidth) : 0.0f,
-      [this, scale](char32_t c) { return Advance(c) * scale; }, lines_);
-  const float lineHeight = pixelSize * kLineHeight;
+  const auto advance = [this, scale](char32_t c) { return Advance(c) * scale; };
+  const bool readings = command.marks == TextMarks::Readings && HasReadings(command.text);
+  const TextMarks marks =
+      readings ? TextMarks::Readings
+               : (command.marks == TextMarks::Literal ? TextMarks::Literal : TextMarks::Bases);
+  BreakLines(command.text, command.wrap ? std::max(1.0f, boxWidth) : 0.0f, advance, lines_, marks);
+  const float band = readings ? pixelSize * kReadingBand : 0.0f;
+  const float baseHeight = pixelSize * kLineHeight;
+  const float lineHeight = baseHeight + band;
   const float blockHeight = lineHeight * static_cast<float>(lines_.size());
+  // A reading's middle: above its base's ink (0.44 em above the base's middle) by a small gap.
+  const float readingSize = pixelSize * kReadingScale;
+  const float readingRise = pixelSize * (0.44f + kReadingGap) + readingSize * 0.5f;
   float y = topLeft.y;
   if (command.verticalAlign == VerticalAlign::Middle) y += (boxHeight - blockHeight) * 0.5f;
   if (command.verticalAlign == VerticalAlign::Bottom) y += boxHeight - blockHeight;
   for (const TextLine& line : lines_) {
     const std::string_view content = command.text.substr(line.begin, line.end - line.begin);
-    const float width = LineWidth(content, pixelSize);
+    const float width = ForEachPiece(content, advance, marks, [](const TextPiece&) {});
     const float x = AlignedX(command.align, topLeft.x, boxWidth - width);
-    if (!content.empty()) visit(content, x, y + lineHeight * 0.5f, width, pixelSize);
+    const float middle = y + band + baseHeight * 0.5f;
+    ForEachPiece(content, advance, marks, [&](const TextPiece& piece) {
+      if (piece.reading) {
+        visit(piece.text, x + piece.x, middle - readingRise, piece.width, readingSize);
+      } else {
+        visit(piece.text, x + piece.x, middle, piece.width, pixelSize);
+      }
+    });
     y += lineHeight;
   }
   return true;

@@ -26,9 +26,9 @@ class CanvasText {
 
  private:
   float Advance(char32_t c);
-  float LineWidth(std::string_view line, float pixelSize);
-  // Lays `command` out and hands each non-empty line to `visit(content, x, middleY, width,
-  // pixelSize)` in canvas pixels; false when the command paints nothing.
+  // Lays `command` out and hands each piece of its lines (base runs and readings) to
+  // `visit(content, x, middleY, width, pixelSize)` in canvas pixels; false when the command
+  // paints nothing.
   template <class Visit>
   bool Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit);
 

@@ -169,9 +169,10 @@ TEST_F(DesktopBinaryTest, HeadlessScreenshotShowsTheBoardInTheLowerPart) {
   ASSERT_EQ(image.width, 720);
   ASSERT_EQ(image.height, 1280);
   // The board (frame, rods, beads) fills much of the bottom third; of the top, only the
-  // title's name and the time-attack button are lettered and filled in the board's red.
+  // title's name and the button of the lesson to do next are lettered and filled in the
+  // board's red.
   EXPECT_GT(BoardShare(image, 0.70, 0.95), 0.25);
-  EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.08);
+  EXPECT_LT(BoardShare(image, 0.0, 0.30), 0.15);
 }
 
 // A script drives the windowless application by what it shows, one JSON answer a line.

@@ -57,14 +57,19 @@ int Run(const std::string& folder, int onlyLesson) {
     if (onlyLesson >= 0 && lesson != onlyLesson) continue;
     for (const bool japanese : {true, false}) {
       std::vector<SceneObject*> pages;
-      HeadlessHost host([&](Scene& scene) {
-        BuildApplicationScene(scene);
-        SceneObject& window = ui::AddWindow(scene.root(), "LessonPages");
-        ui::AddBackdrop(window, "Backdrop", ui::Box(0, 470, 720, 810), ui::kSecondary);
-        SceneObject* board = scene.Find("Soroban/Frame");
-        auto material = board ? board->GetComponent<ShapeRenderer>()->material : nullptr;
-        pages = BuildExplanationPages(window, lesson, japanese, kPageArea, material);
-      });
+      // The scene's own texts (the board's buttons) in the pages' language.
+      HeadlessHost::Options options;
+      options.language = japanese ? SystemLanguage::Japanese : SystemLanguage::English;
+      HeadlessHost host(
+          [&](Scene& scene) {
+            BuildApplicationScene(scene);
+            SceneObject& window = ui::AddWindow(scene.root(), "LessonPages");
+            ui::AddBackdrop(window, "Backdrop", ui::Box(0, 470, 720, 810), ui::kSecondary);
+            SceneObject* board = scene.Find("Soroban/Frame");
+            auto material = board ? board->GetComponent<ShapeRenderer>()->material : nullptr;
+            pages = BuildExplanationPages(window, lesson, japanese, kPageArea, material);
+          },
+          options);
       for (size_t k = 0; k < pages.size(); ++k) {
         for (SceneObject* page : pages) Misc::SetObjectDisable(page);
         Misc::SetObjectEnable(pages[k]);

@@ -1,0 +1,187 @@
+// How a learner finds the way: the title's marks on the lessons, the button the results make
+// stand out, and "Next lesson" after a passed test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ApplicationData.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "lessons/LessonProgressMark.h"
+#include "platform/LabelButton.h"
+#include "scene/ApplicationScene.h"
+#include "scene/UiKit.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+class WaysInAndOutTest : public ::testing::Test {
+ protected:
+  WaysInAndOutTest() : host_(BuildApplicationScene), path_(host_) { host_.Step(); }
+
+  ApplicationData& store() { return *host_.Object("AppData").GetComponent<ApplicationData>(); }
+  LessonProgress Mark(int lesson) {
+    return host_.Object("Title/LessonButton" + std::to_string(lesson))
+        .GetComponent<LessonProgressMark>()
+        ->shown();
+  }
+  Color ButtonColor(const std::string& path) {
+    return host_.Object(path).GetComponent<LabelButton>()->color;
+  }
+  void OpenTest(int lesson) {
+    store().SetExplainFinished(lesson);
+    for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(lesson);
+    path_.OpenLesson(lesson);
+    path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/TestButton");
+  }
+
+  HeadlessHost host_;
+  LessonPathDriver path_;
+};
+
+TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
+  using enum LessonProgress;
+  EXPECT_EQ(Mark(0), Next);
+  for (int lesson = 1; lesson < 7; ++lesson) EXPECT_EQ(Mark(lesson), Locked) << lesson;
+  // Lesson 1 is the only accent on a new learner's title, not the time attack.
+  EXPECT_EQ(ButtonColor("Title/LessonButton0"), ui::kAccent);
+  EXPECT_EQ(ButtonColor("Title/TimeAttackButton"), ui::kSecondary);
+  EXPECT_TRUE(host_.IsShown("Title/LessonButton1/Lock"));
+  EXPECT_FALSE(host_.IsShown("Title/LessonButton0/PassedRing"));
+
+  path_.OpenLesson(0);
+  path_.CompleteLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/BackButton");
+  EXPECT_EQ(Mark(0), Passed);
+  EXPECT_EQ(Mark(1), Next);
+  EXPECT_EQ(Mark(2), Locked);
+  EXPECT_TRUE(host_.IsShown("Title/LessonButton0/PassedRing"));
+  EXPECT_FALSE(host_.IsShown("Title/LessonButton1/Lock"));
+  EXPECT_EQ(ButtonColor("Title/LessonButton0"), ui::kSecondary);
+  EXPECT_EQ(ButtonColor("Title/LessonButton1"), ui::kAccent);
+}
+
+TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {
+  const std::string test = LessonPathDriver::TestPath(0);
+  OpenTest(0);
+  path_.PlayTest(0, /*wrongAt=*/3);
+  EXPECT_FALSE(host_.IsShown(test + "/NextLessonButton"));
+  EXPECT_TRUE(host_.IsShown(test + "/RetryNewButton"));
+
+  path_.PlayTest(0);
+  EXPECT_TRUE(host_.IsShown(test + "/NextLessonButton"));
+  EXPECT_FALSE(host_.IsShown(test + "/RetryNewButton"));
+  path_.Press(test + "/NextLessonButton");
+  EXPECT_FALSE(host_.IsShown(test));
+  EXPECT_FALSE(host_.IsShown(LessonPathDriver::LessonPath(0)));
+  EXPECT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(1) + "/Menu"));
+
+  // Back to the passed test from its menu: the offer is gone until it is passed again.
+  path_.Press(LessonPathDriver::LessonPath(1) + "/Menu/BackButton");
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/TestButton");
+  EXPECT_FALSE(host_.IsShown(test + "/NextLessonButton"));
+}
+
+TEST_F(WaysInAndOutTest, TheLastLessonsTestOffersNoNextLesson) {
+  for (int lesson = 0; lesson < 6; ++lesson) store().SetTestFinished(lesson);
+  host_.Restart();
+  host_.Step();
+  OpenTest(6);
+  path_.PlayTest(6);
+  EXPECT_FALSE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
+}
+
+TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatStandsOut) {
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  store().SetExplainFinished(0);
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  struct Case {
+    int wrongAt;
+    Color retryWrong;
+    Color retryNew;
+  };
+  for (const Case& c : {Case{2, ui::kAccent, ui::kSecondary}, Case{-1, ui::kSecondary, ui::kAccent},
+                        Case{0, ui::kAccent, ui::kSecondary}}) {
+    SCOPED_TRACE(c.wrongAt);
+    path_.PlayPractice(0, c.wrongAt);
+    EXPECT_EQ(ButtonColor(practice + "/RetryWrongButton"), c.retryWrong);
+    EXPECT_EQ(ButtonColor(practice + "/RetryNewButton"), c.retryNew);
+  }
+}
+
+std::string SavedFile(HeadlessHost& host, const char* file) {
+  std::string text;
+  host.files().ReadFile(host.dataDir() + file, text);
+  return text;
+}
+
+TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    std::string window;
+    std::string opener;
+    int problems;
+  };
+  const std::vector<Case> cases = {
+      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
+      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
+  };
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(0);
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  path_.OpenLesson(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = SavedFile(host_, ApplicationData::LESSON_LIST_FILE);
+    path_.Press(menu + "/" + c.opener);
+    host_.Tap(c.window + "/StartButton");
+    host_.Step(30);
+    // All but the last answered right: one more and the series would be judged and kept.
+    for (int i = 0; i + 1 < c.problems; ++i) path_.Answer(c.window, true);
+    host_.Step(30);
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_TRUE(host_.IsShown(c.window + "/QuitConfirm"));
+    path_.Press(c.window + "/QuitConfirm/GoOnButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(c.window + "/AnswerButton")) << "the series goes on";
+
+    path_.Press(c.window + "/QuitButton");
+    path_.Press(c.window + "/QuitConfirm/StopButton");
+    EXPECT_FALSE(host_.IsShown(c.window));
+    EXPECT_TRUE(host_.IsShown(menu));
+    EXPECT_EQ(SavedFile(host_, ApplicationData::LESSON_LIST_FILE), saved);
+    EXPECT_FALSE(store().GetTestFinished(0));
+
+    // Opened again, it starts afresh; before a series × is Exit at once.
+    path_.Press(menu + "/" + c.opener);
+    EXPECT_TRUE(host_.IsShown(c.window + "/StartButton"));
+    EXPECT_FALSE(host_.IsShown(c.window + "/AnswerButton"));
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(menu));
+  }
+}
+
+TEST_F(WaysInAndOutTest, LeavingAPracticeDuringAHintClosesTheBubbleFirst) {
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  store().SetExplainFinished(0);
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  host_.Tap(practice + "/StartButton");
+  host_.Step(30);
+  path_.Press(practice + "/HintButton");
+  EXPECT_TRUE(host_.IsShown("HintBubble"));
+  path_.Press(practice + "/QuitButton");
+  EXPECT_FALSE(host_.IsShown("HintBubble"));
+  path_.Press(practice + "/QuitConfirm/StopButton");
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  host_.Step(600);  // longer than a hint stays up
+  EXPECT_FALSE(host_.IsShown(practice + "/AnswerButton"));
+  EXPECT_FALSE(host_.IsShown(practice + "/HintButton"));
+}
+
+}  // namespace
+}  // namespace zorvella

@@ -1,6 +1,7 @@
 #include "scene/ExplanationPagesBuilder.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,10 @@ constexpr float kGap = 8.0f;
 // A single figure stands beside the text, a third of the card wide, its caption under it.
 constexpr float kSideColumnWidth = 232.0f;
 constexpr float kSideFigureWidth = 220.0f;
-// Two to four figures stand in a row under the text, a step arrow between them, each as wide
-// as its share of the row allows, up to the single figure's width, the captions under them.
+// Two figures stand side by side under the text, a step arrow between them, each as wide as the
+// single figure, the captions under them. Three or four are shown two to a screen, so that each
+// stays a third of the card wide.
+constexpr size_t kFiguresPerRow = 2;
 constexpr float kTryHeight = 58.0f;
 // A problem written as the practice shows it stands at the right of the words.
 constexpr float kStackWidth = 150.0f;
@@ -109,11 +112,13 @@ std::string JoinedParagraphs(const Page& content) {
 }
 
 // One screen of a page: its words, its figures, or both. A page whose words and figures do
-// not fit together at a readable size is shown as two screens, the words first.
+// not fit together at a readable size is shown as a screen of words and then its figures, two
+// to a screen, the task with the last of them.
 struct Screen {
   const Page* page = nullptr;
   bool words = true;
-  bool figures = true;
+  std::span<const Figure> figures;
+  bool task = true;
 };
 
 struct Body {
@@ -136,10 +141,10 @@ float RowFigureWidth(const Edges& inner, size_t figures) {
 }
 
 // Room for the longest caption of a row, in lines of the caption font.
-float RowCaptionHeight(const Page& content, const Edges& inner) {
-  const float slot = inner.width() / static_cast<float>(content.figures.size());
+float RowCaptionHeight(std::span<const Figure> row, const Edges& inner) {
+  const float slot = inner.width() / static_cast<float>(row.size());
   float height = 0.0f;
-  for (const Figure& figure : content.figures) {
+  for (const Figure& figure : row) {
     height = std::max(height, EstimatedHeight(figure.caption, slot - 4.0f, kCaptionFont));
   }
   return height + kGap;
@@ -188,6 +193,7 @@ bool FitsTogether(const Page& content, const Rect& area) {
   float room = body.headingBottom - kGap - body.inner.bottom;
   if (content.tryIt) room -= kTryHeight + kGap;
   const size_t figures = content.figures.size();
+  if (figures > kFiguresPerRow) return false;
   if (figures == 1) {
     const float width = body.inner.width() - kSideColumnWidth - 2.0f * kGap -
                         (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
@@ -197,7 +203,7 @@ bool FitsTogether(const Page& content, const Rect& area) {
                captionRoom;
   }
   if (figures > 1) {
-    room -= RowCaptionHeight(content, body.inner) + kGap +
+    room -= RowCaptionHeight(content.figures, body.inner) + kGap +
             FigureHeightFor(RowFigureWidth(body.inner, figures)) + kGap;
   }
   const float width =
@@ -225,7 +231,8 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
                kCounterFont, HorizontalAlign::Right, ui::kMutedInk);
 
   Edges text{inner.left, inner.bottom, inner.right, headingBottom - kGap};
-  const size_t figures = screen.figures ? content.figures.size() : 0;
+  const std::span<const Figure> shown = screen.figures;
+  const size_t figures = shown.size();
   if (figures == 1) {
     // Beside the text, at the top of the body; on a screen of its own, in the middle.
     const float columnLeft = screen.words ? inner.right - kSideColumnWidth
@@ -240,18 +247,18 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
         screen.words
             ? ui::Box(columnLeft, inner.bottom, kSideColumnWidth, captionTop - inner.bottom)
             : ui::Box(inner.left, inner.bottom, inner.width(), captionTop - inner.bottom);
-    AddFigure(page, 0, content.figures[0], figureBox, captionBox, material);
+    AddFigure(page, 0, shown[0], figureBox, captionBox, material);
     text.right = columnLeft - 2.0f * kGap;
   } else if (figures > 1) {
     const float figureWidth = RowFigureWidth(inner, figures);
     const float figureHeight = FigureHeightFor(figureWidth);
     const float slot = inner.width() / static_cast<float>(figures);
-    const float captionHeight = RowCaptionHeight(content, inner);
+    const float captionHeight = RowCaptionHeight(shown, inner);
     // Under the words, or in the middle of a screen of their own (with the task above them).
     float figureBottom = inner.bottom + captionHeight + kGap;
     if (!screen.words) {
-      const float block =
-          captionHeight + kGap + figureHeight + (content.tryIt ? kTryHeight + kGap : 0.0f);
+      const float block = captionHeight + kGap + figureHeight +
+                          (content.tryIt && screen.task ? kTryHeight + kGap : 0.0f);
       figureBottom += std::max(0.0f, (text.top - inner.bottom - block) * 0.5f);
     }
     for (size_t j = 0; j < figures; ++j) {
@@ -260,11 +267,10 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
           ui::Box(slotLeft + (slot - figureWidth) * 0.5f, figureBottom, figureWidth, figureHeight);
       const Rect captionBox =
           ui::Box(slotLeft + 2.0f, figureBottom - kGap - captionHeight, slot - 4.0f, captionHeight);
-      AddFigure(page, static_cast<int>(j), content.figures[j], figureBox, captionBox, material);
+      AddFigure(page, static_cast<int>(j), shown[j], figureBox, captionBox, material);
       // A step arrow where this figure's moves lead to the next one.
-      const Figure& figure = content.figures[j];
-      if (j + 1 < figures && !figure.moves.empty() &&
-          figure.after == content.figures[j + 1].value) {
+      const Figure& figure = shown[j];
+      if (j + 1 < figures && !figure.moves.empty() && figure.after == shown[j + 1].value) {
         ui::AddImage(page, "Step" + std::to_string(j),
                      ui::Box(slotLeft + slot - 9.0f, figureBottom + figureHeight * 0.5f - 12.0f,
                              18.0f, 24.0f),
@@ -274,7 +280,7 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     text.bottom = figureBottom + figureHeight + kGap;
   }
   // The task stands with the figures, under the words that lead to it.
-  if (content.tryIt && screen.figures) {
+  if (content.tryIt && screen.task) {
     if (figures == 1) {
       AddTryIt(page, *content.tryIt, {inner.left, text.top - kTryHeight, inner.right, text.top});
       text.top -= kTryHeight + kGap;
@@ -306,11 +312,16 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
       LessonContentFiles::LoadOrNotice(lessonIndex, japanese, *window.scene().services().log);
   std::vector<Screen> screens;
   for (const Page& page : content.pages) {
-    if (page.figures.empty() || FitsTogether(page, area)) {
-      screens.push_back({&page, true, true});
-    } else {
-      screens.push_back({&page, true, false});
-      screens.push_back({&page, false, true});
+    const std::span<const Figure> figures = page.figures;
+    if (figures.empty() || FitsTogether(page, area)) {
+      screens.push_back({&page, true, figures, true});
+      continue;
+    }
+    screens.push_back({&page, true, {}, false});
+    for (size_t first = 0; first < figures.size(); first += kFiguresPerRow) {
+      const size_t count = std::min(kFiguresPerRow, figures.size() - first);
+      screens.push_back(
+          {&page, false, figures.subspan(first, count), first + count == figures.size()});
     }
   }
   std::vector<SceneObject*> pages;

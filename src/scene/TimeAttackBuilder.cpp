@@ -51,15 +51,16 @@ void AddAreaPanel(SceneObject& window) {
 }
 
 // Small enough for the rules, in either language, to fit the page above the board.
-constexpr float kRulesFont = 30.0f;
+constexpr float kRulesFont = 28.0f;
 constexpr const char* kRulesJa =
-    "タイムアタックのルール\n\n"
-    "・けた数（1けた・2けた・3けた）をえらんで、スタートをおします。\n"
-    "・3、2、1 のカウントダウンのあと、たし算とひき算を10問、できるだけ速くそろばんで解きます。"
-    "答えをそろばんに入れたら「こたえる」をおします。\n"
-    "・10問すべて正解したときだけ、タイムが記録になります。1問でも間違えると「記録なし」です。\n"
-    "・けた数ごとに、速いタイムの上位5位までがランキングに残ります。ランクインしたら名前を登録しよ"
-    "う！";
+    "タイムアタックのルール\n"
+    "・けた{数|すう}をえらんで、スタートをおします。\n"
+    "・3、2、1のあと、たし{算|ざん}とひき{算|ざん}を10{問|もん}、そろばんでできるだけ{速|はや}く"
+    "{解|と}きます。{答|こた}えをそろばんに{入|い}れたら「こたえる」をおします。\n"
+    "・10{問|もん}すべて{正解|せいかい}したときだけ、タイムが{記録|きろく}になります。1問でも"
+    "{間違|まちが}えると「記録なし」です。\n"
+    "・けた数ごとに、{速|はや}いタイムの5{位|い}までがランキングに{残|のこ}ります。ランクインしたら"
+    "{名前|なまえ}を{登録|とうろく}しよう！";
 constexpr const char* kRulesEn =
     "Time Attack rules\n\n"
     "- Choose 1, 2 or 3 digits and press Start.\n"
@@ -229,7 +230,7 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.Admob = context.admob;
   select.Soroban = context.soroban;
   AddAreaPanel(window);
-  select.TitleText = &ui::AddLabel(window, "TitleText", "けた数をえらんでください",
+  select.TitleText = &ui::AddLabel(window, "TitleText", "けた{数|すう}をえらんでください",
                                    Box(kLeft, 1170.0f, kWidth, 80.0f), ui::kHeadingFont)
                           .gameObject();
   AddCategoryButtons(window, 1040.0f, select);
@@ -240,12 +241,13 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.BestTimeText = &ui::AddLabel(window, "BestTimeText", TimeAtackSetting::kNoTime,
                                       Box(kLeft, 890.0f, kWidth, 80.0f), ui::kTitleFont)
                              .gameObject();
-  select.NoteText =
-      &ui::AddLabel(window, "NoteText",
-                    "そろばんが画面に収まらないときは、\n設定で大きさと位置を調整してください。",
-                    Box(kLeft + 10.0f, 740.0f, kWidth - 20.0f, 130.0f), 28.0f,
-                    HorizontalAlign::Center, ui::kMutedInk)
-           .gameObject();
+  select.NoteText = &ui::AddLabel(window, "NoteText",
+                                  "そろばんが{画面|がめん}に{収|おさ}まらないときは、\n{設定|"
+                                  "せってい}で{大|おお}きさと{位置|いち}を"
+                                  "{調整|ちょうせい}してください。",
+                                  Box(kLeft + 10.0f, 740.0f, kWidth - 20.0f, 130.0f), 28.0f,
+                                  HorizontalAlign::Center, ui::kMutedInk)
+                         .gameObject();
   constexpr float kButtonWidth = 300.0f;
   LabelButton& back = ui::AddButton(window, "BackButton", "もどる",
                                     Box(kLeft + 20.0f, 560.0f, kButtonWidth, ui::kButtonHeight),
@@ -293,14 +295,14 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   input.placeholder = "なまえ";
   name.AddComponent<EnglishText>().Text = "Name";
   result.NameInput = &name;
-  LabelButton& set = ui::AddButton(window, "RegisterButton", "登録",
+  LabelButton& set = ui::AddButton(window, "RegisterButton", "{登録|とうろく}",
                                    Box(kLeft + 450.0f, 604.0f, kWidth - 460.0f, ui::kButtonHeight));
   result.RegisterButton = &set.gameObject();
   input.onValueChanged.AddListener([&result](const std::string&) { result.OnNameEdited(); });
   ui::OnClick(set, [&result] { result.OnClickRegisterButton(); });
 
   constexpr float kButtonWidth = 300.0f;
-  LabelButton& retry = ui::AddButton(window, "RetryNewButton", "もう一度",
+  LabelButton& retry = ui::AddButton(window, "RetryNewButton", "もう{一度|いちど}",
                                      Box(kLeft + 20.0f, 500.0f, kButtonWidth, ui::kButtonHeight));
   LabelButton& finish = ui::AddButton(
       window, "FinishButton", "おわる",

@@ -56,7 +56,7 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
       Open(lesson, japanese);
       const LessonContent content = LessonContentFiles::Load(lesson, japanese).content;
       ASSERT_GE(pages.size(), content.pages.size());
-      ASSERT_LE(pages.size(), 2 * content.pages.size());
+      ASSERT_LE(pages.size(), 3 * content.pages.size());
       size_t source = 0;
       size_t figuresShown = 0;  // of the page `source`
       bool wordsShown = false;
@@ -80,7 +80,7 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
         EXPECT_TRUE(words || wordsShown) << "figures before their words";
         ASSERT_LT(source, content.pages.size());
         const Page& from = content.pages[source];
-        wordsShown = words;
+        wordsShown = wordsShown || words;
         EXPECT_EQ(page.Find("Heading")->GetComponent<TextLabel>()->text(), from.heading);
         tryShown = tryShown || page.Find("TryIt") != nullptr;
         for (int f = 0; page.Find("Figure" + std::to_string(f)) != nullptr; ++f) {
@@ -91,15 +91,13 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
           EXPECT_EQ(drawn->beads().Value(), expected.value);
           EXPECT_EQ(drawn->material, material);
           EXPECT_EQ(figure->Find("Caption")->GetComponent<TextLabel>()->text(), expected.caption);
-          // Inside the page, as laid out; one or two a third of the card wide.
+          // Inside the page, as laid out; each a third of the card wide, however many.
           const Rect frame = drawn->FrameRect();
           EXPECT_GE(frame.center.x - frame.size.x * 0.5f, 30.0f);
           EXPECT_LE(frame.center.x + frame.size.x * 0.5f, 690.0f);
           EXPECT_GE(frame.center.y - frame.size.y * 0.5f, 620.0f);
           EXPECT_LE(frame.center.y + frame.size.y * 0.5f, 1150.0f);
-          if (page.Find("Figure2") == nullptr) {
-            EXPECT_GE(frame.size.x, 660.0f / 3.0f);
-          }
+          EXPECT_GE(frame.size.x, 660.0f / 3.0f);
         }
       }
       EXPECT_EQ(source + 1, content.pages.size());

@@ -13,7 +13,8 @@
   let framePending = false;
   let animationFrames = 0;
   let usableAt = 0;
-  // When the module was compiled and instantiated, the scene built, and the first frame drawn.
+  // When the module was compiled and instantiated, the first screen built, the first frame
+  // drawn, and the rest of the scene built.
   const startTimes = {};
   // How long the last steps took (stepping, comparing and drawing), and the time between the
   // last animation frames, in milliseconds.
@@ -299,11 +300,14 @@
     afterFirstFrame();
   });
 
-  // What the first screen does without: the icons, the manifest, and the service worker, which
-  // fetches the rest of the page's files for offline use. Asked for once the first frame has
-  // been shown, so that none of it comes before the board.
+  // What the first screen does without: the other windows of the scene, the icons, the
+  // manifest, and the service worker, which fetches the rest of the page's files for offline
+  // use. Built and asked for once the first frame has been shown, so that none of it comes
+  // before the board (a touch before then builds the scene's rest itself).
   function afterFirstFrame() {
     requestAnimationFrame(() => requestAnimationFrame(() => {
+      app._zorvella_build_rest();
+      startTimes.rest = performance.now();
       document.getElementById("icon").href = "icon-192.png";
       for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-192.png"]]) {
         const link = document.createElement("link");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ScreenMapping.h"
 #include "hosts/web/CanvasText.h"
 #include "platform/DrawList.h"
-#include "platform/ScreenMapping.h"
 
 namespace zorvella {
 

@@ -155,10 +155,10 @@ PracticeLook LessonPracticeLook(int lesson) {
   return {"Practice" + std::to_string(lesson + 1),
           LessonName(lesson, true) + " {練習|れんしゅう}",
           LessonName(lesson, false) + " Practice",
-          "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{"
-          "入|い}れて、\n"
-          "「こたえる」をおしましょう。\n\n"
-          "わからないときは\n「ヒント」をおしてね。",
+          "{練習|れんしゅう}{問題|もんだい}を\u200b5{問|もん}{出|だ}します。\n\n"
+          "そろばんで\u200b{答|こた}えを\u200b{入|い}れて、\n"
+          "「こたえる」を\u200bおしましょう。\n\n"
+          "わからない\u200bときは\n「ヒント」を\u200bおしてね。",
           "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
           "Stuck? Press Hint.",
           lesson};
@@ -177,7 +177,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.PracticeTitleWindow =
       &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
   practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
-  AddSeriesButtons(window, practice, "{新|あたら}しい{問題|もんだい}");
+  AddSeriesButtons(window, practice, "{新|あたら}しい\u200b{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
   LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり{直|なお}す", kMiddleButton,
@@ -216,17 +216,17 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
             LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
   test.TestTitleWindow = &AddOpeningPanel(
       window, "TestTitleWindow",
-      "{進級|しんきゅう}テストは10{問|もん}です。\nヒントはありません。\n\n"
-      "{全問正解|ぜんもんせいかい}で{合格|ごうかく}です。\n"
-      "{合格|ごうかく}すると、{次|つぎ}のレッスンに\n{進|すす}めます。",
+      "{進級|しんきゅう}テストは\u200b10{問|もん}です。\nヒントは\u200bありません。\n\n"
+      "{全問正解|ぜんもんせいかい}で\u200b{合格|ごうかく}です。\n"
+      "{合格|ごうかく}すると、\u200b{次|つぎ}の\u200bレッスンに\n{進|すす}めます。",
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);
-  AddSeriesButtons(window, test, "もう一度");
+  AddSeriesButtons(window, test, "もう\u200b一度");
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
   result.isLastLesson = lesson == kLessonCount - 1;
-  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎのレッスンへ", "Next lesson",
-                                     kWideRightButton);
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\u200bレッスンへ",
+                                     "Next lesson", kWideRightButton);
   SceneObject& nextObject = next.gameObject();
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;
@@ -268,8 +268,9 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
       parent, context,
       {"Review", "ふくしゅう", "Review",
        "にがてな わざの "
-       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|い}れて、\n"
-       "「こたえる」をおしましょう。\nわからないときは\n「ヒント」をおしてね。",
+       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\n"
+       "そろばんで\u200b{答|こた}えを\u200b{入|い}れて、\n"
+       "「こたえる」を\u200bおしましょう。\nわからない\u200bときは\n「ヒント」を\u200bおしてね。",
        "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
        "abacus\nand press Answer.\n\nStuck? Press Hint.",
        kReviewPanel},

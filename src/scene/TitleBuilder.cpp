@@ -94,7 +94,8 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
                               kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
                          .gameObject();
   title.SubTitleText =
-      &AddLabel(window, "SubTitleText", "たし{算|ざん}とひき{算|ざん}の\nそろばん{入門|にゅうもん}",
+      &AddLabel(window, "SubTitleText",
+                "たし{算|ざん}と\u200bひき{算|ざん}の\nそろばん{入門|にゅうもん}",
                 Box(kMargin, 1044.0f, 660.0f, 124.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
            .gameObject();
 
@@ -118,7 +119,7 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
       &AddButton(window, "SettingButton", "{設定|せってい}",
                  Box(kMargin, 490.0f, kColumnWidth, kButtonHeight), ButtonStyle::Secondary);
   LabelButton& exit =
-      AddButton(window, "FinishAppButton", "アプリを{終了|しゅうりょう}",
+      AddButton(window, "FinishAppButton", "アプリを\u200b{終了|しゅうりょう}",
                 Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
                 ButtonStyle::Secondary);
   // Small and light in the corners beside the name: neither outshines the first lesson.

@@ -21,9 +21,9 @@ inline constexpr std::string_view kBreakMarkUtf8 = "\u200b";
 inline constexpr float kReadingScale = 0.5f;
 inline constexpr float kReadingBand = 0.5f;
 // A reading longer than its base may reach this far (in its base's first character) over the
-// characters beside it, half on each side, before it widens the base: 練習 under れんしゅう
-// keeps no gap after it.
-inline constexpr float kReadingOverhang = 0.5f;
+// characters beside it, half a character on each side, before it widens the base: 終了 under
+// しゅうりょう keeps no gap before it.
+inline constexpr float kReadingOverhang = 1.0f;
 
 // How a text's marks are taken: read, with the readings drawn or hidden, or not at all (a text
 // a person typed is drawn as written, braces and all).

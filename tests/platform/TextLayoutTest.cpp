@@ -154,14 +154,21 @@ TEST(TextLayoutTest, PiecesPlaceReadingsCentredOverTheirBases) {
         {"漢", 10.0f, 10.0f, false},
         {"かん", 10.0f, 10.0f, true},
         {"b", 20.0f, 10.0f, false}}},
-      // A reading wider than its base reaches half a character over its neighbours, then
+      // A reading wider than its base reaches half a character over each neighbour, then
       // widens the base, which stands centred under it.
       {"a{日|にちよう}b",
+       TextMarks::Readings,
+       30.0f,
+       {{"a", 0.0f, 10.0f, false},
+        {"日", 10.0f, 10.0f, false},
+        {"にちよう", 5.0f, 20.0f, true},
+        {"b", 20.0f, 10.0f, false}}},
+      {"a{日|にちようび}b",
        TextMarks::Readings,
        35.0f,
        {{"a", 0.0f, 10.0f, false},
         {"日", 12.5f, 10.0f, false},
-        {"にちよう", 7.5f, 20.0f, true},
+        {"にちようび", 5.0f, 25.0f, true},
         {"b", 25.0f, 10.0f, false}}},
       // At the line's start the pair moves in rather than reach out of the line.
       {"{漢|かんじ}",

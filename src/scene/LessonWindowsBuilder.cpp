@@ -72,7 +72,7 @@ struct ResultCard {
   ResultSlots slots;
 };
 
-ResultCard AddResultCard(SceneObject& window, int slots) {
+ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
@@ -81,19 +81,22 @@ ResultCard AddResultCard(SceneObject& window, int slots) {
                     .gameObject();
   const float height = slots > 5 ? 300.0f : 150.0f;
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
-  card.notice =
-      &AddLabel(*card.window, "NoticeText", "", Box(60.0f, 620.0f, 600.0f, 420.0f - height),
-                kBodyFont + 4.0f, HorizontalAlign::Center, kAccentDark)
-           .gameObject();
+  // The note stands under the slots' count ("4もん せいかい").
+  constexpr float kNoticeBottom = 608.0f;
+  const float noticeTop = 1060.0f - height - 40.0f;
+  card.notice = &AddLabel(*card.window, "NoticeText", "",
+                          Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
+                          HorizontalAlign::Center, kAccentDark)
+                     .gameObject();
   return card;
 }
 
 // The result card with its result behaviour wired to it and to the window's own buttons, which
 // the result window shows once its marks have finished.
 template <class Result, class Window>
-Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context,
-                        int slots) {
-  ResultCard card = AddResultCard(window, slots);
+Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context, int slots,
+                        float noticeFont = kBodyFont) {
+  ResultCard card = AddResultCard(window, slots, noticeFont);
   auto& result = card.window->AddComponent<Result>();
   const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
   BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
@@ -144,6 +147,9 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
 }
 
 // What one practice window shows besides what every practice has.
+// The review's note names the techniques it trained under the note itself: up to six lines.
+constexpr float kReviewNoticeFont = 28.0f;
+
 struct PracticeLook {
   std::string name;
   std::string titleJ, titleE;
@@ -185,7 +191,8 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
   PracticeResult& result =
-      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems);
+      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems,
+                                      look.panels == kReviewPanel ? kReviewNoticeFont : kBodyFont);
   result.RetryWrongButton = practice.RetryWrongButton;
   // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
   LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();

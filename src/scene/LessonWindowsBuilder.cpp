@@ -161,7 +161,7 @@ PracticeLook LessonPracticeLook(int lesson) {
   return {"Practice" + std::to_string(lesson + 1),
           LessonName(lesson, true) + " {練習|れんしゅう}",
           LessonName(lesson, false) + " Practice",
-          "{練習|れんしゅう}{問題|もんだい}を\u200b5{問|もん}{出|だ}します。\n\n"
+          "{練習問題|れんしゅうもんだい}を\u200b5{問|もん}{出|だ}します。\n\n"
           "そろばんで\u200b{答|こた}えを\u200b{入|い}れて、\n"
           "「こたえる」を\u200bおしましょう。\n\n"
           "わからない\u200bときは\n「ヒント」を\u200bおしてね。",

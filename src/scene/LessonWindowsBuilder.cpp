@@ -72,6 +72,10 @@ struct ResultCard {
   ResultSlots slots;
 };
 
+// The slots' rows (a number over each mark), and the count ("4もん せいかい") under them.
+float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 134.0f; }
+constexpr float kCountHeight = 36.0f;
+
 ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
@@ -79,11 +83,11 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   card.title = &AddLabel(*card.window, "TitleText", "{結果|けっか}",
                          Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
                     .gameObject();
-  const float height = slots > 5 ? 300.0f : 150.0f;
+  const float height = SlotsHeight(slots);
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   // The note stands under the slots' count ("4もん せいかい").
-  constexpr float kNoticeBottom = 608.0f;
-  const float noticeTop = 1060.0f - height - 40.0f;
+  constexpr float kNoticeBottom = 600.0f;
+  const float noticeTop = 1060.0f - height - kCountHeight;
   card.notice = &AddLabel(*card.window, "NoticeText", "",
                           Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
                           HorizontalAlign::Center, kAccentDark)
@@ -98,9 +102,9 @@ Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& 
                         float noticeFont = kBodyFont) {
   ResultCard card = AddResultCard(window, slots, noticeFont);
   auto& result = card.window->AddComponent<Result>();
-  const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
+  const float slotsBottom = 1060.0f - SlotsHeight(slots);
   BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
-                     Box(60.0f, slotsBottom - 36.0f, 600.0f, 38.0f));
+                     Box(60.0f, slotsBottom - kCountHeight, 600.0f, kCountHeight));
   result.AppData = context.appData;
   result.TitleText = card.title;
   result.NoticeText = card.notice;
@@ -147,8 +151,9 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
 }
 
 // What one practice window shows besides what every practice has.
-// The review's note names the techniques it trained under the note itself: up to six lines.
-constexpr float kReviewNoticeFont = 28.0f;
+// The review's note names the techniques it trained under the note itself: six lines with
+// readings for three groups.
+constexpr float kReviewNoticeFont = 26.0f;
 
 struct PracticeLook {
   std::string name;

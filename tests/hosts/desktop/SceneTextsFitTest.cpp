@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "FaceMeasure.h"
+#include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "lessons/ReviewPractice.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -38,6 +40,16 @@ void ForEachText(SystemLanguage language,
   }
 }
 
+// Checks that `label`'s text stands in its box. A line's leading may stand out of a tight box
+// (the ink is centred in it); a line more than the box holds would stand over what is next to it.
+void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
+  const FaceMeasure::Layout layout = faces.Measure(label);
+  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
+                                                static_cast<float>(layout.lineSkip)));
+  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
+  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
+}
+
 TEST(SceneTextsFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
   FaceMeasure faces;
   if (!faces.Open()) GTEST_SKIP() << "no font found";
@@ -45,14 +57,7 @@ TEST(SceneTextsFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
     ForEachText(language, [&faces](const std::string&, const TextLabel& label) {
       const float scale = std::fabs(label.transform().lossyScale().y);
       EXPECT_GE(label.fontSize * scale, kSmallestText);
-      const FaceMeasure::Layout layout = faces.Measure(label);
-      // A line's leading may stand out of a tight box (the ink is centred in it); a line more
-      // than the box holds would stand over what is next to it.
-      const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
-                                                    static_cast<float>(layout.lineSkip)));
-      EXPECT_LE(static_cast<int>(layout.lines.size()), room)
-          << "lines, for a box of " << label.size.y;
-      EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
+      ExpectFits(faces, label);
     });
   }
 }
@@ -69,6 +74,49 @@ TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
         << "line " << inside + 1 << " begins inside a phrase: "
         << label.text().substr(lines[std::min(inside, lines.size() - 1)].begin);
   });
+}
+
+// What the windows write into their labels while they run fits as well, at its longest: a
+// technique's counts after years of practice, and the review's note with the techniques a
+// series of five trained (three groups).
+TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
+  FaceMeasure faces;
+  if (!faces.Open()) GTEST_SKIP() << "no font found";
+  coach::TechniqueSet trained;
+  for (const coach::TechniqueId id :
+       {coach::TechniqueId::TenPlus8, coach::TechniqueId::TenMinus3,
+        coach::TechniqueId::TenPlusWithFive, coach::TechniqueId::TenMinusWithFive,
+        coach::TechniqueId::CarryOnto4}) {
+    trained.set(static_cast<size_t>(coach::IndexOf(id)));
+  }
+  struct Case {
+    std::string_view where;  // the label's path ends so, under a window of that name
+    std::string_view window;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"/Counts", "Progress", "999/999"},
+      {"/NoticeText", "Review",
+       "間違えた問題を\nもう一度やってみよう！\n" + TrainedTechniquesText(trained, true)},
+      {"/NoticeText", "Review",
+       "Try wrong problem again!\n" + TrainedTechniquesText(trained, false)},
+  };
+  HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
+  host.Step();
+  std::vector<std::pair<std::string, const TextLabel*>> labels;
+  CollectLabels(host.scene().root(), "", labels);
+  for (const Case& c : cases) {
+    int measured = 0;
+    for (const auto& [path, built] : labels) {
+      if (!path.ends_with(c.where) || path.find(c.window) == std::string::npos) continue;
+      SCOPED_TRACE(path + ": " + c.text);
+      TextLabel& label = *host.scene().Find(path.substr(1))->GetComponent<TextLabel>();
+      label.SetText(c.text);
+      ExpectFits(faces, label);
+      ++measured;
+    }
+    EXPECT_GT(measured, 0) << "no label " << c.where << " under " << c.window;
+  }
 }
 
 }  // namespace

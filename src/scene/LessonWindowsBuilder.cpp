@@ -73,8 +73,8 @@ struct ResultCard {
 };
 
 // The slots' rows (a number over each mark), and the count ("4もん せいかい") under them.
-float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 134.0f; }
-constexpr float kCountHeight = 36.0f;
+float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 136.0f; }
+constexpr float kCountHeight = 34.0f;
 
 ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   ResultCard card;

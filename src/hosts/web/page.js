@@ -299,11 +299,12 @@
     afterFirstFrame();
   });
 
-  // What the first screen does without: the icons, the manifest, and the service worker, which
-  // fetches the rest of the page's files for offline use. Asked for once the first frame has
-  // been shown, so that none of it comes before the board.
+  // What the first screen does without: the sound's audio context, the icons, the manifest, and
+  // the service worker, which fetches the rest of the page's files for offline use. Made and
+  // asked for once the first frame has been shown, so that none of it comes before the board.
   function afterFirstFrame() {
     requestAnimationFrame(() => requestAnimationFrame(() => {
+      app._zorvella_prepare_sound();
       document.getElementById("icon").href = "icon-192.png";
       for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-192.png"]]) {
         const link = document.createElement("link");

@@ -43,13 +43,16 @@ async function taskMilliseconds(cdp) {
 
 // The renderer main thread's tasks while `action` runs, from a trace of Chromium's top-level
 // task events: their wall time and the thread's processor time within them. The wall time
-// grows when other programs keep the processor busy; the processor time much less.
+// grows when other programs keep the processor busy; the processor time much less. Also the
+// frames the display compositor put on the screen: the bead layer's desynchronized frames
+// reach it without the renderer's own frame (DrawFrame), so they are counted there.
 async function tracedTasks(cdp, action) {
   const events = [];
   const collect = (event) => events.push(...event.value);
   cdp.on("Tracing.dataCollected", collect);
   const complete = new Promise((resolve) => cdp.once("Tracing.tracingComplete", resolve));
-  await cdp.send("Tracing.start", { categories: "toplevel", transferMode: "ReportEvents" });
+  const categories = "toplevel,disabled-by-default-display.framedisplayed";
+  await cdp.send("Tracing.start", { categories, transferMode: "ReportEvents" });
   const result = await action();
   await cdp.send("Tracing.end");
   await complete;
@@ -63,7 +66,8 @@ async function tracedTasks(cdp, action) {
     wall += event.dur / 1000;
     cpu += (event.tdur || 0) / 1000;
   }
-  return { result, wall, cpu };
+  const shown = events.filter((event) => event.name === "Display::FrameDisplayed").length;
+  return { result, wall, cpu, shown };
 }
 
 // Chromium's renderer processes now: pid, resident and proportional set size in KB.
@@ -160,7 +164,7 @@ async function measureOnce(browser, url) {
       rendererPss: process.pss * 1024, jsHeap: jsHeap || memory.heap, drag, delivery, share: drag - delivery,
       stepMedian: median(dragSteps),
       stepMax: Math.max(...dragSteps), perFrame: drag / dragged.frames, dragFrames: dragged.frames,
-      dragTraceWall: traced.wall, dragCpu: traced.cpu,
+      dragTraceWall: traced.wall, dragCpu: traced.cpu, dragShown: traced.shown,
       intervalMedian: median(intervals), intervalMax: Math.max(...intervals), idle, idleFrames,
     };
   } finally {
@@ -211,7 +215,7 @@ try {
   console.log(`renderer memory after load: JS heap ${kb(of("jsHeap"))} used (${kb(wasmMemory.totalSize)} reserved), wasm memory ${kb(wasmMemory.wasm)}; the renderer process ${mb(of("rendererPss"))} proportional (${mb(of("rendererRss"))} resident, shared libraries counted whole)`);
   console.log(`main-thread time of a 30-move drag: ${ms(of("drag"))} (runs ${range("drag")} ms); the same touches on the letterbox ${ms(of("delivery"))}; the page's share ${ms(of("share"))}`);
   console.log(`  the drag traced: tasks ${ms(of("dragTraceWall"))} of wall time, ${ms(of("dragCpu"))} of the main thread's processor time`);
-  console.log(`frames during the drag: ${of("dragFrames")} animation frames; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);
+  console.log(`frames during the drag: ${of("dragFrames")} animation frames, ${of("dragShown")} shown on the screen; step (scene and drawing) median ${ms(of("stepMedian"))}, slowest ${ms(of("stepMax"))}; main-thread time per frame ${ms(of("perFrame"))}; between frames median ${ms(of("intervalMedian"))}, longest ${ms(of("intervalMax"))}`);
   console.log(`idle main-thread time over 5 s: ${ms(of("idle"))}; animation frames at idle: ${of("idleFrames")}`);
 } finally {
   await browser.close();

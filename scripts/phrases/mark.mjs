@@ -1,22 +1,30 @@
 #!/usr/bin/env node
-// Marks the Japanese lesson pages for the layout: readings over kanji as {漢字|かんじ}, and a
-// zero width space (U+200B) between phrases as the BudouX phrase segmenter finds them, so that a
-// line never breaks inside a word. The marked files are committed; the build needs no node.
+// Marks the Japanese texts for the layout: readings over kanji as {漢字|かんじ}, and a zero
+// width space (U+200B) between phrases as the BudouX phrase segmenter finds them, so that a line
+// never breaks inside a word. The lesson pages (content/lesson*.ja.txt) get both; the app's own
+// texts, the Japanese string literals of the C++ sources, get the phrase breaks, written as
+// "\u200b" (their readings are written by hand). The marked files are committed; the build
+// needs no node.
 //
-//   cd scripts/phrases && npm install && node mark.mjs     marks content/lesson*.ja.txt again
-//   node mark.mjs --check                                  fails if a file is not marked so
+//   cd scripts/phrases && npm install && node mark.mjs     marks the pages and sources again
+//   node mark.mjs --check                                  fails, naming each text, if one is
+//                                                          not marked so
 //
 // Readings: lessons 1 and 2 on every kanji; from lesson 3 on, on a word's first use on a page
 // and on every word with a kanji that first-graders have not learnt. Marks already in a file are
 // taken out first, so editing the plain words and running this again is enough; a reading in
 // brackets right after its word, 梁（はり）, becomes the word's reading.
 import { readFileSync, writeFileSync, readdirSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { execFileSync } from "node:child_process";
+import { dirname, join, relative } from "node:path";
 import { fileURLToPath } from "node:url";
 import { loadDefaultJapaneseParser } from "budoux";
 
-const CONTENT = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "content");
+const ROOT = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const CONTENT = join(ROOT, "content");
 const BREAK = "\u200b";
+const SPACES = /^[ \n]$/u;
+const NO_LINE_START = /[、。，．・：；？！）」』】〕〉》ー～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.:;?!)\]}]/u;
 const MARKED_KEYWORDS = ["title", "page", "text", "caption", "try"];
 
 // The kanji of the first school year.
@@ -80,9 +88,20 @@ function units(plain, lesson, seenOnPage, bracketed, where) {
   return result;
 }
 
-function markText(text, lesson, seenOnPage, parser, where) {
-  const { plain, bracketed } = unmark(text);
-  const pieces = units(plain, lesson, seenOnPage, bracketed, where);
+// Words BudouX cuts in two, that a line must not break inside: a run of kana it misreads, and
+// the names of the rods and places a class says as one word (一の位, 上の桁).
+const KEEP_WHOLE = ["けた数", "のこり", "となり", "一の位", "十の位", "百の位", "上の桁"];
+
+function cuts(plain, boundary, word) {
+  for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
+    if (at < boundary && boundary < at + word.length) return true;
+  }
+  return false;
+}
+
+// Joins `pieces` (units of `plain`: a character, or a word with its reading counting as its
+// base's length) with a break mark wherever BudouX ends a phrase.
+function joinPhrases(pieces, plain, parser) {
   // Where each unit starts in the plain text, in UTF-16 units as BudouX counts.
   const starts = new Map();
   let offset = 0;
@@ -97,13 +116,27 @@ function markText(text, lesson, seenOnPage, parser, where) {
     boundary += phrase.length;
     // BudouX reads long runs of kana poorly ("しく/み"): a lone kana is no phrase of its own.
     if (/^[ぁ-ん]$/u.test(phrases[i + 1]) || /^[ぁ-ん]$/u.test(phrase)) continue;
-    const next = starts.get(boundary);
-    // A space breaks by itself; a boundary inside a word with its reading is no boundary.
-    if (next !== undefined && pieces[next].text !== " " && pieces[next - 1].text !== " ") {
+    let next = starts.get(boundary);
+    // A phrase ends after the full-width spaces that follow it.
+    while (next !== undefined && pieces[next]?.text === "\u3000") next++;
+    if (next === pieces.length) continue;
+    // A space or a line end breaks by itself; a boundary inside a word with its reading is none.
+    if (next === undefined || SPACES.test(pieces[next].text) || SPACES.test(pieces[next - 1].text)) {
+      continue;
+    }
+    // Nor inside a word BudouX is known to cut.
+    if (KEEP_WHOLE.some((word) => cuts(plain, boundary, word))) continue;
+    // Nor before a mark that may not start a line (the layout keeps it on the line before).
+    if (!NO_LINE_START.test(pieces[next].text[0])) {
       breaks.add(next);
     }
   }
   return pieces.map((unit, i) => (breaks.has(i) ? BREAK : "") + unit.text).join("");
+}
+
+function markText(text, lesson, seenOnPage, parser, where) {
+  const { plain, bracketed } = unmark(text);
+  return joinPhrases(units(plain, lesson, seenOnPage, bracketed, where), plain, parser);
 }
 
 function markFile(name, parser) {
@@ -123,6 +156,138 @@ function markFile(name, parser) {
     .join("\n");
 }
 
+// The app's own Japanese texts in the C++ sources, marked for the layout's line breaking as the
+// pages are; their readings are written by hand. Not marked: the browser host and the writers of
+// HTML pages (a browser lays those out), and the files of texts drawn exactly as they stand.
+const SOURCES = join(ROOT, "src");
+const UNMARKED_SOURCES = [
+  "hosts/web/",
+  "lessons/LessonHtml.cpp",
+  "lessons/LessonWebPages.cpp",
+  "lessons/ProgressReport.cpp",
+  "lessons/PracticeResult.cpp",
+  "lessons/TestResult.cpp",
+  "problems/HintTexts.cpp",
+  "timeattack/TimeAttackResult.h",
+];
+const JAPANESE = /[\u3040-\u30ff\u4e00-\u9fff]/u;
+const ESCAPES = { n: "\n", t: "\t", '"': '"', "'": "'", "\\": "\\", "?": "?" };
+
+// The string literals of a C++ source, adjacent ones joined into one text: each character of
+// the text with the bytes of the source it was written as.
+function literalTexts(source) {
+  const texts = [];
+  let current = null;
+  let at = 0;
+  while (at < source.length) {
+    const c = source[at];
+    if (source.startsWith("//", at)) {
+      at = source.indexOf("\n", at);
+      if (at < 0) break;
+      continue;
+    }
+    if (source.startsWith("/*", at)) {
+      at = source.indexOf("*/", at + 2);
+      if (at < 0) break;
+      at += 2;
+      continue;
+    }
+    // A character literal, or a digit separator (1'000).
+    if (c === "'") {
+      if (/[0-9A-Fa-f]/u.test(source[at - 1])) {
+        at++;
+        continue;
+      }
+      at++;
+      while (source[at] !== "'") at += source[at] === "\\" ? 2 : 1;
+      at++;
+      current = null;
+      continue;
+    }
+    if (c !== '"') {
+      if (!/\s/u.test(c)) current = null;
+      at++;
+      continue;
+    }
+    // U"..." and its kin are tables of characters, not texts.
+    const table = /[uUL]/u.test(source[at - 1]) && !source.startsWith("u8", at - 2);
+    if (table) current = null;
+    if (current === null) {
+      current = { line: source.slice(0, at).split("\n").length, chars: [] };
+      if (!table) texts.push(current);
+    }
+    at++;
+    while (source[at] !== '"') {
+      const begin = at;
+      let char = source[at];
+      if (char === "\\") {
+        const kind = source[at + 1];
+        if (kind === "u") {
+          char = String.fromCodePoint(parseInt(source.slice(at + 2, at + 6), 16));
+          at += 6;
+        } else {
+          char = ESCAPES[kind] ?? kind;
+          at += 2;
+        }
+      } else {
+        char = String.fromCodePoint(source.codePointAt(at));
+        at += char.length;
+      }
+      current.chars.push({ char, begin, end: at });
+    }
+    at++;
+  }
+  return texts.filter((text) => text.chars.some(({ char }) => JAPANESE.test(char)));
+}
+
+// The units of a text written by hand: a word with its reading, or a character; marks dropped.
+function handUnits(text) {
+  const pieces = [];
+  let plain = "";
+  for (const match of text.replaceAll(BREAK, "").matchAll(/\{([^{}|]+)\|([^{}|]+)\}|./gsu)) {
+    pieces.push(match[1] === undefined ? { text: match[0] } : { text: match[0], length: match[1].length });
+    plain += match[1] ?? match[0];
+  }
+  return { pieces, plain };
+}
+
+// The source with its Japanese texts marked, and where each text was not.
+function markSource(path, parser) {
+  const source = readFileSync(path, "utf8");
+  const edits = [];
+  const stale = [];
+  for (const { line, chars } of literalTexts(source)) {
+    const text = chars.map(({ char }) => char).join("");
+    const { pieces, plain } = handUnits(text);
+    const marked = joinPhrases(pieces, plain, parser);
+    if (marked === text) continue;
+    stale.push(`${line}: ${marked.replaceAll(BREAK, "|").replaceAll("\n", "\\n")}`);
+    for (const { char, begin, end } of chars) {
+      if (char === BREAK) edits.push({ begin, end, text: "" });
+    }
+    // The marked text's characters, marks left out, are the source's in the same order.
+    let index = 0;
+    const kept = chars.filter(({ char }) => char !== BREAK);
+    for (const char of marked) {
+      if (char === BREAK) edits.push({ begin: kept[index].begin, end: kept[index].begin, text: "\\u200b" });
+      else index++;
+    }
+  }
+  let result = source;
+  for (const edit of edits.sort((a, b) => b.begin - a.begin || b.end - a.end)) {
+    result = result.slice(0, edit.begin) + edit.text + result.slice(edit.end);
+  }
+  return { result, stale };
+}
+
+function sourceFiles(folder) {
+  return readdirSync(folder, { withFileTypes: true, recursive: true })
+    .filter((entry) => entry.isFile() && /\.(cpp|h)$/u.test(entry.name))
+    .map((entry) => join(entry.parentPath ?? entry.path, entry.name))
+    .filter((path) => !UNMARKED_SOURCES.some((skip) => relative(SOURCES, path).startsWith(skip)))
+    .sort();
+}
+
 const check = process.argv.includes("--check");
 const parser = loadDefaultJapaneseParser();
 let stale = 0;
@@ -135,6 +300,20 @@ for (const name of readdirSync(CONTENT).filter((n) => /^lesson\d+\.ja\.txt$/u.te
     stale++;
   } else {
     writeFileSync(join(CONTENT, name), after);
+    console.log(`marked ${name}`);
+  }
+}
+for (const path of sourceFiles(SOURCES)) {
+  const { result, stale: texts } = markSource(path, parser);
+  if (texts.length === 0) continue;
+  const name = relative(ROOT, path);
+  if (check) {
+    for (const text of texts) console.error(`${name}:${text}  (not marked at |)`);
+    stale += texts.length;
+  } else {
+    writeFileSync(path, result);
+    // The marks lengthen lines; the repository's format breaks them again.
+    execFileSync("clang-format", ["-i", path]);
     console.log(`marked ${name}`);
   }
 }

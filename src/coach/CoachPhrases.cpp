@@ -15,13 +15,13 @@ std::string Japanese(const CoachStep& step) {
     case StepKind::Take:
       return d + "をはらう";
     case StepKind::FiveIn:
-      return "5を入れて、\n" + f + "をはらう";
+      return "5を\u200b入れて、\n" + f + "をはらう";
     case StepKind::FiveOut:
-      return f + "を入れて、\n5をはらう";
+      return f + "を入れて、\n5を\u200bはらう";
     case StepKind::TenIn:
-      return f + "をはらって、\nとなりに1を入れる";
+      return f + "をはらって、\nとなりに\u200b1を\u200b入れる";
     case StepKind::TenOut:
-      return "となりの1を\nはらって、\n" + f + "を入れる";
+      return "となりの\u200b1を\nはらって、\n" + f + "を入れる";
   }
   return {};
 }
@@ -53,11 +53,11 @@ std::string CoachPhrases::Step(const CoachStep& step, bool japanese) {
 }
 
 const char* CoachPhrases::Undo(bool japanese) {
-  return japanese ? "ひかるたまを、もとにもどそう" : "Move the glowing beads back.";
+  return japanese ? "ひかる\u200bたまを、もとにもどそう" : "Move the glowing beads back.";
 }
 
 const char* CoachPhrases::Answer(bool japanese) {
-  return japanese ? "できたね！「こたえる」をおそう" : "Done! Tap Answer.";
+  return japanese ? "できたね！\u200b「こたえる」を\u200bおそう" : "Done! Tap Answer.";
 }
 
 }  // namespace zorvella::coach

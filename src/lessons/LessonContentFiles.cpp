@@ -37,7 +37,8 @@ LessonContent UsableContent(ParsedContent parsed, int lessonIndex, bool japanese
   if (japanese) {
     notice.title = "レッスン" + number;
     page.heading = "レッスン" + number;
-    page.paragraphs = {"この説明のページを読みこめませんでした。", "練習はそのままできます。"};
+    page.paragraphs = {"この\u200b説明の\u200bページを\u200b読みこめませんでした。",
+                       "練習は\u200bそのまま\u200bできます。"};
   } else {
     notice.title = "Lesson " + number;
     page.heading = "Lesson " + number;

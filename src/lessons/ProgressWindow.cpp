@@ -197,11 +197,12 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
     }
   }
   const bool any = summary.anyTime;
-  SetLabelText(TimeEmpty,
-               any ? std::string()
-               : japanese
-                   ? "タイムアタックを{全問正解|ぜんもんせいかい}すると\nここにタイムがのります"
-                   : "Time attack runs with every answer\nright show here");
+  SetLabelText(
+      TimeEmpty,
+      any ? std::string()
+      : japanese
+          ? "タイムアタックを\u200b{全問正解|ぜんもんせいかい}すると\nここに\u200bタイムがのります"
+          : "Time attack runs with every answer\nright show here");
   SetLabelText(TimeTop, any ? Misc::FormatTime(summary.fastest) : std::string());
   SetLabelText(TimeBottom, any ? Misc::FormatTime(summary.slowest) : std::string());
   SetLabelText(TimeFirstDay, any ? MonthDayText(summary.firstDay) : std::string());

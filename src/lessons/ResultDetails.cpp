@@ -28,7 +28,8 @@ std::string DetailsText(const ProblemPanel& problem, bool japanese) {
   const std::string given = std::to_string(problem.AnswerValue);
   const std::string right = std::to_string(problem.ExpectedAnswerValue);
   if (japanese) {
-    return "もんだい： " + rows + "\nきみのこたえ： " + given + "\nただしいこたえ： " + right;
+    return "もんだい： " + rows + "\nきみの\u200bこたえ： " + given + "\nただしい\u200bこたえ： " +
+           right;
   }
   return "Problem: " + rows + "\nYour answer: " + given + "\nRight answer: " + right;
 }

@@ -21,9 +21,9 @@ inline constexpr std::string_view kBreakMarkUtf8 = "\u200b";
 inline constexpr float kReadingScale = 0.5f;
 inline constexpr float kReadingBand = 0.5f;
 // A reading longer than its base may reach this far (in its base's first character) over the
-// characters beside it, half on each side, before it widens the base: 練習 under れんしゅう
-// keeps no gap after it.
-inline constexpr float kReadingOverhang = 0.5f;
+// characters beside it, half a character on each side, before it widens the base: 終了 under
+// しゅうりょう keeps no gap before it.
+inline constexpr float kReadingOverhang = 1.0f;
 
 // How a text's marks are taken: read, with the readings drawn or hidden, or not at all (a text
 // a person typed is drawn as written, braces and all).
@@ -69,7 +69,8 @@ std::string PlainText(std::string_view text);
 
 // One run of a laid-out line to draw: base text `x` from the line's start, or a reading (drawn
 // at kReadingScale of the font size) centred above its base, reaching over its neighbours by up
-// to kReadingOverhang (but not before the line's start). Widths are as drawn.
+// to kReadingOverhang (but not before the line's start, nor over the reading before it). Widths
+// are as drawn.
 struct TextPiece {
   std::string_view text;
   float x = 0.0f;
@@ -93,6 +94,7 @@ float ForEachPiece(std::string_view line, Advance&& advance, TextMarks marks, Vi
   size_t runBegin = 0;
   size_t runEnd = 0;
   float runX = 0.0f;
+  float readingEnd = 0.0f;  // where the last reading drawn ends, or the line starts
   const auto flush = [&] {
     if (runEnd > runBegin) {
       visit(TextPiece{line.substr(runBegin, runEnd - runBegin), runX, x - runX, false});
@@ -120,12 +122,15 @@ float ForEachPiece(std::string_view line, Advance&& advance, TextMarks marks, Vi
     NextUnit(unit.base, firstAt, first);
     const float overhang = advance(first.character) * kReadingOverhang;
     float width = std::max(baseWidth, readingWidth - overhang);
-    // At the start of a line there is nothing to reach over: the pair moves in instead.
-    const float reach = std::max(0.0f, (readingWidth - width) * 0.5f - x);
+    // A reading reaches neither out of the line's start nor over the reading before it: the
+    // pair moves in instead.
+    const float reach = std::max(0.0f, readingEnd - x + (readingWidth - width) * 0.5f);
     x += reach;
     visit(TextPiece{unit.base, x + (width - baseWidth) * 0.5f, baseWidth, false});
-    if (readings)
+    if (readings) {
       visit(TextPiece{unit.reading, x + (width - readingWidth) * 0.5f, readingWidth, true});
+      readingEnd = x + (width + readingWidth) * 0.5f;
+    }
     x += width;
   }
   flush();

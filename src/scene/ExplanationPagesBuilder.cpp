@@ -114,12 +114,31 @@ std::string JoinedParagraphs(const Page& content) {
 // One screen of a page: its words, its figures, or both. A page whose words and figures do
 // not fit together at a readable size is shown as a screen of words and then its figures, two
 // to a screen, the task with the last of them.
+// Figures split over screens keep their step arrows: out at the right of a screen whose last
+// figure's moves lead to the next screen's first, and in at the left of that one.
 struct Screen {
   const Page* page = nullptr;
   bool words = true;
   std::span<const Figure> figures;
   bool task = true;
+  bool stepsIn = false;
+  bool stepsOut = false;
 };
+
+// Whether `figure`'s moves lead to the one drawn after it.
+bool LeadsTo(const Figure& figure, const Figure& next) {
+  return !figure.moves.empty() && figure.after == next.value;
+}
+
+constexpr float kStepWidth = 18.0f;
+constexpr float kStepHeight = 24.0f;
+
+void AddStep(SceneObject& page, const std::string& name, float centreX, float centreY) {
+  ui::AddImage(
+      page, name,
+      ui::Box(centreX - kStepWidth * 0.5f, centreY - kStepHeight * 0.5f, kStepWidth, kStepHeight),
+      ImageShape::TriangleRight, ui::kMutedInk);
+}
 
 struct Body {
   Edges inner;
@@ -248,6 +267,10 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
             ? ui::Box(columnLeft, inner.bottom, kSideColumnWidth, captionTop - inner.bottom)
             : ui::Box(inner.left, inner.bottom, inner.width(), captionTop - inner.bottom);
     AddFigure(page, 0, shown[0], figureBox, captionBox, material);
+    // Alone on a screen of figures, it may follow from the screen before or lead to the next.
+    const float reach = kSideFigureWidth * 0.5f + 3.0f * kGap;
+    if (screen.stepsIn) AddStep(page, "StepIn", figureBox.center.x - reach, figureBox.center.y);
+    if (screen.stepsOut) AddStep(page, "StepOut", figureBox.center.x + reach, figureBox.center.y);
     text.right = columnLeft - 2.0f * kGap;
   } else if (figures > 1) {
     const float figureWidth = RowFigureWidth(inner, figures);
@@ -268,13 +291,16 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
       const Rect captionBox =
           ui::Box(slotLeft + 2.0f, figureBottom - kGap - captionHeight, slot - 4.0f, captionHeight);
       AddFigure(page, static_cast<int>(j), shown[j], figureBox, captionBox, material);
-      // A step arrow where this figure's moves lead to the next one.
-      const Figure& figure = shown[j];
-      if (j + 1 < figures && !figure.moves.empty() && figure.after == shown[j + 1].value) {
-        ui::AddImage(page, "Step" + std::to_string(j),
-                     ui::Box(slotLeft + slot - 9.0f, figureBottom + figureHeight * 0.5f - 12.0f,
-                             18.0f, 24.0f),
-                     ImageShape::TriangleRight, ui::kMutedInk);
+      // A step arrow where this figure's moves lead to the next one, in the gap between them
+      // or, to and from the screens beside, in the margin of the card.
+      const float middle = figureBottom + figureHeight * 0.5f;
+      const float margin = (slot - figureWidth) * 0.25f;
+      if (j + 1 < figures && LeadsTo(shown[j], shown[j + 1])) {
+        AddStep(page, "Step" + std::to_string(j), slotLeft + slot, middle);
+      }
+      if (j == 0 && screen.stepsIn) AddStep(page, "StepIn", slotLeft + margin, middle);
+      if (j + 1 == figures && screen.stepsOut) {
+        AddStep(page, "StepOut", slotLeft + slot - margin, middle);
       }
     }
     text.bottom = figureBottom + figureHeight + kGap;
@@ -320,8 +346,10 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
     screens.push_back({&page, true, {}, false});
     for (size_t first = 0; first < figures.size(); first += kFiguresPerRow) {
       const size_t count = std::min(kFiguresPerRow, figures.size() - first);
-      screens.push_back(
-          {&page, false, figures.subspan(first, count), first + count == figures.size()});
+      const size_t end = first + count;
+      screens.push_back({&page, false, figures.subspan(first, count), end == figures.size(),
+                         first > 0 && LeadsTo(figures[first - 1], figures[first]),
+                         end < figures.size() && LeadsTo(figures[end - 1], figures[end])});
     }
   }
   std::vector<SceneObject*> pages;

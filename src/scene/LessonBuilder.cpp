@@ -63,7 +63,7 @@ void BuildProgress(SceneObject& menuWindow, LessonMenu& menu) {
   SceneObject& strip = stripImage.gameObject();
   AddLocalLabel(strip, "ExplainLabel", "{説明|せつめい}", "Lesson",
                 Box(50.0f, 1060.0f, 140.0f, 44.0f), 26.0f, HorizontalAlign::Center, kProgressText);
-  AddLocalLabel(strip, "PracticeLabel", "{練習|れんしゅう}の{全問正解|ぜんもんせいかい}",
+  AddLocalLabel(strip, "PracticeLabel", "{練習|れんしゅう}の\u200b{全問正解|ぜんもんせいかい}",
                 "Perfect practices", Box(200.0f, 1060.0f, 320.0f, 44.0f), 26.0f,
                 HorizontalAlign::Center, kProgressText);
   AddLocalLabel(strip, "TestLabel", "テスト", "Exam", Box(530.0f, 1060.0f, 140.0f, 44.0f), 26.0f,
@@ -96,7 +96,7 @@ LessonMenu& BuildMenu(SceneObject& window, const SceneContext& context, int less
 
   constexpr float kLeft = 110.0f;
   constexpr float kWidth = 500.0f;
-  LabelButton& explain = AddButton(menuWindow, "LessonButton", "{説明|せつめい}を{読|よ}む",
+  LabelButton& explain = AddButton(menuWindow, "LessonButton", "{説明|せつめい}を\u200b{読|よ}む",
                                    Box(kLeft, 824.0f, kWidth, kButtonHeight));
   built.practiceButton = &AddButton(menuWindow, "PracticeButton", "{練習|れんしゅう}",
                                     Box(kLeft, 716.0f, kWidth, kButtonHeight));
@@ -118,7 +118,7 @@ struct PageTexts {
   const char* web;
 };
 
-constexpr PageTexts kJapanesePages{"もどる", "つぎへ", "おわる", "ブラウザで{開|ひら}く"};
+constexpr PageTexts kJapanesePages{"もどる", "つぎへ", "おわる", "ブラウザで\u200b{開|ひら}く"};
 constexpr PageTexts kEnglishPages{"Back", "Next", "Finish", "Open in browser"};
 
 // One language's explanation pages, with their own buttons in that language.

@@ -21,12 +21,12 @@ struct LessonTopic {
 inline constexpr int kLessonCount = 7;
 
 inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
-    {"{数|かず}の{入|い}れ{方|かた}", "Setting numbers"},
+    {"{数|かず}の\u200b{入|い}れ{方|かた}", "Setting numbers"},
     {"たし{算|ざん}と\u200bひき{算|ざん}", "Adding and subtracting"},
-    {"5の{補数|ほすう}", "Friends of 5"},
-    {"2けたの\u200b5の{補数|ほすう}", "Friends of 5, two digits"},
-    {"10の{補数|ほすう}", "Friends of 10"},
-    {"10の{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and the 5bead"},
+    {"5の\u200b{補数|ほすう}", "Friends of 5"},
+    {"2けたの\u200b5の\u200b{補数|ほすう}", "Friends of 5, two digits"},
+    {"10の\u200b{補数|ほすう}", "Friends of 10"},
+    {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and the 5bead"},
     {"くり上がり・\nくり下がり", "Carries and borrows"},
 };
 

@@ -72,32 +72,39 @@ struct ResultCard {
   ResultSlots slots;
 };
 
-ResultCard AddResultCard(SceneObject& window, int slots) {
+// The slots' rows (a number over each mark), and the count ("4もん せいかい") under them.
+float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 136.0f; }
+constexpr float kCountHeight = 34.0f;
+
+ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
   card.title = &AddLabel(*card.window, "TitleText", "{結果|けっか}",
                          Box(70.0f, 1080.0f, 580.0f, 60.0f), kHeadingFont)
                     .gameObject();
-  const float height = slots > 5 ? 300.0f : 150.0f;
+  const float height = SlotsHeight(slots);
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
-  card.notice =
-      &AddLabel(*card.window, "NoticeText", "", Box(60.0f, 620.0f, 600.0f, 420.0f - height),
-                kBodyFont + 4.0f, HorizontalAlign::Center, kAccentDark)
-           .gameObject();
+  // The note stands under the slots' count ("4もん せいかい").
+  constexpr float kNoticeBottom = 600.0f;
+  const float noticeTop = 1060.0f - height - kCountHeight;
+  card.notice = &AddLabel(*card.window, "NoticeText", "",
+                          Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
+                          HorizontalAlign::Center, kAccentDark)
+                     .gameObject();
   return card;
 }
 
 // The result card with its result behaviour wired to it and to the window's own buttons, which
 // the result window shows once its marks have finished.
 template <class Result, class Window>
-Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context,
-                        int slots) {
-  ResultCard card = AddResultCard(window, slots);
+Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context, int slots,
+                        float noticeFont = kBodyFont) {
+  ResultCard card = AddResultCard(window, slots, noticeFont);
   auto& result = card.window->AddComponent<Result>();
-  const float slotsBottom = 1060.0f - (slots > 5 ? 300.0f : 150.0f);
+  const float slotsBottom = 1060.0f - SlotsHeight(slots);
   BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
-                     Box(60.0f, slotsBottom - 36.0f, 600.0f, 38.0f));
+                     Box(60.0f, slotsBottom - kCountHeight, 600.0f, kCountHeight));
   result.AppData = context.appData;
   result.TitleText = card.title;
   result.NoticeText = card.notice;
@@ -144,6 +151,10 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
 }
 
 // What one practice window shows besides what every practice has.
+// The review's note names the techniques it trained under the note itself: six lines with
+// readings for three groups.
+constexpr float kReviewNoticeFont = 26.0f;
+
 struct PracticeLook {
   std::string name;
   std::string titleJ, titleE;
@@ -155,10 +166,10 @@ PracticeLook LessonPracticeLook(int lesson) {
   return {"Practice" + std::to_string(lesson + 1),
           LessonName(lesson, true) + " {練習|れんしゅう}",
           LessonName(lesson, false) + " Practice",
-          "{練習|れんしゅう}{問題|もんだい}を5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{"
-          "入|い}れて、\n"
-          "「こたえる」をおしましょう。\n\n"
-          "わからないときは\n「ヒント」をおしてね。",
+          "{練習問題|れんしゅうもんだい}を\u200b5{問|もん}{出|だ}します。\n\n"
+          "そろばんで\u200b{答|こた}えを\u200b{入|い}れて、\n"
+          "「こたえる」を\u200bおしましょう。\n\n"
+          "わからない\u200bときは\n「ヒント」を\u200bおしてね。",
           "Here come five problems.\n\nSet each answer on the abacus\nand press Answer.\n\n"
           "Stuck? Press Hint.",
           lesson};
@@ -177,7 +188,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.PracticeTitleWindow =
       &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
   practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
-  AddSeriesButtons(window, practice, "{新|あたら}しい{問題|もんだい}");
+  AddSeriesButtons(window, practice, "{新|あたら}しい\u200b{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
   LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり{直|なお}す", kMiddleButton,
@@ -185,7 +196,8 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
   PracticeResult& result =
-      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems);
+      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems,
+                                      look.panels == kReviewPanel ? kReviewNoticeFont : kBodyFont);
   result.RetryWrongButton = practice.RetryWrongButton;
   // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
   LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();
@@ -216,17 +228,17 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
             LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
   test.TestTitleWindow = &AddOpeningPanel(
       window, "TestTitleWindow",
-      "{進級|しんきゅう}テストは10{問|もん}です。\nヒントはありません。\n\n"
-      "{全問正解|ぜんもんせいかい}で{合格|ごうかく}です。\n"
-      "{合格|ごうかく}すると、{次|つぎ}のレッスンに\n{進|すす}めます。",
+      "{進級|しんきゅう}テストは\u200b10{問|もん}です。\nヒントは\u200bありません。\n\n"
+      "{全問正解|ぜんもんせいかい}で\u200b{合格|ごうかく}です。\n"
+      "{合格|ごうかく}すると、\u200b{次|つぎ}の\u200bレッスンに\n{進|すす}めます。",
       "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
       "and open the next lesson.");
   test.Problems = AddSheets(window, lesson, kTestProblems);
-  AddSeriesButtons(window, test, "もう一度");
+  AddSeriesButtons(window, test, "もう\u200b一度");
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
   result.isLastLesson = lesson == kLessonCount - 1;
-  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎのレッスンへ", "Next lesson",
-                                     kWideRightButton);
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\u200bレッスンへ",
+                                     "Next lesson", kWideRightButton);
   SceneObject& nextObject = next.gameObject();
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;
@@ -268,8 +280,9 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
       parent, context,
       {"Review", "ふくしゅう", "Review",
        "にがてな わざの "
-       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\nそろばんで{答|こた}えを{入|い}れて、\n"
-       "「こたえる」をおしましょう。\nわからないときは\n「ヒント」をおしてね。",
+       "{問題|もんだい}を\n5{問|もん}{出|だ}します。\n\n"
+       "そろばんで\u200b{答|こた}えを\u200b{入|い}れて、\n"
+       "「こたえる」を\u200bおしましょう。\nわからない\u200bときは\n「ヒント」を\u200bおしてね。",
        "Five problems on the techniques\nyou find hardest.\n\nSet each answer on the "
        "abacus\nand press Answer.\n\nStuck? Press Hint.",
        kReviewPanel},

@@ -47,9 +47,9 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
   const float columnLeft = box.center.x - kColumnWidth * 0.5f;
 
   if (lesson == 0) {
-    TextLabel& instruction =
-        AddLabel(panel, "TitleText", "{下|した}のそろばんに\n{数|かず}を{入|い}れましょう",
-                 Box(left + 30.0f, top - 150.0f, box.size.x - 60.0f, 120.0f), kBodyFont + 2.0f);
+    TextLabel& instruction = AddLabel(
+        panel, "TitleText", "{下|した}の\u200bそろばんに\n{数|かず}を\u200b{入|い}れましょう",
+        Box(left + 30.0f, top - 150.0f, box.size.x - 60.0f, 120.0f), kBodyFont + 2.0f);
     TextLabel& number = AddLabel(panel, "ProblemText", "",
                                  Box(left + 30.0f, top - 420.0f, box.size.x - 60.0f, 240.0f),
                                  150.0f, HorizontalAlign::Center, kAccentDark);
@@ -59,9 +59,10 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
     return panel;
   }
 
-  TextLabel& instruction = AddLabel(panel, "TitleText", "{次|つぎ}の{計算|けいさん}をしましょう。",
-                                    Box(left + 30.0f, top - 84.0f, box.size.x - 60.0f, 60.0f),
-                                    kBodyFont, HorizontalAlign::Left, kMutedInk);
+  TextLabel& instruction =
+      AddLabel(panel, "TitleText", "{次|つぎ}の\u200b{計算|けいさん}を\u200bしましょう。",
+               Box(left + 30.0f, top - 84.0f, box.size.x - 60.0f, 60.0f), kBodyFont,
+               HorizontalAlign::Left, kMutedInk);
   // Five rows at most (lesson 7); the rows hang from the top of their column.
   TextLabel& rows =
       AddLabel(panel, "ProblemText", "", Box(columnLeft, top - 444.0f, kColumnWidth, 350.0f),

@@ -83,14 +83,16 @@ void BuildTechniques(SceneObject& page, ProgressWindow& progress) {
       slot.label = &AddLabel(row, "Label", "", Box(left, bottom, 130.0f, 36.0f), kSmallFont,
                              HorizontalAlign::Left)
                         .gameObject();
-      const Rect bar = Box(left + 135.0f, bottom + 7.0f, 110.0f, 22.0f);
+      // The counts have room for three digits each (194/199), the bar what is left.
+      const Rect bar = Box(left + 134.0f, bottom + 7.0f, 72.0f, 22.0f);
       AddImage(row, "BarPaper", bar, ImageShape::RoundedRectangle, kBarPaper).cornerRadius = 11.0f;
       Image& fill = AddImage(row, "Bar", bar, ImageShape::RoundedRectangle, kAccent);
       fill.cornerRadius = 11.0f;
       slot.bar = &fill.gameObject();
-      slot.counts = &AddLabel(row, "Counts", "", Box(left + 248.0f, bottom, 72.0f, 36.0f),
-                              kSmallFont, HorizontalAlign::Right, kMutedInk)
-                         .gameObject();
+      TextLabel& counts = AddLabel(row, "Counts", "", Box(left + 210.0f, bottom, 110.0f, 36.0f),
+                                   kSmallFont, HorizontalAlign::Right, kMutedInk);
+      counts.wrap = false;
+      slot.counts = &counts.gameObject();
     }
   }
 }

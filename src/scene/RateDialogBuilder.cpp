@@ -52,14 +52,15 @@ RateDialogWindow& BuildRateDialog(SceneObject& parent, const SceneContext& conte
   dialog.ThisWindow = &window;
   dialog.TitleWindow = context.titleWindow;
   dialog.AppData = context.appData;
-  dialog.TitleText = &AddLanguageText(card, "TitleText", "アプリの{評価|ひょうか}", titleBox,
+  dialog.TitleText = &AddLanguageText(card, "TitleText", "アプリの\u200b{評価|ひょうか}", titleBox,
                                       ui::kHeadingFont, ui::kAccent);
   dialog.TitleTextE = &AddLanguageText(card, "TitleTextE", "Enjoying Zorvella?", titleBox,
                                        ui::kHeadingFont, ui::kAccent);
-  dialog.DialogText = &AddLanguageText(card, "DialogText",
-                                       "ここまでよくがんばりましたね！\nよろしければ、ストアで\nこ"
-                                       "のアプリの{評価|ひょうか}をお{願|ねが}いします。",
-                                       messageBox, ui::kBodyFont, ui::kInk);
+  dialog.DialogText =
+      &AddLanguageText(card, "DialogText",
+                       "ここまで\u200bよく\u200bがんばりましたね！\nよろしければ、\u200bストアで\n"
+                       "この\u200bアプリの\u200b{評価|ひょうか}を\u200bお{願|ねが}いします。",
+                       messageBox, ui::kBodyFont, ui::kInk);
   dialog.DialogTextE = &AddLanguageText(
       card, "DialogTextE", "You have come a long way! Would you rate this app in the store?",
       messageBox, ui::kBodyFont, ui::kInk);

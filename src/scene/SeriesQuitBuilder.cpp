@@ -31,7 +31,7 @@ SeriesQuit& BuildSeriesQuit(SceneObject& window, LabelButton& exit, SceneObject*
   ui::AddBackdrop(card, "Veil", Box(0.0f, 0.0f, ui::kScreenWidth, ui::kScreenHeight), kVeil);
   ui::AddCard(card, "Card", Box(60.0f, 640.0f, 600.0f, 360.0f));
   TextLabel& question =
-      ui::AddLabel(card, "Text", "とちゅうで　やめますか？\nこたえは　のこりません。",
+      ui::AddLabel(card, "Text", "とちゅうで　\u200bやめますか？\nこたえは　\u200bのこりません。",
                    Box(90.0f, 800.0f, 540.0f, 170.0f), ui::kBodyFont + 2.0f);
   LabelButton& stop =
       ui::AddLocalButton(card, "StopButton", "やめる", "Stop",

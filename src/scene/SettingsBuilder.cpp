@@ -65,7 +65,7 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::AddCard(window, "Card",
               Box(kLeft - 10.0f, ui::kBoardTop + 8.0f, kWidth + 20.0f,
                   ui::kScreenHeight - ui::kBoardTop - 16.0f));
-  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの{設定|せってい}",
+  settings.TitleText = &ui::AddLabel(window, "TitleText", "そろばんの\u200b{設定|せってい}",
                                      Box(kLeft, 1190.0f, kWidth, 70.0f), ui::kHeadingFont)
                             .gameObject();
 
@@ -82,15 +82,15 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   };
   constexpr float kRightHalf = kLeft + 20.0f + kHalf;
   settings.SizeText =
-      &AddHeading(window, "SizeText", "そろばんの{大|おお}きさ", kLeft, 1150.0f, kHalf);
+      &AddHeading(window, "SizeText", "そろばんの\u200b{大|おお}きさ", kLeft, 1150.0f, kHalf);
   const auto [down, up] =
       pair("SizeDownButton", "{小|ちい}さく", "SizeUpButton", "{大|おお}きく", kLeft);
-  settings.PosiText =
-      &AddHeading(window, "PosiText", "そろばんの{位置|いち}", kRightHalf - 10.0f, 1150.0f, kHalf);
+  settings.PosiText = &AddHeading(window, "PosiText", "そろばんの\u200b{位置|いち}",
+                                  kRightHalf - 10.0f, 1150.0f, kHalf);
   const auto [left, right] =
       pair("PosiLeftButton", "{左|ひだり}へ", "PosiRightButton", "{右|みぎ}へ", kRightHalf - 10.0f);
   settings.ColorText =
-      &AddHeading(window, "ColorText", "そろばんの{色|いろ}", kLeft, 1004.0f, kWidth);
+      &AddHeading(window, "ColorText", "そろばんの\u200b{色|いろ}", kLeft, 1004.0f, kWidth);
   settings.RSlider = &AddColorSlider(window, "RSlider", "R", 916.0f, {0.80f, 0.20f, 0.15f, 1.0f});
   settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
   settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});

@@ -53,14 +53,17 @@ void AddAreaPanel(SceneObject& window) {
 // Small enough for the rules, in either language, to fit the page above the board.
 constexpr float kRulesFont = 28.0f;
 constexpr const char* kRulesJa =
-    "タイムアタックのルール\n"
-    "・けた{数|すう}をえらんで、スタートをおします。\n"
-    "・3、2、1のあと、たし{算|ざん}とひき{算|ざん}を10{問|もん}、そろばんでできるだけ{速|はや}く"
-    "{解|と}きます。{答|こた}えをそろばんに{入|い}れたら「こたえる」をおします。\n"
-    "・10{問|もん}すべて{正解|せいかい}したときだけ、タイムが{記録|きろく}になります。1問でも"
-    "{間違|まちが}えると「記録なし」です。\n"
-    "・けた数ごとに、{速|はや}いタイムの5{位|い}までがランキングに{残|のこ}ります。ランクインしたら"
-    "{名前|なまえ}を{登録|とうろく}しよう！";
+    "タイムアタックの\u200bルール\n"
+    "・けた{数|すう}を\u200bえらんで、\u200bスタートを\u200bおします。\n"
+    "・3、\u200b2、\u200b1の\u200bあと、\u200bたし{算|ざん}と\u200bひき{算|ざん}を\u200b"
+    "10{問|もん}、\u200bそろばんで\u200bできるだけ\u200b{速|はや}く\u200b{解|と}きます。\u200b"
+    "{答|こた}えを\u200bそろばんに\u200b{入|い}れたら\u200b「こたえる」を\u200bおします。\n"
+    "・10{問|もん}すべて\u200b{正解|せいかい}した\u200bときだけ、\u200bタイムが\u200b"
+    "{記録|きろく}に\u200bなります。\u200b1問でも\u200b{間違|まちが}えると\u200b"
+    "「記録なし」です。\n"
+    "・けた数ごとに、\u200b{速|はや}い\u200bタイムの\u200b5{位|い}までが\u200b"
+    "ランキングに\u200b{残|のこ}ります。\u200bランクインしたら\u200b{名前|なまえ}を\u200b"
+    "{登録|とうろく}しよう！";
 constexpr const char* kRulesEn =
     "Time Attack rules\n\n"
     "- Choose 1, 2 or 3 digits and press Start.\n"
@@ -230,7 +233,7 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.Admob = context.admob;
   select.Soroban = context.soroban;
   AddAreaPanel(window);
-  select.TitleText = &ui::AddLabel(window, "TitleText", "けた{数|すう}をえらんでください",
+  select.TitleText = &ui::AddLabel(window, "TitleText", "けた{数|すう}を\u200bえらんでください",
                                    Box(kLeft, 1170.0f, kWidth, 80.0f), ui::kHeadingFont)
                           .gameObject();
   AddCategoryButtons(window, 1040.0f, select);
@@ -241,13 +244,14 @@ TimeAtackSetting& BuildDigitSelect(SceneObject& container, const SceneContext& c
   select.BestTimeText = &ui::AddLabel(window, "BestTimeText", TimeAtackSetting::kNoTime,
                                       Box(kLeft, 890.0f, kWidth, 80.0f), ui::kTitleFont)
                              .gameObject();
-  select.NoteText = &ui::AddLabel(window, "NoteText",
-                                  "そろばんが{画面|がめん}に{収|おさ}まらないときは、\n{設定|"
-                                  "せってい}で{大|おお}きさと{位置|いち}を"
-                                  "{調整|ちょうせい}してください。",
-                                  Box(kLeft + 10.0f, 740.0f, kWidth - 20.0f, 130.0f), 28.0f,
-                                  HorizontalAlign::Center, ui::kMutedInk)
-                         .gameObject();
+  select.NoteText =
+      &ui::AddLabel(window, "NoteText",
+                    "そろばんが\u200b{画面|がめん}に\u200b{収|おさ}まらない\u200bときは、\n"
+                    "{設定|せってい}で\u200b{大|おお}きさと\u200b{位置|いち}を\u200b"
+                    "{調整|ちょうせい}してください。",
+                    Box(kLeft + 10.0f, 740.0f, kWidth - 20.0f, 130.0f), 28.0f,
+                    HorizontalAlign::Center, ui::kMutedInk)
+           .gameObject();
   constexpr float kButtonWidth = 300.0f;
   LabelButton& back = ui::AddButton(window, "BackButton", "もどる",
                                     Box(kLeft + 20.0f, 560.0f, kButtonWidth, ui::kButtonHeight),
@@ -302,7 +306,7 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   ui::OnClick(set, [&result] { result.OnClickRegisterButton(); });
 
   constexpr float kButtonWidth = 300.0f;
-  LabelButton& retry = ui::AddButton(window, "RetryNewButton", "もう{一度|いちど}",
+  LabelButton& retry = ui::AddButton(window, "RetryNewButton", "もう\u200b{一度|いちど}",
                                      Box(kLeft + 20.0f, 500.0f, kButtonWidth, ui::kButtonHeight));
   LabelButton& finish = ui::AddButton(
       window, "FinishButton", "おわる",

@@ -16,8 +16,11 @@ namespace {
 using namespace ui;
 
 constexpr float kColumnWidth = (kScreenWidth - 2.0f * kMargin - 16.0f) * 0.5f;
-constexpr float kRowPitch = kButtonHeight + 14.0f;
-constexpr float kFirstRowBottom = 920.0f;
+constexpr float kRowPitch = kButtonHeight + 12.0f;
+// The settings and exit row above the board's tools, the four rows of the grid above it, and
+// the lessons' heading clear of the first row.
+constexpr float kLastRowBottom = 482.0f;
+constexpr float kFirstRowBottom = kLastRowBottom + 4.0f * kRowPitch;
 
 Rect GridBox(int index) {
   const int column = index % 2;
@@ -94,12 +97,14 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
                               kTitleFont + 8.0f, HorizontalAlign::Center, kAccentDark)
                          .gameObject();
   title.SubTitleText =
-      &AddLabel(window, "SubTitleText", "たし{算|ざん}とひき{算|ざん}の\nそろばん{入門|にゅうもん}",
+      &AddLabel(window, "SubTitleText",
+                "たし{算|ざん}と\u200bひき{算|ざん}の\nそろばん{入門|にゅうもん}",
                 Box(kMargin, 1044.0f, 660.0f, 124.0f), 32.0f, HorizontalAlign::Center, kMutedInk)
            .gameObject();
 
   TextLabel& lessons =
-      AddLabel(window, "LessonsHeading", "レッスン", Box(kMargin, 1014.0f, 660.0f, 34.0f), 30.0f,
+      AddLabel(window, "LessonsHeading", "レッスン",
+               Box(kMargin, kFirstRowBottom + kButtonHeight + 14.0f, 660.0f, 34.0f), 30.0f,
                HorizontalAlign::Left, kInk);
   auto& heading = lessons.gameObject().AddComponent<LessonTitlePanel>();
   heading.TitleText = &lessons.gameObject();
@@ -116,10 +121,10 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
       &AddButton(window, "TimeAttackButton", "タイムアタック", GridBox(7), ButtonStyle::Secondary);
   built.settingsButton =
       &AddButton(window, "SettingButton", "{設定|せってい}",
-                 Box(kMargin, 490.0f, kColumnWidth, kButtonHeight), ButtonStyle::Secondary);
+                 Box(kMargin, kLastRowBottom, kColumnWidth, kButtonHeight), ButtonStyle::Secondary);
   LabelButton& exit =
-      AddButton(window, "FinishAppButton", "アプリを{終了|しゅうりょう}",
-                Box(kMargin + kColumnWidth + 16.0f, 490.0f, kColumnWidth, kButtonHeight),
+      AddButton(window, "FinishAppButton", "アプリを\u200b{終了|しゅうりょう}",
+                Box(kMargin + kColumnWidth + 16.0f, kLastRowBottom, kColumnWidth, kButtonHeight),
                 ButtonStyle::Secondary);
   // Small and light in the corners beside the name: neither outshines the first lesson.
   constexpr float kCornerWidth = 170.0f;

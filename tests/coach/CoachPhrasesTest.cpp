@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "coach/CoachPhrases.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella::coach {
 namespace {
@@ -27,7 +28,8 @@ TEST(CoachPhrases, SayEachStepWithItsFriend) {
     RowPlan plan;
     ASSERT_TRUE(MovePlanner::PlanRow(c.board, c.row, plan));
     ASSERT_EQ(plan.stepCount, 1);
-    EXPECT_EQ(CoachPhrases::Step(plan.steps[0], true), c.japanese);
+    // The words as read, the phrase breaks left out.
+    EXPECT_EQ(PlainText(CoachPhrases::Step(plan.steps[0], true)), c.japanese);
     EXPECT_EQ(CoachPhrases::Step(plan.steps[0], false), c.english);
   }
 }

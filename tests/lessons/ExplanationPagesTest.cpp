@@ -2,6 +2,8 @@
 // page, figures in the board's colour, and a try-it check that follows the real board.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/MemoryLog.h"
 #include "lessons/AbacusFigure.h"
@@ -48,7 +50,19 @@ class ExplanationPagesTest : public ::testing::Test {
   std::vector<SceneObject*> pages;
 };
 
+float Left(const Rect& r) { return r.center.x - r.size.x * 0.5f; }
+float Right(const Rect& r) { return r.center.x + r.size.x * 0.5f; }
+
+// The step arrow `name` of `page`, if any: where it stands.
+std::optional<Rect> StepArrow(const SceneObject& page, const std::string& name) {
+  const SceneObject* arrow = page.Find(name);
+  if (arrow == nullptr) return std::nullopt;
+  return arrow->GetComponent<Image>()->WorldRect();
+}
+
 // A page whose words and figures do not fit together is shown as two screens, words first.
+// Each figure whose moves lead to the next has a step arrow to it: in the gap between them on
+// one screen, or out at the right of one screen and in at the left of the next.
 TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreenShown) {
   for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
     for (const bool japanese : {true, false}) {
@@ -61,6 +75,7 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
       size_t figuresShown = 0;  // of the page `source`
       bool wordsShown = false;
       bool tryShown = false;
+      float lastFrameRight = 0.0f;  // of the screen before
       for (size_t p = 0; p < pages.size(); ++p) {
         const SceneObject& page = *pages[p];
         EXPECT_EQ(page.name(), "Page" + std::to_string(p));
@@ -83,10 +98,31 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
         wordsShown = wordsShown || words;
         EXPECT_EQ(page.Find("Heading")->GetComponent<TextLabel>()->text(), from.heading);
         tryShown = tryShown || page.Find("TryIt") != nullptr;
+        float frameRight = 0.0f;
         for (int f = 0; page.Find("Figure" + std::to_string(f)) != nullptr; ++f) {
           const SceneObject* figure = page.Find("Figure" + std::to_string(f));
           ASSERT_LT(figuresShown, from.figures.size());
+          const Figure* before = figuresShown > 0 ? &from.figures[figuresShown - 1] : nullptr;
           const Figure& expected = from.figures[figuresShown++];
+          const bool leads =
+              before != nullptr && !before->moves.empty() && before->after == expected.value;
+          const float frameLeft = Left(figure->GetComponent<AbacusFigure>()->FrameRect());
+          const std::optional<Rect> step =
+              f > 0 ? StepArrow(page, "Step" + std::to_string(f - 1)) : StepArrow(page, "StepIn");
+          EXPECT_EQ(step.has_value(), leads) << "arrow to figure " << figuresShown;
+          if (f == 0 && before != nullptr) {
+            const std::optional<Rect> out = StepArrow(*pages[p - 1], "StepOut");
+            EXPECT_EQ(out.has_value(), leads) << "arrow out to figure " << figuresShown;
+            if (out) {
+              EXPECT_GE(Left(*out), lastFrameRight);
+              EXPECT_LE(Right(*out), 690.0f);
+            }
+          }
+          if (step) {
+            EXPECT_GE(Left(*step), f > 0 ? frameRight : 30.0f);
+            EXPECT_LE(Right(*step), frameLeft);
+          }
+          frameRight = Right(figure->GetComponent<AbacusFigure>()->FrameRect());
           const auto* drawn = figure->GetComponent<AbacusFigure>();
           EXPECT_EQ(drawn->beads().Value(), expected.value);
           EXPECT_EQ(drawn->material, material);
@@ -99,6 +135,10 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
           EXPECT_LE(frame.center.y + frame.size.y * 0.5f, 1150.0f);
           EXPECT_GE(frame.size.x, 660.0f / 3.0f);
         }
+        lastFrameRight = frameRight;
+        // An arrow out of a page's last screen would lead nowhere.
+        const bool last = p + 1 == pages.size() || pages[p + 1]->Find("Text") != nullptr;
+        EXPECT_FALSE(last && page.Find("StepOut") != nullptr) << "arrow out of page " << source;
       }
       EXPECT_EQ(source + 1, content.pages.size());
       EXPECT_EQ(figuresShown, content.pages.back().figures.size());

@@ -251,7 +251,7 @@ TEST_F(SettingWindowTest, BeadsDragWhereTheyAreDrawnAtEverySizeAndPosition) {
 
 TEST_F(SettingWindowTest, JapaneseTextsStayAsTheSceneGivesThem) {
   Start(SystemLanguage::Japanese);
-  EXPECT_EQ(host->Text(std::string(kWindow) + "/TitleText"), "そろばんの{設定|せってい}");
+  EXPECT_EQ(host->Text(std::string(kWindow) + "/TitleText"), "そろばんの\u200b{設定|せってい}");
   EXPECT_EQ(host->Text(std::string(kWindow) + "/ExitWithSaveButton"), "{保存|ほぞん}する");
 }
 

@@ -2,7 +2,7 @@
 // data across reloads, offline start, the language, storage failures and the idle loop.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { Touches, automate, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
+import { Touches, automate, drawnTexts, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
 
 // The board of the reference screen (720 x 1280, origin top-left): column centres from the
 // left, and the rest position of the upper one-bead of each column.
@@ -180,6 +180,10 @@ describe("the page on a phone", () => {
         `after the lift ${framesLifted - framesHeld - 1} frames (the first whole), ${partlyLifted - partlyHeld} of them in part`);
       differing = await compareWithWhole(await pixels());
       assert.ok(differing < 50, `${differing} pixels differ after the read-out changed`);
+      // Texts that stand still are drawn from their lines as last laid out; the changed one is
+      // laid out anew, whether the frame is drawn in part or whole.
+      const texts = await drawnTexts(page);
+      assert.ok(texts.includes("101") && !texts.includes("0"), texts.join(" "));
     } finally {
       await context.close();
     }

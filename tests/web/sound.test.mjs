@@ -1,4 +1,4 @@
-// The page's sound in Debian's Chromium as a phone: Web Audio starts at the first touch, beads
+// The page's sound in Debian's Chromium as a phone: Web Audio runs from the first touch, beads
 // and buttons are heard, the sound switch silences them and is remembered across a reload.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -33,7 +33,12 @@ async function dragUnitsBead(page) {
 test("beads click from the first touch, and the sound switch silences them across a reload", async () => {
   const { context, page, errors, logs } = await openPhone(browser, server.url);
   try {
-    assert.equal((await sound(page)).state, "none", "no audio before a touch");
+    // The context is made once the board is up, so that the first touch does not wait for it,
+    // and runs only from that touch.
+    await page.waitForFunction(() => window.zorvella.sound().state !== "none");
+    const beforeTouch = await sound(page);
+    assert.equal(beforeTouch.state, "suspended", "made, and silent before a touch");
+    assert.equal(beforeTouch.queued, 0);
     await dragUnitsBead(page);
     const heard = await sound(page);
     assert.equal(heard.state, "running");

@@ -14,11 +14,11 @@ struct Named {
 
 // What each save file keeps, as the user knows it.
 constexpr Named kWhatFilesKeep[] = {
-    {"LessonList.xml", "レッスンの進み具合", "lesson progress"},
-    {"SettingData.xml", "そろばんの設定", "abacus settings"},
-    {"RankingData.xml", "タイムアタックのランキング", "time-attack rankings"},
-    {"UserRateData.xml", "レビューのお願い", "review reminder"},
-    {"PreferenceData.xml", "ふりがなと音の設定", "furigana and sound settings"},
+    {"LessonList.xml", "レッスンの\u200b進み具合", "lesson progress"},
+    {"SettingData.xml", "そろばんの\u200b設定", "abacus settings"},
+    {"RankingData.xml", "タイムアタックの\u200bランキング", "time-attack rankings"},
+    {"UserRateData.xml", "レビューの\u200bお願い", "review reminder"},
+    {"PreferenceData.xml", "ふりがなと\u200b音の\u200b設定", "furigana and sound settings"},
 };
 
 std::string WhatIsKept(const std::string& path, bool japanese) {
@@ -46,7 +46,8 @@ std::string SaveFailureNotice::TextFor(const std::vector<std::string>& unsaved, 
   }
   if (japanese) {
     return what +
-           "を保存できませんでした。このままZorvellaを閉じると、保存できなかった分は残りません。";
+           "を保存できませんでした。\u200bこのまま\u200bZorvellaを\u200b閉じると、\u200b"
+           "保存できなかった\u200b分は\u200b残りません。";
   }
   return "Zorvella could not save your " + what +
          ". Closing Zorvella now loses what was not saved.";

@@ -98,6 +98,7 @@ void CanvasRenderer::Draw(const DrawList& list, const ScreenMapping& map, const 
   } else {
     CanvasBegin(map.scale, map.offset.x, map.offset.y, 0.0f, 0.0f, 0.0f, 0.0f);
   }
+  texts_.BeginFrame();
   for (const DrawCommand& command : list.commands()) {
     if (command.kind == DrawKind::Text) {
       texts_.Draw(command, map);

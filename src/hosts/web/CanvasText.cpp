@@ -53,19 +53,35 @@ float CanvasText::Advance(char32_t c) {
   return width;
 }
 
-template <class Visit>
-bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit) {
+bool CanvasText::Place(const DrawCommand& command, const ScreenMapping& map,
+                       Placement& where) const {
   if (command.text.empty() || !(command.color.a > 0.0f)) return false;
-  const float pixelSize = std::min(command.fontSize * map.scale, kMaxPixelSize);
-  if (!(pixelSize >= 0.5f)) return false;  // too small to read, or not a number
-  const float boxWidth = command.box.size.x * map.scale;
-  const float boxHeight = command.box.size.y * map.scale;
-  const Vector2 topLeft = map({command.box.center.x - command.box.size.x * 0.5f,
-                               command.box.center.y + command.box.size.y * 0.5f});
+  where.pixelSize = std::min(command.fontSize * map.scale, kMaxPixelSize);
+  if (!(where.pixelSize >= 0.5f)) return false;  // too small to read, or not a number
+  where.boxWidth = command.box.size.x * map.scale;
+  where.boxHeight = command.box.size.y * map.scale;
+  where.topLeft = map({command.box.center.x - command.box.size.x * 0.5f,
+                       command.box.center.y + command.box.size.y * 0.5f});
   // A box that is not a number, or absurdly large, is bad data: its text is not drawn.
-  for (const float value : {boxWidth, boxHeight, topLeft.x, topLeft.y}) {
+  for (const float value : {where.boxWidth, where.boxHeight, where.topLeft.x, where.topLeft.y}) {
     if (!(std::abs(value) < kMaxBoxPixels)) return false;
   }
+  return true;
+}
+
+bool CanvasText::LaidText::Holds(const DrawCommand& command, const Placement& where) const {
+  return text == command.text && placement == where && align == command.align &&
+         verticalAlign == command.verticalAlign && wrap == command.wrap && marks == command.marks;
+}
+
+template <class Visit>
+bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit&& visit) {
+  Placement where;
+  if (!Place(command, map, where)) return false;
+  const float pixelSize = where.pixelSize;
+  const float boxWidth = where.boxWidth;
+  const float boxHeight = where.boxHeight;
+  const Vector2 topLeft = where.topLeft;
   const float scale = pixelSize / kMeasureSize;
   const auto advance = [this, scale](char32_t c) { return Advance(c) * scale; };
   const bool readings = command.marks == TextMarks::Readings && HasReadings(command.text);
@@ -101,11 +117,30 @@ bool CanvasText::Lay(const DrawCommand& command, const ScreenMapping& map, Visit
 }
 
 void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
+  Placement where;
+  if (!Place(command, map, where)) return;
+  if (nextLaid_ == laid_.size()) laid_.emplace_back();
+  LaidText& laid = laid_[nextLaid_++];
+  if (!laid.Holds(command, where)) {
+    laid.text = command.text;
+    laid.placement = where;
+    laid.align = command.align;
+    laid.verticalAlign = command.verticalAlign;
+    laid.wrap = command.wrap;
+    laid.marks = command.marks;
+    laid.pieces.clear();
+    const char* const start = command.text.data();
+    Lay(command, map,
+        [&laid, start](std::string_view content, float x, float y, float width, float pixelSize) {
+          laid.pieces.push_back({static_cast<uint32_t>(content.data() - start),
+                                 static_cast<uint32_t>(content.size()), x, y, width, pixelSize});
+        });
+  }
   const Color& c = command.color;
-  Lay(command, map, [&c](std::string_view content, float x, float y, float width, float pixelSize) {
-    FillTextLine(content.data(), static_cast<int>(content.size()), x, y, width, pixelSize, c.r, c.g,
-                 c.b, c.a);
-  });
+  for (const LaidPiece& piece : laid.pieces) {
+    FillTextLine(laid.text.data() + piece.begin, static_cast<int>(piece.length), piece.x, piece.y,
+                 piece.width, piece.pixelSize, c.r, c.g, c.b, c.a);
+  }
 }
 
 Rect CanvasText::PaintedBounds(const DrawCommand& command, const ScreenMapping& map) {

@@ -45,6 +45,7 @@ class WebApp {
 
   WebInput& input() { return input_; }
   TextInputOverlay& textInput() { return overlay_; }
+  WebSoundService& sound() { return sound_; }
   Scene& scene() { return *scene_; }
   bool quitRequested() const { return app_.quitRequested(); }
 

@@ -17,6 +17,7 @@ EM_JS(void, PlaySoundInPage, (int cue, int column, float strength), {
   Module.zvSound.play(cue, column, strength);
 });
 EM_JS(void, SetSoundLevel, (float gain), { Module.zvSound.level(gain); });
+EM_JS(void, PrepareSoundInPage, (), { Module.zvSound.prepare(); });
 // clang-format on
 
 // A bead's loudness on the page as in the desktop's mixer.
@@ -27,16 +28,24 @@ float Loudness(const SoundEvent& event) {
 
 }  // namespace
 
+void WebSoundService::Prepare() {
+  if (!(gain() > 0.0f)) return;
+  DefineSounds();
+  PrepareSoundInPage();
+}
+
 void WebSoundService::Emit(const SoundEvent& event) {
-  // The samples are made when first needed, so a page that stays silent never makes them.
-  if (!SoundsDefined()) {
-    const CueSynth synth;
-    for (int cue = 0; cue < kSoundCueCount; ++cue) {
-      const auto samples = synth.Samples(static_cast<SoundCue>(cue));
-      DefineSound(cue, samples.data(), static_cast<int>(samples.size()));
-    }
-  }
+  DefineSounds();
   PlaySoundInPage(static_cast<int>(event.cue), event.column, Loudness(event));
+}
+
+void WebSoundService::DefineSounds() {
+  if (SoundsDefined()) return;
+  const CueSynth synth;
+  for (int cue = 0; cue < kSoundCueCount; ++cue) {
+    const auto samples = synth.Samples(static_cast<SoundCue>(cue));
+    DefineSound(cue, samples.data(), static_cast<int>(samples.size()));
+  }
 }
 
 void WebSoundService::LevelChanged() { SetSoundLevel(gain()); }

@@ -5,11 +5,20 @@
 namespace zorvella {
 
 // The browser's sound: the cues go to the page's Web Audio side (sound.js), which plays the
-// samples our synthesiser made, handed over at the first cue.
+// samples our synthesiser made, handed over once the page is up or at the first cue.
 class WebSoundService : public SoundService {
+ public:
+  // Makes the samples and the page's audio context ahead of the first cue, which would
+  // otherwise make them in the middle of the first bead's move (tens of milliseconds). A page
+  // with the sound off makes neither.
+  void Prepare();
+
  protected:
   void Emit(const SoundEvent& event) override;
   void LevelChanged() override;
+
+ private:
+  void DefineSounds();
 };
 
 }  // namespace zorvella

@@ -33,13 +33,16 @@ Module.zvCanvas = (function (canvas) {
   const colours = new Map();
 
   // The layer's canvas is made when the page's is, and sized and shown only once used; it lets
-  // every touch through to the page's canvas beneath.
+  // every touch through to the page's canvas beneath. It is desynchronized: the browser may hand
+  // each of its frames to the screen directly, where a canvas of the page's own goes through
+  // the main thread's commit (in Chromium about a millisecond and a half a frame, whatever the
+  // canvas's size, a third of a drag's main-thread time). Browsers without it ignore the hint.
   function makeLayer() {
     const element = canvas.ownerDocument.createElement("canvas");
     element.style.cssText = "position:fixed;display:none;pointer-events:none;touch-action:none";
     element.setAttribute("aria-hidden", "true");
     canvas.after(element);
-    return { element, g: element.getContext("2d", { alpha: false }), area: null };
+    return { element, g: element.getContext("2d", { alpha: false, desynchronized: true }), area: null };
   }
 
   function hideLayer() {

@@ -66,6 +66,11 @@ EMSCRIPTEN_KEEPALIVE void zorvella_pointer(int event, int pointerId, float x, fl
   }
 }
 
+// Once the first frame is shown: the sound made ready before the first touch needs it.
+EMSCRIPTEN_KEEPALIVE void zorvella_prepare_sound() {
+  if (app) app->sound().Prepare();
+}
+
 EMSCRIPTEN_KEEPALIVE void zorvella_cancel_all() {
   if (app) app->input().CancelAll();
 }

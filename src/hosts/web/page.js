@@ -343,7 +343,7 @@
   }
 
   // What the first screen does without: the other windows of the scene, the rest of the font,
-  // the icons, the manifest, and the service worker, which fetches the rest of the page's files
+  // the sound's audio context, the icons, the manifest, and the service worker, which fetches the rest of the page's files
   // for offline use. Built and asked for once the first frame has been shown, so that none of it
   // comes before the board (a touch before then builds the scene's rest itself).
   function afterFirstFrame() {
@@ -351,6 +351,7 @@
       app._zorvella_build_rest();
       startTimes.rest = performance.now();
       if (document.fonts) addRestOfFont();
+      app._zorvella_prepare_sound();
       document.getElementById("icon").href = "icon-32.png";
       for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-192.png"]]) {
         const link = document.createElement("link");

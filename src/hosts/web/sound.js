@@ -3,6 +3,11 @@
 // after a touch, so the audio starts at the first one; a page in the background is silent. A
 // landed bead also ticks the phone's vibration where the browser offers it. Included in the
 // module with --pre-js, like canvas.js.
+//
+// Making the audio context opens the sound device, which holds the main thread for tens of
+// milliseconds: done at the first touch, it stalls the first drag. So the page makes it once
+// its first frame is up (prepare, unless the sound is off), held suspended, and the first touch
+// only resumes it.
 Module.zvSound = (function () {
   const kSampleRate = 48000;
   const kBeadLanded = 0;
@@ -14,9 +19,11 @@ Module.zvSound = (function () {
   let master = null;
   let gain = 0.8;
   let queued = 0;
+  let touched = false; // whether a touch has let the context run
 
-  function start() {
-    if (context !== null) return;
+  // The context, suspended until a touch: one the browser lets run at once would otherwise play
+  // silence until then.
+  function make() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     try {
@@ -27,13 +34,21 @@ Module.zvSound = (function () {
     master = context.createGain();
     master.gain.value = gain;
     master.connect(context.destination);
-    if (document.hidden) context.suspend();
+    context.suspend();
+  }
+
+  // At a touch (or key): the context made if the page had not made it yet, and resumed.
+  function start() {
+    if (context === null) make();
+    if (context === null) return;
+    touched = true;
+    if (context.state === "suspended" && !document.hidden) context.resume();
   }
   for (const type of ["pointerdown", "touchend", "keydown"]) {
     document.addEventListener(type, start, { capture: true, passive: true });
   }
   document.addEventListener("visibilitychange", () => {
-    if (context === null) return;
+    if (context === null || !touched) return;
     if (document.hidden) context.suspend();
     else context.resume();
   });
@@ -48,6 +63,11 @@ Module.zvSound = (function () {
   }
 
   return {
+    // Makes the audio context ahead of the first touch (the switch turned on later makes it at
+    // the next touch).
+    prepare() {
+      if (context === null) make();
+    },
     // Set once per cue: `length` floats at `pointer` in the module's memory, copied.
     define(cue, pointer, length) {
       samples[cue] = HEAPF32.slice(pointer >> 2, (pointer >> 2) + length);

@@ -64,7 +64,8 @@ TEST_F(PageFit, EveryTextFitsItsBoxInBothLanguages) {
         EXPECT_LE(layout.widest, static_cast<int>(label->size.x)) << "too wide";
         if (!japanese) continue;
         const std::string& text = label->text();
-        const bool marked = text.find(kBreakMarkUtf8) != std::string::npos;
+        const size_t inside = LineBeginningInsidePhrase(text, lines);
+        EXPECT_EQ(inside, lines.size()) << "line " << inside + 1 << " begins inside a phrase";
         for (size_t l = 1; l < lines.size(); ++l) {
           size_t at = lines[l].begin;
           const char32_t first = DecodeUtf8(text, at).value_or(kReplacementCharacter);
@@ -73,11 +74,6 @@ TEST_F(PageFit, EveryTextFitsItsBoxInBothLanguages) {
               std::string_view(text).substr(lines[l].begin, lines[l].end - lines[l].begin);
           EXPECT_FALSE(MayNotStartLine(first) && !afterBreak)
               << "line " << l + 1 << " begins with a mark: " << line;
-          // A phrase wider than the box would be cut inside.
-          const std::string_view before = std::string_view(text).substr(0, lines[l].begin);
-          EXPECT_TRUE(!marked || afterBreak || before.ends_with(kBreakMarkUtf8) ||
-                      before.ends_with(' '))
-              << "line " << l + 1 << " begins inside a phrase: " << line;
         }
       }
     }

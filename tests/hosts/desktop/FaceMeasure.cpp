@@ -20,6 +20,16 @@ void CollectLabels(const SceneObject& object, const std::string& path,
   }
 }
 
+size_t LineBeginningInsidePhrase(std::string_view text, const std::vector<TextLine>& lines) {
+  const bool marked = text.find(kBreakMarkUtf8) != std::string_view::npos;
+  for (size_t l = 1; l < lines.size(); ++l) {
+    const std::string_view before = text.substr(0, lines[l].begin);
+    if (before.ends_with('\n') || before.ends_with(' ')) continue;
+    if (!marked || !before.ends_with(kBreakMarkUtf8)) return l;
+  }
+  return lines.size();
+}
+
 bool FaceMeasure::Open() {
   if (TTF_Init() != 0) return false;
   initialised_ = true;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,12 @@ class TextLabel;
 // Every TextLabel at and below `object`, with its path from `path`.
 void CollectLabels(const SceneObject& object, const std::string& path,
                    std::vector<std::pair<std::string, const TextLabel*>>& labels);
+
+// The first of `lines` (after the first) that begins inside a phrase of `text`: one that does
+// not follow a line end, a space or a break mark. A text without marks breaks beside any CJK
+// character, so each of its wrapped lines counts. `lines.size()` when every line begins between
+// phrases.
+size_t LineBeginningInsidePhrase(std::string_view text, const std::vector<TextLine>& lines);
 
 // Lays labels out as the desktop's text renderer does, with its fonts (reference units are
 // pixels at the 720 x 1280 reference size), so tests can check that texts fit their boxes.

@@ -12,6 +12,7 @@
 #include "core/ApplicationData.h"
 #include "hosts/desktop/DesktopRuntime.h"
 #include "hosts/desktop/SaveFailureNotice.h"
+#include "platform/TextLayout.h"
 
 namespace zorvella {
 namespace {
@@ -43,7 +44,8 @@ TEST(SaveFailureNoticeTest, TheNoticeSaysWhatWasNotSavedInTheLanguageInUse) {
        "と、保存できなかった分は残りません。"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SaveFailureNotice::TextFor(c.unsaved, c.japanese), c.text);
+    // The words as read, the phrase breaks left out.
+    EXPECT_EQ(PlainText(SaveFailureNotice::TextFor(c.unsaved, c.japanese)), c.text);
   }
 }
 

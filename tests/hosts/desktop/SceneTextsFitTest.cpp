@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FaceMeasure.h"
+#include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "lessons/ReviewPractice.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -21,30 +24,98 @@ namespace {
 
 constexpr float kSmallestText = 26.0f;
 
+// Calls `visit` with every label that has a text, in the scene as built in `language`.
+void ForEachText(SystemLanguage language,
+                 const std::function<void(const std::string&, const TextLabel&)>& visit) {
+  HeadlessHost::Options options;
+  options.language = language;
+  HeadlessHost host(BuildApplicationScene, options);
+  host.Step();
+  std::vector<std::pair<std::string, const TextLabel*>> labels;
+  CollectLabels(host.scene().root(), "", labels);
+  for (const auto& [path, label] : labels) {
+    if (label->text().empty()) continue;
+    SCOPED_TRACE(path + ": " + label->text());
+    visit(path, *label);
+  }
+}
+
+// Checks that `label`'s text stands in its box. A line's leading may stand out of a tight box
+// (the ink is centred in it); a line more than the box holds would stand over what is next to it.
+void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
+  const FaceMeasure::Layout layout = faces.Measure(label);
+  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
+                                                static_cast<float>(layout.lineSkip)));
+  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
+  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
+}
+
 TEST(SceneTextsFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
   FaceMeasure faces;
   if (!faces.Open()) GTEST_SKIP() << "no font found";
   for (const SystemLanguage language : {SystemLanguage::Japanese, SystemLanguage::English}) {
-    HeadlessHost::Options options;
-    options.language = language;
-    HeadlessHost host(BuildApplicationScene, options);
-    host.Step();
-    std::vector<std::pair<std::string, const TextLabel*>> labels;
-    CollectLabels(host.scene().root(), "", labels);
-    for (const auto& [path, label] : labels) {
-      if (label->text().empty()) continue;
-      SCOPED_TRACE(path + ": " + label->text());
-      const float scale = std::fabs(label->transform().lossyScale().y);
-      EXPECT_GE(label->fontSize * scale, kSmallestText);
-      const FaceMeasure::Layout layout = faces.Measure(*label);
-      // A line's leading may stand out of a tight box (the ink is centred in it); a line more
-      // than the box holds would stand over what is next to it.
-      const int room = std::max(1, static_cast<int>((label->size.y + layout.lineSkip / 3.0f) /
-                                                    static_cast<float>(layout.lineSkip)));
-      EXPECT_LE(static_cast<int>(layout.lines.size()), room)
-          << "lines, for a box of " << label->size.y;
-      EXPECT_LE(layout.widest, static_cast<int>(label->size.x) + 2) << "too wide";
+    ForEachText(language, [&faces](const std::string&, const TextLabel& label) {
+      const float scale = std::fabs(label.transform().lossyScale().y);
+      EXPECT_GE(label.fontSize * scale, kSmallestText);
+      ExpectFits(faces, label);
+    });
+  }
+}
+
+// A Japanese text that runs over its box's width wraps between phrases only, so it carries the
+// break marks scripts/phrases writes; without them its lines break inside words (そろ/ばん).
+TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
+  FaceMeasure faces;
+  if (!faces.Open()) GTEST_SKIP() << "no font found";
+  ForEachText(SystemLanguage::Japanese, [&faces](const std::string&, const TextLabel& label) {
+    const std::vector<TextLine> lines = faces.Measure(label).lines;
+    const size_t inside = LineBeginningInsidePhrase(label.text(), lines);
+    EXPECT_EQ(inside, lines.size())
+        << "line " << inside + 1 << " begins inside a phrase: "
+        << label.text().substr(lines[std::min(inside, lines.size() - 1)].begin);
+  });
+}
+
+// What the windows write into their labels while they run fits as well, at its longest: a
+// technique's counts after years of practice, and the review's note with the techniques a
+// series of five trained (three groups).
+TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
+  FaceMeasure faces;
+  if (!faces.Open()) GTEST_SKIP() << "no font found";
+  coach::TechniqueSet trained;
+  for (const coach::TechniqueId id :
+       {coach::TechniqueId::TenPlus8, coach::TechniqueId::TenMinus3,
+        coach::TechniqueId::TenPlusWithFive, coach::TechniqueId::TenMinusWithFive,
+        coach::TechniqueId::CarryOnto4}) {
+    trained.set(static_cast<size_t>(coach::IndexOf(id)));
+  }
+  struct Case {
+    std::string_view where;  // the label's path ends so, under a window of that name
+    std::string_view window;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"/Counts", "Progress", "999/999"},
+      {"/NoticeText", "Review",
+       "間違えた問題を\nもう一度やってみよう！\n" + TrainedTechniquesText(trained, true)},
+      {"/NoticeText", "Review",
+       "Try wrong problem again!\n" + TrainedTechniquesText(trained, false)},
+  };
+  HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
+  host.Step();
+  std::vector<std::pair<std::string, const TextLabel*>> labels;
+  CollectLabels(host.scene().root(), "", labels);
+  for (const Case& c : cases) {
+    int measured = 0;
+    for (const auto& [path, built] : labels) {
+      if (!path.ends_with(c.where) || path.find(c.window) == std::string::npos) continue;
+      SCOPED_TRACE(path + ": " + c.text);
+      TextLabel& label = *host.scene().Find(path.substr(1))->GetComponent<TextLabel>();
+      label.SetText(c.text);
+      ExpectFits(faces, label);
+      ++measured;
     }
+    EXPECT_GT(measured, 0) << "no label " << c.where << " under " << c.window;
   }
 }
 

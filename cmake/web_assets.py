@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Build steps of the browser page that CMake runs: the Japanese font subset, the home-screen
-icons (which the desktop's installed icons are made by too), the web app manifest and the
-service worker's file list. Runs with Debian's python3
+"""Build steps of the browser page that CMake runs: the Japanese font subset in two files, the
+page naming them, the home-screen icons (which the desktop's installed icons are made by too),
+the web app manifest and the service worker's file list. Runs with Debian's python3
 (fontTools and Pillow from python3-fonttools and python3-pil)."""
 
 import argparse
+import base64
 import hashlib
 import json
 import pathlib
+import re
 import sys
 
 # Texts the scene, the content and typed names need besides what the sources hold: ASCII,
@@ -32,6 +34,17 @@ def scanned_characters(folders):
     return found
 
 
+def first_screen_characters(sources):
+    """What the first screen can show: the characters of the string literals of the sources
+    that build it (readings included, in their marks), and the digits the board shows."""
+    found = set(ord(c) for c in "0123456789 ")
+    for source in sources:
+        text = re.sub(r"//[^\n]*", "", pathlib.Path(source).read_text(encoding="utf-8"))
+        for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
+            found.update(ord(c) for c in literal)
+    return found
+
+
 def face_index(collection):
     from fontTools.ttLib import TTCollection
     for index, face in enumerate(TTCollection(collection).fonts):
@@ -40,13 +53,10 @@ def face_index(collection):
     sys.exit(f"web_assets: no face named {FAMILY} in {collection}")
 
 
-def build_font(args):
+def save_subset(source, unicodes, out):
     from fontTools import subset
     from fontTools.ttLib import TTFont
-    unicodes = scanned_characters(args.scan)
-    for first, last in BASE_RANGES:
-        unicodes.update(range(first, last + 1))
-    font = TTFont(args.source, fontNumber=face_index(args.source), lazy=False)
+    font = TTFont(source, fontNumber=face_index(source), lazy=False)
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern", "palt", "vert", "liga"]
@@ -56,7 +66,44 @@ def build_font(args):
     subsetter.populate(unicodes=sorted(unicodes))
     subsetter.subset(font)
     font.flavor = "woff2"
-    font.save(args.out)
+    font.save(out)
+
+
+def build_font(args):
+    unicodes = scanned_characters(args.scan)
+    for first, last in BASE_RANGES:
+        unicodes.update(range(first, last + 1))
+    first_screen = first_screen_characters(args.first_screen) & unicodes
+    save_subset(args.source, first_screen, args.out)
+    save_subset(args.source, unicodes - first_screen, args.rest_out)
+
+
+def unicode_range(points):
+    """Code points as a CSS unicode-range, each run of consecutive ones as one span."""
+    spans = []
+    for point in sorted(points):
+        if spans and spans[-1][1] == point - 1:
+            spans[-1][1] = point
+        else:
+            spans.append([point, point])
+    return ",".join(f"U+{a:X}" if a == b else f"U+{a:X}-{b:X}" for a, b in spans)
+
+
+def build_index(args):
+    """The page with the first screen's font face, for the characters its file holds (page.js
+    adds the face of the rest once the first frame is shown: a second face of the family, even
+    one for other characters, slows the first frame's texts by half), and the policy's hash of
+    the style block it is in."""
+    from fontTools.ttLib import TTFont
+    faces = ('@font-face {{ font-family: "Zorvella JP"; src: url({}) format("woff2"); '
+             'font-display: swap; unicode-range: {}; }}').format(
+                 pathlib.Path(args.first_font).name, unicode_range(TTFont(args.first_font).getBestCmap()))
+    text = pathlib.Path(args.template).read_text(encoding="utf-8").replace("@FONT_FACES@", faces)
+    styles = re.findall(r"<style>(.*?)</style>", text, re.S)
+    if len(styles) != 1:
+        sys.exit(f"web_assets: {args.template} needs one style block, not {len(styles)}")
+    digest = base64.b64encode(hashlib.sha256(styles[0].encode("utf-8")).digest()).decode()
+    pathlib.Path(args.out).write_text(text.replace("@STYLE_HASH@", "sha256-" + digest), encoding="utf-8")
 
 
 def build_icons(args):
@@ -101,8 +148,15 @@ def main():
     font = steps.add_parser("font")
     font.add_argument("--source", required=True)
     font.add_argument("--out", required=True)
+    font.add_argument("--rest-out", required=True)
     font.add_argument("--scan", nargs="+", default=[])
+    font.add_argument("--first-screen", nargs="+", default=[])
     font.set_defaults(run=build_font)
+    index = steps.add_parser("index")
+    index.add_argument("--template", required=True)
+    index.add_argument("--out", required=True)
+    index.add_argument("--first-font", required=True)
+    index.set_defaults(run=build_index)
     icons = steps.add_parser("icons")
     icons.add_argument("--screenshot", required=True)
     icons.add_argument("--out", required=True)

@@ -65,8 +65,10 @@ zorvella_apt() {
 }
 
 # What the browser build adds: Debian's Emscripten, Chromium for the page's tests, fontTools
-# (with brotli, for woff2) and Pillow for the font and the icons, and node's playwright-core.
-ZORVELLA_WEB_PACKAGES=(emscripten chromium python3-fonttools python3-brotli python3-pil nodejs)
+# (with brotli, for woff2) and Pillow for the font and the icons, terser for the scripts and
+# zopfli for the compressed copy of the page's code, and node's playwright-core.
+ZORVELLA_WEB_PACKAGES=(emscripten chromium python3-fonttools python3-brotli python3-pil node-terser zopfli
+  nodejs)
 
 zorvella_install_web_deps() {
   zorvella_install_deps "${ZORVELLA_WEB_PACKAGES[@]}"

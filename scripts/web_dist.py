@@ -9,6 +9,9 @@ the manifest. Every other file is renamed after its contents (zorvella.js become
 zorvella.<hash>.js), and the references to it in the page's text files are rewritten, so a
 server may let browsers keep those files for a year. Each file that compresses gets a .br and a
 .gz copy beside it, for servers that send a precompressed copy to a browser that accepts it.
+The page's own gzip copy of a file (NAME.gz beside NAME: the code, which the page inflates
+itself where a plain host compresses nothing) is left out and what named it names NAME: such a
+server sends NAME as brotli, smaller, and a browser that does not inflate has nothing to do.
 A page whose policy allows its inline style by hash gets the hash of its rewritten style.
 Prints the folder's size raw and as served with brotli or gzip."""
 
@@ -60,14 +63,17 @@ def follow_inline_hashes(original, rewritten):
 class Dist:
     def __init__(self, page):
         self.page = page
-        self.files = sorted(p.relative_to(page) for p in page.rglob("*") if p.is_file())
+        found = sorted(p.relative_to(page) for p in page.rglob("*") if p.is_file())
+        # The page's gzip copies, each with the file it holds.
+        self.copies = {f: f.with_suffix("") for f in found if f.suffix == ".gz" and f.with_suffix("") in found}
+        self.files = [f for f in found if f not in self.copies]
         self.hashed = [f for f in self.files if not is_stable(f)]
         self.names = {}  # relative path -> relative path as written
         self.contents = {}  # relative path -> bytes as written
 
-    def references(self, relative):
-        """The renamed files that a text file names, each with the reference as written."""
-        text = (self.page / relative).read_text(encoding="utf-8")
+    def references(self, relative, text):
+        """The renamed files that `text`, of the file `relative`, names, each with the reference
+        as written."""
         found = []
         for target in self.hashed:
             if target == relative:
@@ -86,7 +92,12 @@ class Dist:
         data = (self.page / relative).read_bytes()
         if relative.suffix in TEXT_SUFFIXES:
             text = data.decode("utf-8")
-            for target, reference in self.references(relative):
+            for copy in self.copies:
+                reference = pathlib.Path(os.path.relpath(copy, relative.parent)).as_posix()
+                # In a list of names (the service worker's), the file is named already.
+                text = re.sub(r',\s*"' + re.escape(reference) + '"', "", text)
+                text = reference_pattern(reference).sub(lambda m: m.group(1) + reference[: -len(".gz")], text)
+            for target, reference in self.references(relative, text):
                 self.resolve(target, visiting + (relative,))
                 new_reference = reference[: -len(target.name)] + self.names[target].name
                 text = reference_pattern(reference).sub(lambda m: m.group(1) + new_reference, text)

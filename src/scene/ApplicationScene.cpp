@@ -95,31 +95,43 @@ void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
-  SceneObject& root = scene.root();
+  ApplicationSceneBuilder builder(scene);
+  builder.BuildFirstScreen();
+  builder.BuildRest();
+}
+
+void ApplicationSceneBuilder::BuildFirstScreen() {
+  SceneObject& root = scene_.root();
   BuildCoreObjects(root);
-  SceneContext context;
-  context.appData = root.Find("AppData");
-  context.admob = &BuildAdverts(root);
+  context_.appData = root.Find("AppData");
+  context_.admob = &BuildAdverts(root);
   const BoardObjects board = BuildBoard(root);
   BuildBoardCue(board);
-  context.soroban = board.board;
-  context.boardMaterial = board.material;
+  context_.soroban = board.board;
+  context_.boardMaterial = board.material;
+  title_ = BuildTitle(root, context_);
+  context_.titleWindow = &title_.title->gameObject();
+  const int aboveFrom = root.childCount();
+  settings_ = BuildSettings(root, context_);
+  title_.title->RateWindow = &BuildRateDialog(root, context_).gameObject();
+  for (int i = aboveFrom; i < root.childCount(); ++i) above_.push_back(root.child(i));
+}
 
+void ApplicationSceneBuilder::BuildRest() {
   // Drawing order, back to front: the title, the lesson windows, the practices, tests and the
   // review, the hint bubble over them, the progress, the time attack, the settings, and the
   // review dialog over everything.
-  const TitleObjects title = BuildTitle(root, context);
-  context.titleWindow = &title.title->gameObject();
+  SceneObject& root = scene_.root();
   SceneObject& lessons = root.AddChild("Lessons");
   SceneObject& drills = root.AddChild("Drills");
   SceneObject& hintBubble = BuildHintBubble(root);
   LessonWindow* previousWindow = nullptr;
   LabelButton* previousNext = nullptr;
   for (int lesson = 0; lesson < kLessonCount; ++lesson) {
-    const LessonObjects objects = BuildLesson(lessons, context, lesson);
-    const DrillObjects practice = BuildPractice(drills, context, lesson, hintBubble);
-    const DrillObjects test = BuildTest(drills, context, lesson);
-    BindLesson(title, lesson, objects, practice, test);
+    const LessonObjects objects = BuildLesson(lessons, context_, lesson);
+    const DrillObjects practice = BuildPractice(drills, context_, lesson, hintBubble);
+    const DrillObjects test = BuildTest(drills, context_, lesson);
+    BindLesson(title_, lesson, objects, practice, test);
     // After the test's own leaving: the lesson passed gives way to this one's menu.
     if (previousNext != nullptr) {
       ui::OnClick(*previousNext, [previousWindow, &window = *objects.window] {
@@ -130,12 +142,12 @@ void BuildApplicationScene(Scene& scene) {
     previousWindow = objects.window;
     previousNext = test.nextLessonButton;
   }
-  BindReview(title, BuildReview(drills, context, hintBubble));
-  BindProgress(title, BuildProgress(root));
-  const TimeAttackObjects timeAttack = BuildTimeAttack(root, context);
-  const SettingsObjects settings = BuildSettings(root, context);
-  BindTimeAttackAndSettings(title, timeAttack, settings);
-  title.title->RateWindow = &BuildRateDialog(root, context).gameObject();
+  BindReview(title_, BuildReview(drills, context_, hintBubble));
+  BindProgress(title_, BuildProgress(root));
+  const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
+  BindTimeAttackAndSettings(title_, timeAttack, settings_);
+  for (SceneObject* object : above_) object->SetParent(root);
+  above_.clear();
 }
 
 }  // namespace zorvella

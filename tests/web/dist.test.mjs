@@ -69,6 +69,10 @@ describe("the page as a folder for a static server", () => {
     for (const reference of [...index.matchAll(/(?:src|href)="(?!data:)([^"]+)"/g)].map((m) => m[1])) {
       assert.ok(originals.includes(reference), `index.html names ${reference}, which is not there`);
     }
+    // The code as the file itself, which such a server sends as brotli: the page's own gzip
+    // copy, for hosts that compress nothing, is left out.
+    assert.ok(!files.some((file) => /^zorvella\.wasm\./.test(file)), files.join(" "));
+    assert.match(index, /id="code" rel="preload" href="zorvella\.[0-9a-f]{10}\.wasm"/);
     const listed = JSON.parse(/const kFiles = (\[.*\]);/.exec(worker)[1]);
     assert.deepEqual(listed.filter((name) => name !== "./").sort(), originals.filter((f) => f !== "sw.js").sort());
     // The copies hold the files; the code and the pages have both, the formats compressed
@@ -102,6 +106,7 @@ describe("the page as a folder for a static server", () => {
       assert.deepEqual(errors, []);
       const served = host.requests.filter((r) => /\.(wasm|js)$/.test(r.path) && kHashedName.test(r.path));
       assert.ok(served.length >= 3 && served.every((r) => r.status === 200 && ["br", "gzip"].includes(r.encoding)), JSON.stringify(served));
+      assert.ok(served.some((r) => r.path.endsWith(".wasm") && r.encoding === "br"), JSON.stringify(served));
       // The page's own policy is enforced: stricter than the site's, which lets inline styles
       // pass, and with no code but the page's files.
       const own = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);

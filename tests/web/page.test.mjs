@@ -85,9 +85,47 @@ describe("the page on a phone", () => {
       const path = (request) => new URL(request.url()).pathname;
       await Promise.all(asked.map((request) => request.response()));
       const before = asked.filter((request) => startedAt(request) <= firstFrameAt).map(path).sort();
-      assert.deepEqual(before, ["/", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm"]);
-      // The rest comes after it: the icon, and the service worker with every file for offline use.
-      assert.ok(asked.some((request) => path(request) === "/icon-192.png"), asked.map(path).join(" "));
+      // The code as its gzip copy, and the font's first file only.
+      assert.deepEqual(before, ["/", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm.gz"]);
+      // The rest comes after it: the icon, and the service worker with every file for offline
+      // use, the font's second file among them, but the code only in the form the page used.
+      const after = asked.filter((request) => startedAt(request) > firstFrameAt).map(path);
+      for (const file of ["/icon-32.png", "/zorvella-jp-2.woff2", "/lessons/index.html"]) {
+        assert.ok(after.includes(file), `${file} is not among ${after.join(" ")}`);
+      }
+      assert.ok(!asked.some((request) => path(request) === "/zorvella.wasm"), asked.map(path).join(" "));
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a window whose texts need the font's second file is drawn again once it arrives", async () => {
+    // Its file comes late, after the window has faded in and the loop has rested (and from
+    // the network, not from the service worker's cache).
+    const { context, page, errors } = await openPhone(browser, null, { context: { serviceWorkers: "block" } });
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await context.route("**/zorvella-jp-2.woff2", async (route) => {
+      await held;
+      await route.continue();
+    });
+    try {
+      await load(page, server.url);
+      // The second file's face is added after the first frame, and fetched only when a text
+      // needs it: the settings' texts do.
+      await page.waitForFunction(() => [...document.fonts].some((face) => face.unicodeRange.startsWith("U+0-")));
+      assert.equal(await page.evaluate(() => [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-")).status), "unloaded");
+      await page.evaluate(() => {
+        const face = [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"));
+        face.loaded.then(() => (window.framesAtFontLoad = window.zorvella.drawnFrames()));
+      });
+      await automate(page, "tap 設定");
+      await rested(page);
+      release();
+      await page.waitForFunction(() => window.framesAtFontLoad !== undefined);
+      await rested(page);
+      assert.ok(await page.evaluate(() => window.zorvella.drawnFrames() > window.framesAtFontLoad), "nothing was drawn after the face arrived");
+      assert.deepEqual(errors, []);
     } finally {
       await context.close();
     }

@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include "scene/ApplicationScene.h"
-
 namespace zorvella {
 namespace {
 
@@ -43,18 +41,31 @@ WebApp::WebApp(SystemLanguage language)
 void WebApp::Build() {
   scene_ = std::make_unique<Scene>(MakeServices(files_, app_, log_, review_, ads_, sound_));
   activeScene_.emplace(*scene_);
-  BuildApplicationScene(*scene_);
+  rest_.emplace(*scene_);
+  rest_->BuildFirstScreen();
   scene_->Awake();
   snapshot_.Invalidate();
   TellIfNothingIsSaved();
 }
 
+void WebApp::BuildRest() {
+  if (!rest_) return;
+  rest_->BuildRest();
+  rest_.reset();
+  scene_->AwakeSubtree(scene_->root());
+  // A step of no time starts what was built, as the first frame started the first screen, so
+  // that the automation finds every window as it is when shown, before any time passes.
+  Present({}, 0.0f);
+}
+
 void WebApp::Restart() {
   input_.CancelAll();
   input_.Clear();
+  rest_.reset();
   activeScene_.reset();
   scene_.reset();
   Build();
+  BuildRest();
 }
 
 void WebApp::Resize(int width, int height) {
@@ -72,6 +83,7 @@ bool WebApp::Frame(double nowMilliseconds) {
       resting_ ? kFirstFrameSeconds : static_cast<float>((nowMilliseconds - lastFrame_) / 1000.0);
   lastFrame_ = nowMilliseconds;
   const bool hadInput = !input_.samples().empty();
+  if (hadInput) BuildRest();
   FrameInput frame;
   frame.pointers = input_.samples();
   const bool changed = Present(frame, dt);
@@ -82,7 +94,10 @@ bool WebApp::Frame(double nowMilliseconds) {
   return !resting_;
 }
 
-void WebApp::Step(const FrameInput& input, float dt) { Present(input, dt); }
+void WebApp::Step(const FrameInput& input, float dt) {
+  BuildRest();
+  Present(input, dt);
+}
 
 bool WebApp::Present(FrameInput input, float dt) {
   input.screenSize = screenSize_;

@@ -14,11 +14,13 @@
 #include "platform/OffStoreAdService.h"
 #include "platform/OffStoreReviewService.h"
 #include "platform/Scene.h"
+#include "scene/ApplicationScene.h"
 
 namespace zorvella {
 
 // The application in a page: the browser's services, the real scene built and awoken on them,
-// and the frame step that the page's animation-frame loop calls. A frame is drawn only when its
+// the first screen before the first frame and the rest once it is shown or input comes, and
+// the frame step that the page's animation-frame loop calls. A frame is drawn only when its
 // draw list differs from the last one drawn, and the page is told to stop asking for frames at
 // the first frame that drew nothing new while no finger is down and nothing in the scene runs
 // on the clock; input, a resize or the page becoming visible again starts the loop anew.
@@ -31,7 +33,10 @@ class WebApp {
   bool Frame(double nowMilliseconds);
   // Steps one frame of `dt` seconds with the given input (the automation's), drawn as any.
   void Step(const FrameInput& input, float dt);
-  // Starts the application again on the same storage.
+  // Builds and awakens what the first screen did without, if it is not built yet: the page
+  // asks once its first frame is shown; a frame with input and the automation ask first.
+  void BuildRest();
+  // Starts the application again on the same storage, built whole.
   void Restart();
   // The canvas's backing store, in pixels.
   void Resize(int width, int height);
@@ -58,6 +63,8 @@ class WebApp {
   WebSoundService sound_;
   std::unique_ptr<Scene> scene_;
   std::optional<Scene::ActiveScope> activeScene_;
+  // The rest of the scene, while it waits to be built.
+  std::optional<ApplicationSceneBuilder> rest_;
   WebInput input_;
   CanvasRenderer renderer_;
   FrameSnapshot snapshot_;

@@ -27,6 +27,11 @@ EMSCRIPTEN_KEEPALIVE void zorvella_start(const char* languageTag) {
   automation = std::make_unique<zorvella::WebAutomationHost>(*app);
 }
 
+// What the first screen did without; the page asks once its first frame is shown.
+EMSCRIPTEN_KEEPALIVE void zorvella_build_rest() {
+  if (app) app->BuildRest();
+}
+
 EMSCRIPTEN_KEEPALIVE int zorvella_frame(double nowMilliseconds) {
   return app && app->Frame(nowMilliseconds) ? 1 : 0;
 }
@@ -81,6 +86,8 @@ EMSCRIPTEN_KEEPALIVE void zorvella_text_ended() {
 // One automation command line; the answer is one line of JSON.
 EMSCRIPTEN_KEEPALIVE const char* zorvella_automate(const char* line) {
   if (!automation) return "{\"error\":\"the application has not started\"}";
+  // A command may name any window.
+  app->BuildRest();
   return automation->Execute(line).c_str();
 }
 

@@ -13,7 +13,8 @@
   let framePending = false;
   let animationFrames = 0;
   let usableAt = 0;
-  // When the module was compiled and instantiated, the scene built, and the first frame drawn.
+  // When the module was compiled and instantiated, the first screen built, the first frame
+  // drawn, and the rest of the scene built.
   const startTimes = {};
   // How long the last steps took (stepping, comparing and drawing), and the time between the
   // last animation frames, in milliseconds.
@@ -23,10 +24,32 @@
   const down = new Set();
   let resolveReady;
   const ready = new Promise((resolve) => (resolveReady = resolve));
-  const kFont = '32px "Zorvella JP"';
   // The preloaded font file becomes a usable face only once something asks for it: asked now,
-  // while the module compiles, it is usually ready for the first frame.
-  const fontLoaded = document.fonts ? document.fonts.load(kFont) : Promise.resolve();
+  // while the module compiles, it is usually ready for the first frame. A space asks for the
+  // first screen's face, not for the second file's.
+  if (document.fonts) document.fonts.load('32px "Zorvella JP"', " ");
+
+  // The code: where the page names its gzip copy (a static host that compresses nothing then
+  // sends a third of the bytes) and the browser inflates, inflated as it arrives and compiled
+  // as it is inflated; else the file itself. A host that sends the copy with its own
+  // Content-Encoding has had the browser inflate it already.
+  function instantiateWasm(imports, receive) {
+    const named = document.getElementById("code").href;
+    const inflated = named.endsWith(".gz") && typeof DecompressionStream === "function";
+    const address = inflated || !named.endsWith(".gz") ? named : named.slice(0, -".gz".length);
+    fetch(address, { credentials: "same-origin" })
+      .then((response) => {
+        if (!response.ok) throw new Error(address + ": " + response.status);
+        const encoded = /gzip/.test(response.headers.get("Content-Encoding") || "");
+        const body = inflated && !encoded ? response.body.pipeThrough(new DecompressionStream("gzip")) : response.body;
+        const code = new Response(body, { headers: { "Content-Type": "application/wasm" } });
+        if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(code, imports);
+        return code.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      })
+      .then((result) => receive(result.instance, result.module))
+      .catch((e) => console.error("zorvella: the code did not load: " + e));
+    return {};
+  }
 
   function languageTag() {
     const asked = new URLSearchParams(location.search).get("lang");
@@ -262,7 +285,7 @@
     },
   };
 
-  createZorvella({ zvCanvasElement: canvas, zvPage: page }).then((module) => {
+  createZorvella({ zvCanvasElement: canvas, zvPage: page, instantiateWasm }).then((module) => {
     app = module;
     startTimes.module = performance.now();
     app.ccall("zorvella_start", null, ["string"], [languageTag()]);
@@ -282,10 +305,11 @@
       document.addEventListener(type, (event) => event.preventDefault());
     }
     document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
-    // Only when the Japanese font comes after the first frame is everything measured and
-    // drawn again with it.
-    if (document.fonts && !document.fonts.check(kFont)) {
-      fontLoaded.then(() => {
+    // A face of the Japanese font that comes after a frame has drawn without it (the first
+    // screen's, late; the second file's, asked for by a text of another window) has every text
+    // measured and drawn again with it.
+    if (document.fonts) {
+      document.fonts.addEventListener("loadingdone", () => {
         app._zorvella_invalidate(1);
         wake();
       });
@@ -299,13 +323,36 @@
     afterFirstFrame();
   });
 
-  // What the first screen does without: the sound's audio context, the icons, the manifest, and
-  // the service worker, which fetches the rest of the page's files for offline use. Made and
-  // asked for once the first frame has been shown, so that none of it comes before the board.
+  // The face of the font's second file, for every character the first screen's face has not:
+  // added to the family only now, since a second face slows every text of the first frame.
+  // The browser fetches its file when a text needs one of them.
+  function addRestOfFont() {
+    const first = [...document.fonts].find((face) => face.family.replace(/"/g, "") === "Zorvella JP");
+    if (!first) return;
+    const rest = [];
+    let next = 0;
+    for (const span of first.unicodeRange.split(",")) {
+      const [from, to = from] = span.trim().slice(2).split("-").map((hex) => parseInt(hex, 16));
+      if (next < from) rest.push(next, from - 1);
+      next = to + 1;
+    }
+    if (next <= 0x10ffff) rest.push(next, 0x10ffff);
+    const spans = [];
+    for (let i = 0; i < rest.length; i += 2) spans.push("U+" + rest[i].toString(16) + "-" + rest[i + 1].toString(16));
+    document.fonts.add(new FontFace("Zorvella JP", "url(zorvella-jp-2.woff2)", { unicodeRange: spans.join(","), display: "swap" }));
+  }
+
+  // What the first screen does without: the other windows of the scene, the rest of the font,
+  // the sound's audio context, the icons, the manifest, and the service worker, which fetches the rest of the page's files
+  // for offline use. Built and asked for once the first frame has been shown, so that none of it
+  // comes before the board (a touch before then builds the scene's rest itself).
   function afterFirstFrame() {
     requestAnimationFrame(() => requestAnimationFrame(() => {
+      app._zorvella_build_rest();
+      startTimes.rest = performance.now();
+      if (document.fonts) addRestOfFont();
       app._zorvella_prepare_sound();
-      document.getElementById("icon").href = "icon-192.png";
+      document.getElementById("icon").href = "icon-32.png";
       for (const [rel, href] of [["manifest", "manifest.webmanifest"], ["apple-touch-icon", "icon-192.png"]]) {
         const link = document.createElement("link");
         link.rel = rel;

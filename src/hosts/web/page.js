@@ -343,9 +343,10 @@
   }
 
   // What the first screen does without: the other windows of the scene, the rest of the font,
-  // the sound's audio context, the icons, the manifest, and the service worker, which fetches the rest of the page's files
-  // for offline use. Built and asked for once the first frame has been shown, so that none of it
-  // comes before the board (a touch before then builds the scene's rest itself).
+  // the sound's audio context, the icons, the manifest, and the service worker, which fetches
+  // the rest of the page's files for offline use. Built and asked for once the first frame has
+  // been shown, so that none of it comes before the board (a touch before then builds the
+  // scene's rest itself).
   function afterFirstFrame() {
     requestAnimationFrame(() => requestAnimationFrame(() => {
       app._zorvella_build_rest();

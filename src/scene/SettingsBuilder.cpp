@@ -152,9 +152,10 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
                                 Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
   sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
-  auto& preference = parent.AddChild("SoundPreference").AddComponent<SoundPreference>();
-  preference.AppData = context.appData;
-  preference.SoundToggle = &sound;
+  auto& soundSetting = sound.gameObject().AddComponent<SoundPreference>();
+  soundSetting.AppData = context.appData;
+  soundSetting.Switch = &sound;
+  sound.onValueChanged.AddListener([&soundSetting](bool on) { soundSetting.OnValueChanged(on); });
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

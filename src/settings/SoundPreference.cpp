@@ -7,20 +7,22 @@
 
 namespace zorvella {
 
-void SoundPreference::Start() {
+void SoundPreference::Awake() {
   Apply();
-  if (SoundToggle == nullptr) return;
-  SoundToggle->SetIsOnWithoutNotify(
-      RequireComponent<ApplicationData>(AppData, "AppData").GetSoundOn());
-  SoundToggle->onValueChanged.AddListener([this](bool on) {
-    RequireComponent<ApplicationData>(AppData, "AppData").SetSoundOn(on);
-    Apply();
-  });
+  if (Switch != nullptr) {
+    Switch->SetIsOnWithoutNotify(
+        RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData").GetSoundOn());
+  }
+}
+
+void SoundPreference::OnValueChanged(bool on) {
+  RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData").SetSoundOn(on);
+  Apply();
 }
 
 void SoundPreference::Apply() {
   if (services().sound == nullptr) return;
-  auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
+  auto& data = RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData");
   services().sound->SetLevel(data.GetSoundOn(), data.GetSoundVolume());
 }
 

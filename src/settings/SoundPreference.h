@@ -6,16 +6,17 @@ namespace zorvella {
 
 class Toggle;
 
-// The learner's sound choice: at start-up it gives the saved on/off and volume to the sound
-// output and shows them on `SoundToggle`; a flip of the toggle is saved at once (write-through)
-// and heard at once. It sits on an object that is active from the start, so the choice holds
-// before the settings are ever opened.
+// The "おと" switch: whether the app makes its sounds. The choice and its volume are the
+// learner's own, kept in the data store's preferences, given to the sound output at start-up
+// (Awake runs on a hidden window too, so the choice holds before the settings are ever opened)
+// and saved and heard at once when the switch is turned.
 class SoundPreference : public Component {
  public:
   SceneObject* AppData = nullptr;
-  Toggle* SoundToggle = nullptr;
+  Toggle* Switch = nullptr;
 
-  void Start() override;
+  void Awake() override;
+  void OnValueChanged(bool on);
 
  private:
   void Apply();

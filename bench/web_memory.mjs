@@ -52,7 +52,9 @@ const mb = (bytes) => (bytes / 1048576).toFixed(1);
 
 // The mapping's kind, as smaps names it: the browser's code, a font, the shared memory handed
 // to other processes, the anonymous memory of the allocators, the stacks.
-function kindOf(name) {
+function kindOf(name, perms, bytes) {
+  if (!name && bytes >= 2 ** 32) return "wasm memory";
+  if (!name && perms.includes("x")) return "compiled code";
   if (!name) return "anonymous";
   if (/chromium|libchrome|\.so/.test(name)) return name.includes("chromium") ? "chromium code" : "libraries";
   if (/\.(ttf|ttc|otf|pfb)/.test(name)) return "font files";
@@ -66,9 +68,9 @@ function smapsByKind(pid) {
   const kinds = {};
   let kind = null;
   for (const line of fs.readFileSync(`/proc/${pid}/smaps`, "utf8").split("\n")) {
-    const header = /^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/.exec(line);
+    const header = /^([0-9a-f]+)-([0-9a-f]+) (\S+) \S+ \S+ \S+\s*(.*)$/.exec(line);
     if (header) {
-      kind = kindOf(header[1]);
+      kind = kindOf(header[4], header[3], Number(BigInt("0x" + header[2]) - BigInt("0x" + header[1])));
       continue;
     }
     const pss = /^Pss:\s+(\d+) kB/.exec(line);

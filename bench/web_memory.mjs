@@ -50,10 +50,11 @@ const median = (values) => {
 };
 const mb = (bytes) => (bytes / 1048576).toFixed(1);
 
-// The mapping's kind, as smaps names it: the browser's code, a font, the shared memory handed
-// to other processes, the anonymous memory of the allocators, the stacks.
-function kindOf(name, perms, bytes) {
-  if (!name && bytes >= 2 ** 32) return "wasm memory";
+// The mapping's kind, as smaps names it: the module's memory (the anonymous mapping of its
+// size), code compiled at run time (anonymous and executable), the other anonymous memory (the
+// allocators'), the browser's code, a font, the shared memory handed to other processes.
+function kindOf(name, perms, bytes, wasmBytes) {
+  if (!name && bytes === wasmBytes) return "wasm memory";
   if (!name && perms.includes("x")) return "compiled code";
   if (!name) return "anonymous";
   if (/chromium|libchrome|\.so/.test(name)) return name.includes("chromium") ? "chromium code" : "libraries";
@@ -64,13 +65,14 @@ function kindOf(name, perms, bytes) {
   return "other files";
 }
 
-function smapsByKind(pid) {
+// `wasmBytes`: the module's memory, a mapping of its own of that size.
+function smapsByKind(pid, wasmBytes) {
   const kinds = {};
   let kind = null;
   for (const line of fs.readFileSync(`/proc/${pid}/smaps`, "utf8").split("\n")) {
     const header = /^([0-9a-f]+)-([0-9a-f]+) (\S+) \S+ \S+ \S+\s*(.*)$/.exec(line);
     if (header) {
-      kind = kindOf(header[4], header[3], Number(BigInt("0x" + header[2]) - BigInt("0x" + header[1])));
+      kind = kindOf(header[4], header[3], Number(BigInt("0x" + header[2]) - BigInt("0x" + header[1])), wasmBytes);
       continue;
     }
     const pss = /^Pss:\s+(\d+) kB/.exec(line);
@@ -149,12 +151,12 @@ for (let run = 0; run < runs; run++) {
     await sleep(settleMs);
     const { pid, renderers } = await rendererPid(browserSession, pageSession);
     const pss = pssOf(pid);
-    const kinds = smapsByKind(pid);
     const page_ = await page.evaluate(() => ({
       wasm: window.zorvella ? window.zorvella.memoryBytes() : 0,
       heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
       worker: navigator.serviceWorker && navigator.serviceWorker.controller ? "controlling" : "none",
     }));
+    const kinds = smapsByKind(pid, page_.wasm);
     results.push({ pss, kinds, renderers, ...page_ });
     if (wantDump && run === runs - 1) lastDump = await allocatorDump(browserSession, pid);
   } finally {

@@ -123,6 +123,11 @@ struct Screen {
   bool task = true;
   bool stepsIn = false;
   bool stepsOut = false;
+  // A single figure stands in a column of its own: beside the words, or alone in the middle.
+  // Otherwise the figures stand in a row under the words.
+  bool column = false;
+  // The column's caption runs across the card, under the words and the figure both.
+  bool captionAcross = false;
 };
 
 // Whether `figure`'s moves lead to the one drawn after it.
@@ -205,29 +210,58 @@ void AddStack(SceneObject& page, const Page& content, float right, float top) {
       .wrap = false;
 }
 
-// Whether the page's words, its task and its figures fit on one screen of `area`.
-bool FitsTogether(const Page& content, const Rect& area) {
+// The room left for the words under the heading, and the task if there is one.
+float WordsRoom(const Page& content, const Body& body) {
+  const float room = body.headingBottom - kGap - body.inner.bottom;
+  return content.tryIt ? room - (kTryHeight + kGap) : room;
+}
+
+float WordsWidth(const Page& content, float width) {
+  return width - (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
+}
+
+// How high the words stand beside a single figure's column that begins at `columnLeft`.
+float WordsBesideHeight(const Page& content, const Edges& inner, float columnLeft) {
+  return EstimatedHeight(JoinedParagraphs(content),
+                         WordsWidth(content, columnLeft - 2.0f * kGap - inner.left), kTextFont);
+}
+
+// How a page's single figure fits beside its words on one screen of `area`: its caption under
+// it in its column, or, when that column is too narrow for it, across the card under both.
+enum class Beside { DoesNotFit, CaptionInColumn, CaptionAcross };
+
+Beside FitsBeside(const Page& content, const Rect& area) {
   const Body body = BodyOf(area);
-  const std::string text = JoinedParagraphs(content);
-  float room = body.headingBottom - kGap - body.inner.bottom;
-  if (content.tryIt) room -= kTryHeight + kGap;
+  const float room = WordsRoom(content, body);
+  const float wordsHeight =
+      WordsBesideHeight(content, body.inner, body.inner.right - kSideColumnWidth);
+  if (wordsHeight > room) return Beside::DoesNotFit;
+  const float figureHeight = FigureHeightFor(kSideFigureWidth);
+  const std::string& caption = content.figures[0].caption;
+  if (EstimatedHeight(caption, kSideColumnWidth, kCaptionFont) <=
+      room - figureHeight - 2.0f * kGap) {
+    return Beside::CaptionInColumn;
+  }
+  const float acrossRoom = room - std::max(wordsHeight, figureHeight) - 2.0f * kGap;
+  return EstimatedHeight(caption, body.inner.width(), kCaptionFont) <= acrossRoom
+             ? Beside::CaptionAcross
+             : Beside::DoesNotFit;
+}
+
+// Whether the page's words, its task and its figures in a row under them fit on one screen of
+// `area`.
+bool FitsUnder(const Page& content, const Rect& area) {
+  const Body body = BodyOf(area);
   const size_t figures = content.figures.size();
   if (figures > kFiguresPerRow) return false;
-  if (figures == 1) {
-    const float width = body.inner.width() - kSideColumnWidth - 2.0f * kGap -
-                        (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
-    const float captionRoom = room - kGap - FigureHeightFor(kSideFigureWidth) - kGap;
-    return EstimatedHeight(text, width, kTextFont) <= room &&
-           EstimatedHeight(content.figures[0].caption, kSideColumnWidth, kCaptionFont) <=
-               captionRoom;
-  }
-  if (figures > 1) {
+  float room = WordsRoom(content, body);
+  if (figures > 0) {
     room -= RowCaptionHeight(content.figures, body.inner) + kGap +
             FigureHeightFor(RowFigureWidth(body.inner, figures)) + kGap;
   }
-  const float width =
-      body.inner.width() - (content.stack.empty() ? 0.0f : kStackWidth + 2.0f * kGap);
-  return EstimatedHeight(text, width, kTextFont) <= room && StackHeight(content) <= room;
+  return EstimatedHeight(JoinedParagraphs(content), WordsWidth(content, body.inner.width()),
+                         kTextFont) <= room &&
+         StackHeight(content) <= room;
 }
 
 // Lays one screen out in `area` and builds it.
@@ -252,7 +286,7 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
   Edges text{inner.left, inner.bottom, inner.right, headingBottom - kGap};
   const std::span<const Figure> shown = screen.figures;
   const size_t figures = shown.size();
-  if (figures == 1) {
+  if (screen.column) {
     // Beside the text, at the top of the body; on a screen of its own, in the middle.
     const float columnLeft = screen.words ? inner.right - kSideColumnWidth
                                           : inner.left + (inner.width() - kSideColumnWidth) * 0.5f;
@@ -260,10 +294,17 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     const float figureTop = text.top - kGap - (content.tryIt ? kTryHeight + kGap : 0.0f);
     const Rect figureBox = ui::Box(columnLeft + (kSideColumnWidth - kSideFigureWidth) * 0.5f,
                                    figureTop - figureHeight, kSideFigureWidth, figureHeight);
-    const float captionTop = figureTop - figureHeight - kGap;
-    // Alone on its screen, its caption takes the card's whole width.
+    float captionTop = figureTop - figureHeight - kGap;
+    // A caption across the card begins under the figure and under the words beside it, which
+    // then end above it; alone on its screen, the figure's caption takes the card's width too.
+    if (screen.words && screen.captionAcross) {
+      const float wordsTop = figureTop + kGap;
+      captionTop =
+          std::min(captionTop, wordsTop - WordsBesideHeight(content, inner, columnLeft) - kGap);
+      text.bottom = captionTop + kGap;
+    }
     const Rect captionBox =
-        screen.words
+        screen.words && !screen.captionAcross
             ? ui::Box(columnLeft, inner.bottom, kSideColumnWidth, captionTop - inner.bottom)
             : ui::Box(inner.left, inner.bottom, inner.width(), captionTop - inner.bottom);
     AddFigure(page, 0, shown[0], figureBox, captionBox, material);
@@ -307,7 +348,7 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
   }
   // The task stands with the figures, under the words that lead to it.
   if (content.tryIt && screen.task) {
-    if (figures == 1) {
+    if (screen.column) {
       AddTryIt(page, *content.tryIt, {inner.left, text.top - kTryHeight, inner.right, text.top});
       text.top -= kTryHeight + kGap;
     } else {
@@ -339,7 +380,14 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
   std::vector<Screen> screens;
   for (const Page& page : content.pages) {
     const std::span<const Figure> figures = page.figures;
-    if (figures.empty() || FitsTogether(page, area)) {
+    // A single figure beside the words where they fit so, else the figures under the words.
+    const Beside beside = figures.size() == 1 ? FitsBeside(page, area) : Beside::DoesNotFit;
+    if (beside != Beside::DoesNotFit) {
+      screens.push_back(
+          {&page, true, figures, true, false, false, true, beside == Beside::CaptionAcross});
+      continue;
+    }
+    if (FitsUnder(page, area)) {
       screens.push_back({&page, true, figures, true});
       continue;
     }
@@ -349,7 +397,8 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
       const size_t end = first + count;
       screens.push_back({&page, false, figures.subspan(first, count), end == figures.size(),
                          first > 0 && LeadsTo(figures[first - 1], figures[first]),
-                         end < figures.size() && LeadsTo(figures[end - 1], figures[end])});
+                         end < figures.size() && LeadsTo(figures[end - 1], figures[end]),
+                         count == 1, count == 1});
     }
   }
   std::vector<SceneObject*> pages;

@@ -2,6 +2,7 @@
 // page, figures in the board's colour, and a try-it check that follows the real board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "hosts/headless/HeadlessHost.h"
@@ -144,6 +145,37 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
       EXPECT_EQ(figuresShown, content.pages.back().figures.size());
     }
   }
+}
+
+float Bottom(const Rect& r) { return r.center.y - r.size.y * 0.5f; }
+float Top(const Rect& r) { return r.center.y + r.size.y * 0.5f; }
+
+// A single figure whose caption is too long for the column beside the words stays on the
+// words' screen, its caption across the card under the words and the figure both: lesson 5's
+// page on carrying is one screen, not a screen of two lines and a screen with the figure.
+TEST_F(ExplanationPagesTest, ACaptionTooLongForTheColumnRunsAcrossUnderTheWordsAndTheFigure) {
+  Open(4, true);
+  int across = 0;
+  for (const SceneObject* page : pages) {
+    const SceneObject* figure = page->Find("Figure0");
+    const SceneObject* words = page->Find("Text");
+    if (figure == nullptr || words == nullptr || page->Find("Figure1") != nullptr) continue;
+    const Rect caption = figure->Find("Caption")->GetComponent<TextLabel>()->WorldRect();
+    if (caption.size.x < 600.0f) continue;
+    ++across;
+    SCOPED_TRACE(page->name());
+    EXPECT_LE(Top(caption), Bottom(figure->GetComponent<AbacusFigure>()->FrameRect()));
+    EXPECT_LE(Top(caption), Bottom(words->GetComponent<TextLabel>()->WorldRect()));
+    EXPECT_GE(Bottom(caption), 620.0f);
+  }
+  EXPECT_GE(across, 1);
+  const auto carrying = std::find_if(pages.begin(), pages.end(), [](const SceneObject* page) {
+    const SceneObject* words = page->Find("Text");
+    return words != nullptr && words->GetComponent<TextLabel>()->text().find(
+                                   "これを\u200bくり上がりと") != std::string::npos;
+  });
+  ASSERT_NE(carrying, pages.end());
+  EXPECT_NE((*carrying)->Find("Figure0"), nullptr);
 }
 
 // The tick lights only at the state the task asks for last, after the ones before it in turn.

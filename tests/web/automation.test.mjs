@@ -112,6 +112,10 @@ describe("the page driven by automation commands", () => {
       const scale = 390 / 720;
       const shown = await field.boundingBox();
       assert.ok(Math.abs(shown.width - box.w * scale) < 2 && Math.abs(shown.height - box.h * scale) < 2, JSON.stringify([shown, box]));
+      // A text the automation types into the scene's input shows in the field too.
+      assert.equal((await automate(page, "type Ken")).text, "Ken");
+      assert.equal(await field.inputValue(), "Ken");
+      for (let i = 0; i < 3; i++) await page.keyboard.press("Backspace");
       await page.keyboard.type("Sakura");
       assert.ok((await automate(page, "screen")).texts.some((t) => t.text === "Sakura"));
       // Typing past the limit keeps what fits, in the field and in the scene alike.

@@ -151,6 +151,8 @@
   let fieldShown = false;
   let fieldEnding = false;
   const fieldPlace = { left: -1, top: -1, width: -1, height: -1, font: -1 };
+  // The scene's text as last given to the field or kept from it.
+  let fieldSceneText = "";
 
   function showInput(left, top, width, height, fontPixels, limit, text) {
     const box = canvas.getBoundingClientRect();
@@ -167,12 +169,16 @@
       field.style.height = place.height + "px";
       field.style.fontSize = place.font + "px";
     }
-    if (fieldShown) return;
+    if (fieldShown) {
+      // The scene changed its text itself (the automation types into it): the field follows.
+      if (text !== fieldSceneText) field.value = fieldSceneText = text;
+      return;
+    }
     fieldShown = true;
     // maxlength counts UTF-16 units, as the text input's limit does.
     if (limit > 0) field.maxLength = limit;
     else field.removeAttribute("maxlength");
-    field.value = text;
+    field.value = fieldSceneText = text;
     field.style.display = "block";
     field.focus();
   }
@@ -189,6 +195,7 @@
   function fieldChanged() {
     if (!fieldShown) return;
     const kept = app.ccall("zorvella_text_changed", "string", ["string"], [field.value]);
+    fieldSceneText = kept;
     if (kept !== field.value) field.value = kept;
     wake();
   }

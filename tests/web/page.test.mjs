@@ -65,7 +65,8 @@ describe("the page on a phone", () => {
         const canvas = document.getElementById("zorvella");
         return { width: canvas.width, height: canvas.height, scrolls: document.scrollingElement.scrollHeight > innerHeight };
       });
-      assert.deepEqual(size, { width: 390 * 3, height: 844 * 3, scrolls: false });
+      // Only the app's 720:1280 area, in whole CSS pixels (694 of the screen's 844 rows).
+      assert.deepEqual(size, { width: 390 * 3, height: 694 * 3, scrolls: false });
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
@@ -239,12 +240,23 @@ describe("the page on a phone", () => {
     try {
       const expected = ["1", "1001", "1011"];
       const sizes = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 500, height: 500 }];
+      // The canvas's box in CSS pixels, centred: the rows or columns the app's area touches.
+      const boxes = [[0, 75, 390, 694], [312, 0, 220, 390], [109, 0, 282, 500]];
       const columns = [kUnits, 1, 3];
       for (let i = 0; i < sizes.length; i++) {
         await page.setViewportSize(sizes[i]);
         await settle(page, 4);
-        const backing = await page.evaluate(() => [document.getElementById("zorvella").width, document.getElementById("zorvella").height]);
-        assert.deepEqual(backing, [sizes[i].width * 3, sizes[i].height * 3]);
+        const { box, backing, corner } = await page.evaluate(() => {
+          const canvas = document.getElementById("zorvella");
+          const { left, top, width, height } = canvas.getBoundingClientRect();
+          const shown = document.elementFromPoint(0, 0);
+          return { box: [left, top, width, height], backing: [canvas.width, canvas.height],
+            corner: shown === canvas ? "the canvas" : getComputedStyle(shown).backgroundColor };
+        });
+        assert.deepEqual(box, boxes[i], `at ${sizes[i].width} x ${sizes[i].height}`);
+        assert.deepEqual(backing, [boxes[i][2] * 3, boxes[i][3] * 3]);
+        // The letterbox beside the canvas is the page's background, of the bars' colour.
+        assert.equal(corner, "rgb(24, 24, 28)");
         await dragUp(page, [columns[i]]);
         assert.equal(await board(page), expected[i], `at ${sizes[i].width} x ${sizes[i].height}`);
       }

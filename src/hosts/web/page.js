@@ -75,15 +75,30 @@
     requestAnimationFrame(frame);
   }
 
-  // The backing store is the CSS size times the device pixel ratio, so lines stay sharp.
+  // The canvas covers only the app's 720:1280 area of the screen, centred, so that no canvas
+  // pixels are spent on the letterbox around it, which is the page's own background of the
+  // bars' colour. Its box is in whole CSS pixels: the rows (or columns) the app's area touches
+  // when letterboxed on the whole screen, so that the app lies on the screen's pixels exactly
+  // as on a full-screen canvas. The backing store is that box times the device pixel ratio,
+  // so lines stay sharp.
+  const kAppWidth = 720, kAppHeight = 1280;
   let sized = false;
   function resize() {
     if (!app) return;
-    const box = canvas.getBoundingClientRect();
+    const screenWidth = Math.max(1, window.innerWidth);
+    const screenHeight = Math.max(1, window.innerHeight);
+    const scale = Math.min(screenWidth / kAppWidth, screenHeight / kAppHeight);
+    const left = Math.floor((screenWidth - kAppWidth * scale) / 2);
+    const top = Math.floor((screenHeight - kAppHeight * scale) / 2);
+    const style = canvas.style;
+    style.left = left + "px";
+    style.top = top + "px";
+    style.width = screenWidth - 2 * left + "px";
+    style.height = screenHeight - 2 * top + "px";
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(box.width * ratio));
-    const height = Math.max(1, Math.round(box.height * ratio));
-    // The same size again (the observer's first call, a rotation back) keeps what is drawn.
+    const width = Math.max(1, Math.round((screenWidth - 2 * left) * ratio));
+    const height = Math.max(1, Math.round((screenHeight - 2 * top) * ratio));
+    // The same size again (a rotation back) keeps what is drawn.
     if (canvas.width === width && canvas.height === height && sized) return;
     sized = true;
     if (canvas.width !== width || canvas.height !== height) {
@@ -284,7 +299,7 @@
     app.ccall("zorvella_start", null, ["string"], [languageTag()]);
     startTimes.scene = performance.now();
     resize();
-    new ResizeObserver(resize).observe(canvas);
+    new ResizeObserver(resize).observe(document.documentElement);
     window.addEventListener("resize", resize);
     window.addEventListener("orientationchange", resize);
     canvas.addEventListener("pointerdown", onPointerDown);

@@ -165,7 +165,8 @@ def main():
     manifest = steps.add_parser("manifest")
     manifest.add_argument("--template", required=True)
     manifest.add_argument("--out", required=True)
-    manifest.add_argument("--sizes", type=int, nargs="+", default=[192, 512])
+    # None when the page is built without icons.
+    manifest.add_argument("--sizes", type=int, nargs="*", default=[192, 512])
     manifest.set_defaults(run=build_manifest)
     worker = steps.add_parser("service-worker")
     worker.add_argument("--page", required=True)

@@ -205,9 +205,11 @@ void ApplicationData::Load(const Services& services) {
 
 template <class T>
 T ApplicationData::Seialize(const std::string& file, const T& record) {
-  if (FileResult written = files_->ReplaceFile(BASEPATH + file, ToXml(record)); !written) {
+  std::string text = ToXml(record);
+  if (FileResult written = files_->ReplaceFile(BASEPATH + file, text); !written) {
     throw SaveFileError(written.error);
   }
+  readFrom_[file] = std::move(text);
   return record;
 }
 
@@ -254,24 +256,27 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
     fileStates_[file] = FileState::Held;
     return;
   }
+  // A missing file is a first start: its defaults are written.
+  if (kind == FileKind::Missing) {
+    Save(file, record);
+    return;
+  }
   std::optional<std::string> text;
   try {
     ReadInto(file, record, text);
   } catch (const SaveFileError& e) {
     record = fallback;
-    // A missing file is a first start; anything else is damage worth a copy and a log line.
-    if (kind == FileKind::File) {
-      std::string kept;
-      if (FileResult copied = KeepCopy(file, text, ".unreadable", kept); !copied) {
-        log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
-                    ", nor keep a copy (" + copied.error +
-                    "); the file is left as it is and the defaults are used in memory");
-        fileStates_[file] = FileState::Held;
-        return;
-      }
-      log_->Warning("ApplicationData: cannot read " + std::string(e.what()) + "; kept it as " +
-                    kept + " and wrote the defaults");
+    // A file that cannot be read is damage worth a copy and a log line.
+    std::string kept;
+    if (FileResult copied = KeepCopy(file, text, ".unreadable", kept); !copied) {
+      log_->Error("ApplicationData: cannot read " + std::string(e.what()) + ", nor keep a copy (" +
+                  copied.error +
+                  "); the file is left as it is and the defaults are used in memory");
+      fileStates_[file] = FileState::Held;
+      return;
     }
+    log_->Warning("ApplicationData: cannot read " + std::string(e.what()) + "; kept it as " + kept +
+                  " and wrote the defaults");
     Save(file, record);
   }
 }

@@ -240,8 +240,8 @@ class ApplicationData : public Component {
   // Saves each file's record, by file name, for MakeFolderAgain.
   std::map<std::string, std::function<void()>> writers_;
   bool makingFolderAgain_ = false;
-  // The bytes each record in memory was read from, while nothing has changed it since: a query
-  // that reads the same bytes again need not parse them again.
+  // The bytes each record in memory was read from or written as, while nothing has changed it
+  // since: a query that reads the same bytes again need not parse them again.
   std::map<std::string, std::string> readFrom_;
   // The stamp of each file as it was last read or written: while it stays, a query need not
   // read the file again.

@@ -206,11 +206,13 @@ TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {
 TEST_F(StoreTest, AFileIsReadAgainOnlyWhenItChanged) {
   Store& store = Start();
   const std::string lessons = PathOf(Store::LESSON_LIST_FILE);
-  EXPECT_EQ(files_.readCount(lessons), 1);
+  // A first start finds no file, so reads none: it writes the defaults, which the queries
+  // then go by.
+  EXPECT_EQ(files_.readCount(lessons), 0);
   for (int lesson = 0; lesson < Store::kLessonCount; ++lesson) store.GetLessonEnabled(lesson);
   store.SetExplainFinished(0);
   EXPECT_TRUE(store.GetExplainFinished(0));
-  EXPECT_EQ(files_.readCount(lessons), 1);
+  EXPECT_EQ(files_.readCount(lessons), 0);
 
   // Changed by another hand, in place or replaced: read again, once.
   DiskFileSystem other;
@@ -220,12 +222,12 @@ TEST_F(StoreTest, AFileIsReadAgainOnlyWhenItChanged) {
   ASSERT_TRUE(other.ReplaceFile(lessons, text));
   EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
   EXPECT_EQ(store.GetLessonPracticeCnt(0), 3);
-  EXPECT_EQ(files_.readCount(lessons), 2);
+  EXPECT_EQ(files_.readCount(lessons), 1);
   // One more byte: the clock of a file's times may not have ticked since the last write.
   text.replace(text.find("<practiceCnt>3<"), 15, "<practiceCnt>4 <");
   std::ofstream(lessons, std::ios::binary | std::ios::trunc) << text;
   EXPECT_EQ(store.GetLessonPracticeCnt(0), 4);
-  EXPECT_EQ(files_.readCount(lessons), 3);
+  EXPECT_EQ(files_.readCount(lessons), 2);
 }
 
 TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {

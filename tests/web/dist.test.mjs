@@ -55,7 +55,7 @@ describe("the page as a folder for a static server", () => {
     const originals = files.filter((file) => !/\.(br|gz)$/.test(file));
     for (const stable of ["index.html", "sw.js", "manifest.webmanifest"]) assert.ok(files.includes(stable), stable);
     const hashed = originals.filter((file) => kHashedName.test(file));
-    for (const name of ["zorvella", "page", "zorvella-jp"]) {
+    for (const name of ["zorvella", "code", "page", "zorvella-jp"]) {
       assert.ok(hashed.some((file) => file.startsWith(name + ".")), `${name} has no hashed name: ${hashed}`);
       assert.ok(!originals.includes(`${name}.js`), `${name}.js is left under its old name`);
     }

@@ -87,7 +87,7 @@ describe("the page on a phone", () => {
       await Promise.all(asked.map((request) => request.response()));
       const before = asked.filter((request) => startedAt(request) <= firstFrameAt).map(path).sort();
       // The code as its gzip copy, and the font's first file only.
-      assert.deepEqual(before, ["/", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm.gz"]);
+      assert.deepEqual(before, ["/", "/code.js", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm.gz"]);
       // The rest comes after it: the icon, and the service worker with every file for offline
       // use, the font's second file among them, but the code only in the form the page used.
       const after = asked.filter((request) => startedAt(request) > firstFrameAt).map(path);

@@ -29,24 +29,10 @@
   // first screen's face, not for the second file's.
   if (document.fonts) document.fonts.load('32px "Zorvella JP"', " ");
 
-  // The code: where the page names its gzip copy (a static host that compresses nothing then
-  // sends a third of the bytes) and the browser inflates, inflated as it arrives and compiled
-  // as it is inflated; else the file itself. A host that sends the copy with its own
-  // Content-Encoding has had the browser inflate it already.
+  // The module that code.js compiles, instantiated when zorvella.js asks for it.
   function instantiateWasm(imports, receive) {
-    const named = document.getElementById("code").href;
-    const inflated = named.endsWith(".gz") && typeof DecompressionStream === "function";
-    const address = inflated || !named.endsWith(".gz") ? named : named.slice(0, -".gz".length);
-    fetch(address, { credentials: "same-origin" })
-      .then((response) => {
-        if (!response.ok) throw new Error(address + ": " + response.status);
-        const encoded = /gzip/.test(response.headers.get("Content-Encoding") || "");
-        const body = inflated && !encoded ? response.body.pipeThrough(new DecompressionStream("gzip")) : response.body;
-        const code = new Response(body, { headers: { "Content-Type": "application/wasm" } });
-        if (WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(code, imports);
-        return code.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-      })
-      .then((result) => receive(result.instance, result.module))
+    window.zorvellaCode
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
       .catch((e) => console.error("zorvella: the code did not load: " + e));
     return {};
   }

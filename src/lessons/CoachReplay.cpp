@@ -25,6 +25,7 @@ bool CoachReplay::Play(std::span<const int32_t> rows) {
   move_ = 0;
   lit_ = false;
   playing_ = true;
+  Wake();
   wait_ = kRestSeconds;
   return true;
 }
@@ -36,7 +37,11 @@ void CoachReplay::Stop() {
 }
 
 void CoachReplay::Update(float dt) {
-  if (!playing_) return;
+  // Still until the next replay is played.
+  if (!playing_) {
+    Sleep();
+    return;
+  }
   wait_ -= dt;
   if (wait_ > 0.0f) return;
   if (lit_) {

@@ -41,6 +41,7 @@ void ResultMaruBatsu::SetBatsu(float seconds) { Begin(0.0f, 1.0f, seconds); }
 
 void ResultMaruBatsu::Begin(float correctAlpha, float batsuAlpha, float seconds) {
   isProcessing = true;
+  Wake();
   SetMark(CorrectImage(), correctAlpha, 0.0f);
   SetMark(BatsuImage, batsuAlpha, 0.0f);
   animationTime = seconds;
@@ -48,7 +49,11 @@ void ResultMaruBatsu::Begin(float correctAlpha, float batsuAlpha, float seconds)
 }
 
 void ResultMaruBatsu::Update(float dt) {
-  if (!isProcessing) return;
+  // Still until the next mark is begun: a result window's slots are then passed by.
+  if (!isProcessing) {
+    Sleep();
+    return;
+  }
   scene().KeepStepping();
   deltaTime += dt;
   // A zero drawing time draws the mark full at once.

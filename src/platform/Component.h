@@ -68,6 +68,14 @@ class Component {
   // Appends this component's drawing, in reference units, to the frame's draw list.
   virtual void Draw(DrawContext&) const { draws_ = false; }
 
+ protected:
+  // For a component whose Update has nothing to do until something outside it starts it
+  // again (a mark that waits to be revealed): Sleep, called from its Update, stops the calls,
+  // so that a still subtree is passed by as one of empty Updates is; Wake has Update called
+  // again from the next frame step (or from this one, when the walk has not yet come by).
+  void Sleep() { updates_ = false; }
+  void Wake();
+
  private:
   friend class SceneObject;
   friend class Scene;

@@ -61,9 +61,28 @@ bool FrameSnapshot::ChangedArea(const DrawList& list, Rect& area,
   return any;
 }
 
+bool FrameSnapshot::SameTexts(const DrawList& list) const {
+  const auto& commands = list.commands();
+  if (!valid_ || commands.size() != commands_.size()) return false;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (commands[i].text != commands_[i].text) return false;
+  }
+  return true;
+}
+
 void FrameSnapshot::Take(const DrawList& list) {
-  commands_.assign(list.commands().begin(), list.commands().end());
   vertices_.assign(list.vertices().begin(), list.vertices().end());
+  // Texts as they stood (a bead's drag): the commands are copied over the old ones, each
+  // keeping its view into the copy of the texts.
+  if (SameTexts(list)) {
+    for (size_t i = 0; i < commands_.size(); ++i) {
+      const std::string_view text = commands_[i].text;
+      commands_[i] = list.commands()[i];
+      commands_[i].text = text;
+    }
+    return;
+  }
+  commands_.assign(list.commands().begin(), list.commands().end());
   // Copy every text into one buffer first, then point the views into it: appending could move
   // the buffer, so no view is taken until it is complete.
   texts_.clear();

@@ -29,6 +29,9 @@ class FrameSnapshot {
   void Invalidate() { valid_ = false; }
 
  private:
+  // The same commands as the snapshot's, each with the same text.
+  bool SameTexts(const DrawList& list) const;
+
   std::vector<DrawCommand> commands_;
   std::vector<DrawVertex> vertices_;
   std::string texts_;

@@ -57,6 +57,7 @@ class SceneObject {
 
  private:
   friend class Scene;
+  friend class Component;
   Component& Attach(std::unique_ptr<Component> component);
   // Something at or below this object may have an Update to run again (a component was
   // attached, the object was switched on or moved here): the walk of the Updates looks again.

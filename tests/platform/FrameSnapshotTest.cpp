@@ -45,9 +45,12 @@ TEST(FrameSnapshotTest, KeepsItsOwnCopyOfTheTexts) {
   BuildFrame(list, label, 100.0f);
   snapshot.Take(list);
 
-  // The label rewrites its text in place: the old frame must not change with it.
+  // The label rewrites its text in place: the old frame must not change with it, also after
+  // a frame whose texts stood as they were.
+  BuildFrame(list, label, 101.0f);
+  snapshot.Take(list);
   label.assign("121");
-  BuildFrame(list, label, 100.0f);
+  BuildFrame(list, label, 101.0f);
   EXPECT_FALSE(snapshot.Matches(list));
   snapshot.Take(list);
 

@@ -203,6 +203,50 @@ TEST_F(SceneLifecycleTest, WhatComesToLifeUnderStillObjectsIsUpdated) {
   }
 }
 
+// A component that sleeps from its Update is not called again until it is woken, whether the
+// wake comes from outside the frame or from an Update earlier in the same walk.
+TEST(SceneSleepTest, ASleepingUpdateIsCalledAgainOnlyOnceWoken) {
+  struct Sleeper : Component {
+    int updates = 0;
+    bool idle = true;
+    void Update(float) override {
+      ++updates;
+      if (idle) Sleep();
+    }
+    void Go() {
+      idle = false;
+      Wake();
+    }
+  };
+  struct Waker : Component {
+    Sleeper* sleeper = nullptr;
+    bool wake = false;
+    void Update(float) override {
+      if (wake) sleeper->Go();
+      wake = false;
+    }
+  };
+  Sleeper* sleeper = nullptr;
+  Waker* waker = nullptr;
+  HeadlessHost host([&](Scene& scene) {
+    waker = &scene.root().AddChild("Waker").AddComponent<Waker>();
+    sleeper = &scene.root().AddChild("Still").AddChild("Mark").AddComponent<Sleeper>();
+    waker->sleeper = sleeper;
+  });
+  host.Step(3);
+  EXPECT_EQ(sleeper->updates, 1);
+  sleeper->Go();
+  host.Step(2);
+  EXPECT_EQ(sleeper->updates, 3);
+  sleeper->idle = true;
+  host.Step(3);
+  EXPECT_EQ(sleeper->updates, 4);
+  // Woken by an Update that the walk reaches first: updated in that same frame.
+  waker->wake = true;
+  host.Step();
+  EXPECT_EQ(sleeper->updates, 5);
+}
+
 TEST_F(SceneLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   host_.Step();
   bool seenDuringFrame = false;

@@ -19,7 +19,7 @@ EM_JS(void, CanvasBegin,
        float top),
       { Module.zvCanvas.begin(scale, offsetX, offsetY, left, bottom, right, top); });
 // Four floats at `area`: the area being drawn (left, bottom, right, top in reference units),
-// which may have grown past the one asked for.
+// which may have grown past the one asked for; the board's, for a whole frame.
 EM_JS(void, CanvasDrawnArea, (float* area), { Module.zvCanvas.drawnArea(HEAPF32, area >> 2); });
 EM_JS(void, CanvasEnd, (), { Module.zvCanvas.end(); });
 EM_JS(void, CanvasRect,
@@ -91,14 +91,19 @@ void CanvasRenderer::Draw(const DrawList& list, const ScreenMapping& map, const 
     const Vector2 half = clip.size * 0.5f;
     CanvasBegin(map.scale, map.offset.x, map.offset.y, clip.center.x - half.x,
                 clip.center.y - half.y, clip.center.x + half.x, clip.center.y + half.y);
-    float drawn[4];
-    CanvasDrawnArea(drawn);
-    clip = {{(drawn[0] + drawn[2]) * 0.5f, (drawn[1] + drawn[3]) * 0.5f},
-            {drawn[2] - drawn[0] + 2.0f * kEdge, drawn[3] - drawn[1] + 2.0f * kEdge}};
   } else {
     CanvasBegin(map.scale, map.offset.x, map.offset.y, 0.0f, 0.0f, 0.0f, 0.0f);
   }
-  texts_.BeginFrame();
+  // left, bottom, right, top
+  float drawn[4];
+  CanvasDrawnArea(drawn);
+  if (area != nullptr) {
+    clip = {{(drawn[0] + drawn[2]) * 0.5f, (drawn[1] + drawn[3]) * 0.5f},
+            {drawn[2] - drawn[0] + 2.0f * kEdge, drawn[3] - drawn[1] + 2.0f * kEdge}};
+  }
+  const Vector2 topLeft = map({drawn[0], drawn[3]});
+  const Vector2 bottomRight = map({drawn[2], drawn[1]});
+  texts_.BeginFrame({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
   for (const DrawCommand& command : list.commands()) {
     if (command.kind == DrawKind::Text) {
       texts_.Draw(command, map);

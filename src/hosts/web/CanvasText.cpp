@@ -25,9 +25,9 @@ EM_JS(float, MeasureCharacter, (int codePoint, float pixelSize),
       { return Module.zvCanvas.measure(codePoint, pixelSize); });
 
 EM_JS(void, FillTextLine,
-      (const char* text, int length, float x, float y, float width, float pixelSize, float r,
-       float g, float b, float a),
-      { Module.zvCanvas.text(UTF8ToString(text, length), x, y, width, pixelSize, r, g, b, a); });
+      (const char* text, int length, float x, float y, float pixelSize, float r, float g, float b,
+       float a),
+      { Module.zvCanvas.text(UTF8ToString(text, length), x, y, pixelSize, r, g, b, a); });
 // clang-format on
 
 float AlignedX(HorizontalAlign align, float left, float room) {
@@ -67,6 +67,26 @@ bool CanvasText::Place(const DrawCommand& command, const ScreenMapping& map,
     if (!(std::abs(value) < kMaxBoxPixels)) return false;
   }
   return true;
+}
+
+void CanvasText::ForgetMeasures() {
+  advances_.clear();
+  // The last frame's texts stay what it showed; a placement no text has lays each out anew.
+  for (LaidText& laid : laid_) laid.placement = {};
+}
+
+const std::string& CanvasText::DrawnPieces() {
+  pieces_.clear();
+  bool first = true;
+  for (size_t i = 0; i < nextLaid_; ++i) {
+    const LaidText& laid = laid_[i];
+    for (const LaidPiece& piece : laid.pieces) {
+      if (!first) pieces_ += '\n';
+      first = false;
+      pieces_.append(laid.text, piece.begin, piece.length);
+    }
+  }
+  return pieces_;
 }
 
 bool CanvasText::LaidText::Holds(const DrawCommand& command, const Placement& where) const {
@@ -138,8 +158,14 @@ void CanvasText::Draw(const DrawCommand& command, const ScreenMapping& map) {
   }
   const Color& c = command.color;
   for (const LaidPiece& piece : laid.pieces) {
+    // Glyphs reach about an em around their line's advance and middle.
+    const float reach = piece.pixelSize;
+    if (piece.x - reach > drawn_.right || piece.x + piece.width + reach < drawn_.left ||
+        piece.y - reach > drawn_.bottom || piece.y + reach < drawn_.top) {
+      continue;
+    }
     FillTextLine(laid.text.data() + piece.begin, static_cast<int>(piece.length), piece.x, piece.y,
-                 piece.width, piece.pixelSize, c.r, c.g, c.b, c.a);
+                 piece.pixelSize, c.r, c.g, c.b, c.a);
   }
 }
 

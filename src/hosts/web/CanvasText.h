@@ -17,20 +17,31 @@ struct ScreenMapping;
 // canvas's own font metrics, and draws each line with fillText. Advances are measured once per
 // character at a reference size and scaled, so a steady frame asks the browser for nothing but
 // the drawing. The lines of each text of the last frame are kept, so that a frame whose texts
-// stand as they stood (a bead's drag) draws them without laying them out again.
+// stand as they stood (a bead's drag) draws them without laying them out again, and a piece
+// that lies wholly outside the area being drawn does not cross to the page at all.
 class CanvasText {
  public:
+  // The area being drawn, in canvas pixels (y down).
+  struct PixelArea {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+  };
   // Before the first text of a frame: its texts are the last frame's, in their order.
-  void BeginFrame() { nextLaid_ = 0; }
+  void BeginFrame(const PixelArea& drawn) {
+    nextLaid_ = 0;
+    drawn_ = drawn;
+  }
   void Draw(const DrawCommand& command, const ScreenMapping& map);
+  // Every piece of the last frame's texts, in their order, one a line: drawn or not, what
+  // the frame showed. Built when asked, for page scripts and tests.
+  const std::string& DrawnPieces();
   // Where Draw paints `command`, in reference units: its lines as laid out, with room for
   // glyphs that reach past their advances. The command's box when it paints nothing.
   Rect PaintedBounds(const DrawCommand& command, const ScreenMapping& map);
   // Forgets the measured advances: a web font finished loading and widths changed.
-  void ForgetMeasures() {
-    advances_.clear();
-    laid_.clear();
-  }
+  void ForgetMeasures();
 
  private:
   // Where a text command lands on the canvas, in canvas pixels.
@@ -75,6 +86,8 @@ class CanvasText {
   std::vector<TextLine> lines_;
   std::vector<LaidText> laid_;  // the texts of the frame being drawn, then of the last one
   size_t nextLaid_ = 0;
+  PixelArea drawn_;
+  std::string pieces_;
 };
 
 }  // namespace zorvella

@@ -103,11 +103,14 @@ bool WebApp::Present(FrameInput input, float dt) {
   input.screenSize = screenSize_;
   const DrawList& list = scene_->Frame(input, dt);
   const ScreenMapping map = ScreenMapping::FromCamera(scene_->camera());
-  const bool changed = !snapshot_.Matches(list);
+  // A frame that changed in part is told by the one comparison that bounds the change; only
+  // otherwise is the whole list compared again, to tell a still frame from one drawn whole.
+  map_ = map;
+  Rect area;
+  const bool inPart = snapshot_.ChangedArea(list, area, textBounds_);
+  const bool changed = inPart || !snapshot_.Matches(list);
   if (changed) {
-    Rect area;
-    map_ = map;
-    renderer_.Draw(list, map, snapshot_.ChangedArea(list, area, textBounds_) ? &area : nullptr);
+    renderer_.Draw(list, map, inPart ? &area : nullptr);
     snapshot_.Take(list);
   }
   overlay_.Sync(scene_->root(), map);

@@ -44,6 +44,8 @@ class WebApp {
   void Invalidate(bool fontsChanged);
 
   WebInput& input() { return input_; }
+  // The texts of the last frame drawn, piece by piece, one a line.
+  const std::string& DrawnTexts() { return renderer_.texts().DrawnPieces(); }
   TextInputOverlay& textInput() { return overlay_; }
   WebSoundService& sound() { return sound_; }
   Scene& scene() { return *scene_; }

@@ -25,7 +25,6 @@ Module.zvCanvas = (function (canvas) {
   let originX = 0;
   let originY = 0;
   let reference = [1, 0, 0, -1, 0, 0];
-  let clip = [0, 0, 0, 0];
   // The area being drawn in reference units: left, bottom, right, top.
   let drawn = [0, 0, 0, 0];
   // Setting a font parses it: it is set only when it changes.
@@ -140,7 +139,6 @@ Module.zvCanvas = (function (canvas) {
   }
 
   return {
-    drawnTexts: [],
     frames: 0,
     partialFrames: 0, // of `frames`, those drawn only where they changed
     // The whole frame, or only the area left..right, bottom..top of the reference space (in
@@ -203,13 +201,11 @@ Module.zvCanvas = (function (canvas) {
       g.beginPath();
       g.rect(x0, y0, x1 - x0, y1 - y0);
       g.clip();
-      clip = [x0, y0, x1, y1];
-      // The same area in reference units, for the shapes' culling.
+      // The same area in reference units, for the culling of shapes and texts.
       drawn = [(x0 - offsetX) / scale, (h - offsetY - y1) / scale, (x1 - offsetX) / scale, (h - offsetY - y0) / scale];
       font = "";
       reference = [scale, 0, 0, -scale, offsetX - originX, h - offsetY - originY];
       g.setTransform(reference[0], 0, 0, reference[3], reference[4], reference[5]);
-      this.drawnTexts = [];
       this.frames++;
     },
     // Writes the area being drawn, in reference units (left, bottom, right, top), at `at` in
@@ -289,12 +285,8 @@ Module.zvCanvas = (function (canvas) {
       }
       g.fill();
     },
-    // One laid-out line, `width` wide, its left end at x and its middle at y, in canvas
-    // pixels. A line wholly outside the area being drawn is left as it is.
-    text(line, x, y, width, pixelSize, r, gr, b, a) {
-      this.drawnTexts.push(line);
-      const half = pixelSize;
-      if (x - half > clip[2] || x + width + half < clip[0] || y - half > clip[3] || y + half < clip[1]) return;
+    // One laid-out line, its left end at x and its middle at y, in canvas pixels.
+    text(line, x, y, pixelSize, r, gr, b, a) {
       g.setTransform(1, 0, 0, 1, -originX, -originY);
       useFont(pixelSize);
       g.textAlign = "left";

@@ -71,6 +71,11 @@ EMSCRIPTEN_KEEPALIVE void zorvella_prepare_sound() {
   if (app) app->sound().Prepare();
 }
 
+// What the last frame drawn showed of its texts: every piece, one a line.
+EMSCRIPTEN_KEEPALIVE const char* zorvella_drawn_texts() {
+  return app ? app->DrawnTexts().c_str() : "";
+}
+
 EMSCRIPTEN_KEEPALIVE void zorvella_cancel_all() {
   if (app) app->input().CancelAll();
 }

@@ -83,6 +83,8 @@
   // so lines stay sharp.
   const kAppWidth = 720, kAppHeight = 1280;
   let sized = false;
+  // The canvas's box in CSS pixels, as the last resize placed it.
+  let canvasBox = canvas.getBoundingClientRect();
   function resize() {
     if (!app) return;
     const screenWidth = Math.max(1, window.innerWidth);
@@ -95,6 +97,7 @@
     style.top = top + "px";
     style.width = screenWidth - 2 * left + "px";
     style.height = screenHeight - 2 * top + "px";
+    canvasBox = { left, top, width: screenWidth - 2 * left, height: screenHeight - 2 * top };
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round((screenWidth - 2 * left) * ratio));
     const height = Math.max(1, Math.round((screenHeight - 2 * top) * ratio));
@@ -109,9 +112,11 @@
     wake();
   }
 
-  // Canvas pixels, origin bottom-left, y up, as the engine reads touches.
+  // Canvas pixels, origin bottom-left, y up, as the engine reads touches. The canvas's box is
+  // the one the last resize gave it: asking the browser at every move would lay the page out
+  // again after a frame that moved the bead layer.
   function send(action, event) {
-    const box = canvas.getBoundingClientRect();
+    const box = canvasBox;
     const x = ((event.clientX - box.left) * canvas.width) / box.width;
     const y = canvas.height - ((event.clientY - box.top) * canvas.height) / box.height;
     app._zorvella_pointer(action, event.pointerId, x, y);
@@ -252,7 +257,10 @@
     // What the last drawn frame showed, line by line, how many frames have been drawn and
     // animation frames run, when the board first took input and how long the last steps
     // took: for page scripts, tests and measurements.
-    texts: () => (app ? app.zvCanvas.drawnTexts.slice() : []),
+    texts() {
+      const joined = app ? app.ccall("zorvella_drawn_texts", "string", [], []) : "";
+      return joined === "" ? [] : joined.split("\n");
+    },
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     partlyDrawnFrames: () => (app ? app.zvCanvas.partialFrames : 0),
     animationFrames: () => animationFrames,
@@ -312,7 +320,10 @@
     for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"]) {
       document.addEventListener(type, (event) => event.preventDefault());
     }
-    document.addEventListener("touchmove", (event) => event.preventDefault(), { passive: false });
+    // The page neither scrolls nor zooms: the page and the canvas take no touch gestures
+    // (touch-action: none, which every browser with pointer events honours) and the viewport
+    // does not scale. A touchmove listener that cancels moves would add nothing to that, and
+    // make every move of a drag wait for the main thread.
     // A face of the Japanese font that comes after a frame has drawn without it (the first
     // screen's, late; the second file's, asked for by a text of another window) has every text
     // measured and drawn again with it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ScreenMapping.h"
 
 namespace zorvella {
@@ -25,6 +27,8 @@ class TextInputOverlay {
 
  private:
   TextInput* shown_ = nullptr;
+  // The input's text as the page's field last had it from the scene or gave it back.
+  std::string handedText_;
 };
 
 }  // namespace zorvella

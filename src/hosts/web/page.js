@@ -174,6 +174,7 @@
   // The scene's text as last given to the field or kept from it.
   let fieldSceneText = "";
 
+  // `text` is the scene's text, or null while it is the one handed over last.
   function showInput(left, top, width, height, fontPixels, limit, text) {
     const box = canvas.getBoundingClientRect();
     const scale = box.width / canvas.width;
@@ -191,14 +192,15 @@
     }
     if (fieldShown) {
       // The scene changed its text itself (the automation types into it): the field follows.
-      if (text !== fieldSceneText) field.value = fieldSceneText = text;
+      if (text !== null && text !== fieldSceneText) field.value = fieldSceneText = text;
       return;
     }
     fieldShown = true;
     // maxlength counts UTF-16 units, as the text input's limit does.
     if (limit > 0) field.maxLength = limit;
     else field.removeAttribute("maxlength");
-    field.value = fieldSceneText = text;
+    if (text !== null) fieldSceneText = text;
+    field.value = fieldSceneText;
     field.style.display = "block";
     field.focus();
   }

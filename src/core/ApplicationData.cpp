@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "core/SaveFileRepair.h"
 #include "platform/AppServices.h"
@@ -203,6 +204,13 @@ void ApplicationData::Load(const Services& services) {
   LoadFile(PROGRESS_FILE, _progress, Progress{}, first);
 }
 
+void ApplicationData::WriteDefaults() {
+  holdDefaults_ = false;
+  for (const char* file : std::exchange(heldDefaults_, {})) {
+    if (fileStates_[file] == FileState::AheadOfDisk) writers_[file]();
+  }
+}
+
 template <class T>
 T ApplicationData::Seialize(const std::string& file, const T& record) {
   std::string text = ToXml(record);
@@ -256,9 +264,15 @@ void ApplicationData::LoadFile(const char* file, T& record, const T& fallback, F
     fileStates_[file] = FileState::Held;
     return;
   }
-  // A missing file is a first start: its defaults are written.
+  // A missing file is a first start: its defaults are written, now or once they are held no
+  // more. Until then the record in memory stands for the file, so no query reads it.
   if (kind == FileKind::Missing) {
-    Save(file, record);
+    if (holdDefaults_) {
+      fileStates_[file] = FileState::AheadOfDisk;
+      heldDefaults_.push_back(file);
+    } else {
+      Save(file, record);
+    }
     return;
   }
   std::optional<std::string> text;

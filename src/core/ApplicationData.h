@@ -118,6 +118,13 @@ class ApplicationData : public Component {
   void Awake() override;
   // Chooses the data folder and loads the four files; Awake calls it with the scene's services.
   void Load(const Services& services);
+  // Called before Load: the defaults of the files a first start finds missing are held in
+  // memory until WriteDefaults, so that a host draws its first screen without writing them.
+  // Nothing a learner made can be lost meanwhile: every change writes its file at once, and a
+  // file never written makes the next start a first start again, with the same defaults.
+  void HoldDefaults() { holdDefaults_ = true; }
+  // Writes the defaults held since Load, except those of files a change has written since.
+  void WriteDefaults();
   const std::string& BasePath() const { return BASEPATH; }
 
   bool GetLessonEnabled(int lessonid);
@@ -240,6 +247,9 @@ class ApplicationData : public Component {
   // Saves each file's record, by file name, for MakeFolderAgain.
   std::map<std::string, std::function<void()>> writers_;
   bool makingFolderAgain_ = false;
+  bool holdDefaults_ = false;
+  // The files a first start found missing and has not written yet, in the order they loaded.
+  std::vector<const char*> heldDefaults_;
   // The bytes each record in memory was read from or written as, while nothing has changed it
   // since: a query that reads the same bytes again need not parse them again.
   std::map<std::string, std::string> readFrom_;

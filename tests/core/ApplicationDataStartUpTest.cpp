@@ -58,6 +58,37 @@ TEST_F(StoreTest, FirstStartWritesTheDefaultFiles) {
   for (const char* file : kAllFiles) EXPECT_EQ(files_.replaceCount(PathOf(file)), 1) << file;
 }
 
+// A host that draws its first screen before writing: the defaults stand in memory, a change
+// made meanwhile writes its own file, and the rest are written later as a first start writes
+// them, without the changed file being written over.
+TEST_F(StoreTest, HeldDefaultsAreWrittenLaterExceptWhereAChangeWroteFirst) {
+  store_ = std::make_unique<Store>();
+  store_->HoldDefaults();
+  store_->Load(Services{&app_, &files_, &log_, nullptr, nullptr});
+  for (const char* file : kAllFiles) EXPECT_EQ(files_.replaceCount(PathOf(file)), 0) << file;
+  EXPECT_TRUE(store_->GetLessonEnabled(0));
+  EXPECT_TRUE(store_->GetSoundOn());
+  for (const char* file : kAllFiles) EXPECT_EQ(files_.readCount(PathOf(file)), 0) << file;
+
+  store_->SetSoundOn(false);
+  const std::string changed = FileText(Store::PREFERENCE_FILE);
+  EXPECT_NE(changed, Golden(Store::PREFERENCE_FILE));
+  store_->WriteDefaults();
+  for (const char* file : kAllFiles) {
+    if (file == Store::PREFERENCE_FILE) continue;
+    EXPECT_EQ(FileText(file), Golden(file)) << file;
+  }
+  EXPECT_EQ(FileText(Store::PREFERENCE_FILE), changed);
+  EXPECT_EQ(files_.replaceCount(PathOf(Store::PREFERENCE_FILE)), 1);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Info), 0);
+
+  // Written once: the next start is no first start.
+  store_->WriteDefaults();
+  Start();
+  EXPECT_FALSE(store_->GetSoundOn());
+  for (const char* file : kAllFiles) EXPECT_EQ(files_.replaceCount(PathOf(file)), 1) << file;
+}
+
 TEST_F(StoreTest, DataFolderDependsOnThePlatform) {
   struct Case {
     RuntimePlatform platform;

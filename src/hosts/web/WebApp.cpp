@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "core/ApplicationData.h"
+
 namespace zorvella {
 namespace {
 
@@ -43,6 +45,9 @@ void WebApp::Build() {
   activeScene_.emplace(*scene_);
   rest_.emplace(*scene_);
   rest_->BuildFirstScreen();
+  // A first start's default files are written with the rest of the scene, after the first
+  // frame: the title shows them from memory.
+  store().HoldDefaults();
   scene_->Awake();
   snapshot_.Invalidate();
   TellIfNothingIsSaved();
@@ -52,10 +57,15 @@ void WebApp::BuildRest() {
   if (!rest_) return;
   rest_->BuildRest();
   rest_.reset();
+  store().WriteDefaults();
   scene_->AwakeSubtree(scene_->root());
   // A step of no time starts what was built, as the first frame started the first screen, so
   // that the automation finds every window as it is when shown, before any time passes.
   Present({}, 0.0f);
+}
+
+ApplicationData& WebApp::store() const {
+  return *scene_->root().Find("AppData")->GetComponent<ApplicationData>();
 }
 
 void WebApp::Restart() {

@@ -18,6 +18,8 @@
 
 namespace zorvella {
 
+class ApplicationData;
+
 // The application in a page: the browser's services, the real scene built and awoken on them,
 // the first screen before the first frame and the rest once it is shown or input comes, and
 // the frame step that the page's animation-frame loop calls. A frame is drawn only when its
@@ -33,8 +35,9 @@ class WebApp {
   bool Frame(double nowMilliseconds);
   // Steps one frame of `dt` seconds with the given input (the automation's), drawn as any.
   void Step(const FrameInput& input, float dt);
-  // Builds and awakens what the first screen did without, if it is not built yet: the page
-  // asks once its first frame is shown; a frame with input and the automation ask first.
+  // Builds and awakens what the first screen did without, if it is not built yet, and writes
+  // the default files of a first start: the page asks once its first frame is shown; a frame
+  // with input and the automation ask first.
   void BuildRest();
   // Starts the application again on the same storage, built whole.
   void Restart();
@@ -53,6 +56,7 @@ class WebApp {
 
  private:
   void Build();
+  ApplicationData& store() const;
   // Steps and draws a frame if it changed; whether it changed.
   bool Present(FrameInput input, float dt);
   void TellIfNothingIsSaved();

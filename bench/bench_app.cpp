@@ -1,6 +1,7 @@
 // One frame step of the whole application scene, as the desktop host runs it every display
-// refresh: at rest on the title, and while a finger drags a bead during a practice, with and
-// without the bead coach lit.
+// refresh: at rest on the title, and while a finger drags a bead on the title and during a
+// practice, with and without the bead coach lit. Beside the time: the objects the walk of the
+// Updates looked at and the Updates it called in the last frame.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@ void Report(benchmark::State& state, HeadlessHost& host, long long allocationsBe
   // Read before the counters are written: adding an entry to them allocates.
   const long long allocations = AllocationCount() - allocationsBefore;
   state.counters["commands"] = static_cast<double>(host.drawList().commands().size());
+  state.counters["objects"] = host.scene().lastWalk().objects;
+  state.counters["updates"] = host.scene().lastWalk().updates;
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) /
                                                       static_cast<double>(state.iterations()));
 }
@@ -67,6 +70,13 @@ void DragFrames(benchmark::State& state, HeadlessHost& host) {
   }
   Report(state, host, before);
 }
+
+void BM_TitleDrag(benchmark::State& state) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Step(60);
+  DragFrames(state, host);
+}
+BENCHMARK(BM_TitleDrag)->Unit(benchmark::kMicrosecond);
 
 void BM_PracticeDrag(benchmark::State& state) {
   HeadlessHost host(BuildApplicationScene);

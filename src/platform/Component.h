@@ -50,7 +50,8 @@ class Component {
   // Once, when the object is first active: before its first Update and before any pointer
   // event reaches it.
   virtual void Start() {}
-  // Every frame step while the object is active in the hierarchy.
+  // Every frame step while the object is active in the hierarchy, except while a group above
+  // it has its window faded out (the frame order in Scene.h).
   virtual void Update(float /*dt*/) { updates_ = false; }
   // Just before the object is removed at the end of the frame that destroyed it.
   virtual void OnDestroy() {}

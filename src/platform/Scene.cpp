@@ -139,6 +139,7 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   }
   router_->Route(*touches_);
   activationChangesAtUpdate_ = activationChanges_;
+  walk_ = {};
   UpdateBelow(*root_, dt);
   routines_->ResumeAll();
   RemoveDestroyed();
@@ -170,6 +171,7 @@ void Scene::StartBelow(SceneObject& object) {
 bool Scene::UpdateBelow(SceneObject& object, float dt) {
   // An inactive object is quiet until it is switched on, which stirs it.
   if (!object.active_ || object.quietBelow_) return true;
+  ++walk_.objects;
   const unsigned stirs = stirs_;
   bool quiet = true;
   for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -184,24 +186,48 @@ bool Scene::UpdateBelow(SceneObject& object, float dt) {
     if (activationChanges_ != activationChangesAtUpdate_ && !object.activeInHierarchy()) {
       return false;
     }
+    ++walk_.updates;
     Guard(component, "Update", [&] { component.Update(dt); });
     // The empty Update clears the flag: such a component is not called again.
     if (component.updates_) quiet = false;
   }
-  for (size_t i = 0; i < object.children_.size(); ++i) {
-    if (!UpdateBelow(*object.children_[i], dt)) quiet = false;
+  if (FadedOutAgain(object)) {
+    // Its subtree rests: no Update below it is called while it stays faded out. The object
+    // stays in the walk (its alpha may rise with no stir), quiet only if all below it is.
+    for (size_t i = 0; quiet && i < object.children_.size(); ++i) {
+      const SceneObject& child = *object.children_[i];
+      if (child.active_ && !child.quietBelow_) quiet = false;
+    }
+  } else {
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+      if (!UpdateBelow(*object.children_[i], dt)) quiet = false;
+    }
   }
   object.quietBelow_ = quiet && stirs == stirs_;
   return object.quietBelow_;
 }
 
-void Scene::DrawBelow(const SceneObject& object, float alpha) {
-  if (!object.active_) return;
+float Scene::GroupAlpha(const SceneObject& object) {
+  float alpha = 1.0f;
   for (size_t i = 0; object.hasFadeGroup_ && i < object.components_.size(); ++i) {
     if (const auto* group = dynamic_cast<const FadeGroup*>(object.components_[i].get())) {
       alpha *= group->alpha < 0.0f ? 0.0f : group->alpha > 1.0f ? 1.0f : group->alpha;
     }
   }
+  return alpha;
+}
+
+bool Scene::FadedOutAgain(SceneObject& object) {
+  if (!object.hasFadeGroup_) return false;
+  const bool fadedOut = GroupAlpha(object) <= 0.0f;
+  const bool again = fadedOut && object.fadedOut_;
+  object.fadedOut_ = fadedOut;
+  return again;
+}
+
+void Scene::DrawBelow(const SceneObject& object, float alpha) {
+  if (!object.active_) return;
+  alpha *= GroupAlpha(object);
   if (alpha <= 0.0f) return;
   DrawContext context{drawList_, alpha, readingsShown_};
   for (const auto& component : object.components_) {

@@ -34,7 +34,10 @@ class RoutineRunner;
 //      touches go to collider picking;
 //   4. Update on every active, started component, depth-first in scene order; an object
 //      switched on by a pointer handler or an Update starts and updates from the next frame,
-//      one switched off by an earlier Update is skipped;
+//      one switched off by an earlier Update is skipped. Below an object whose own FadeGroup
+//      is at alpha 0 (a hidden window) nothing is updated once its subtree has had one frame
+//      step at alpha 0 to see it go out; the object's own components still are, and its
+//      subtree updates again from the frame step whose walk finds its alpha above 0;
 //   5. routines are resumed; one started during this frame waits for the next;
 //   6. objects destroyed during the frame are removed;
 //   7. the draw list is produced and returned.
@@ -121,6 +124,14 @@ class Scene {
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
 
+  // What the last frame's walk of the Updates cost: the objects whose components it looked
+  // at, and the Updates it called (for benchmarks and the tests of quiet subtrees).
+  struct WalkCounts {
+    int objects = 0;
+    int updates = 0;
+  };
+  const WalkCounts& lastWalk() const { return walk_; }
+
   // Runs a callback of `component`, logging and containing anything it throws.
   template <class Fn>
   void Guard(Component& component, const char* callback, Fn&& fn);
@@ -131,6 +142,11 @@ class Scene {
   void StartBelow(SceneObject& object);
   // Returns whether everything at and below `object` turned out quiet (see SceneObject).
   bool UpdateBelow(SceneObject& object, float dt);
+  // The product of the alphas of the FadeGroups on `object` itself, each clamped to [0, 1].
+  static float GroupAlpha(const SceneObject& object);
+  // Whether `object`'s own groups have it faded out now and had it so at its last visit too:
+  // its subtree then rests (see Frame's step 4). Notes this visit's state for the next.
+  static bool FadedOutAgain(SceneObject& object);
   void DrawBelow(const SceneObject& object, float alpha);
   void RemoveDestroyed();
   // Whether `object` or one of its ancestors waits for removal.
@@ -159,6 +175,7 @@ class Scene {
   // Counts the stirred objects (SceneObject::Stir): a walk that saw one below it during its own
   // Updates does not call its subtree quiet.
   unsigned stirs_ = 0;
+  WalkCounts walk_;
   DrawList drawList_;
   bool readingsShown_ = true;
 };

@@ -72,6 +72,8 @@ class SceneObject {
   bool hasFadeGroup_ = false;  // one of the components is a FadeGroup (set as it is added)
   // Every component at and below is started and keeps the empty Update: the walk passes by.
   bool quietBelow_ = false;
+  // Its own groups had it at alpha 0 at the walk's last visit (see Scene::Frame).
+  bool fadedOut_ = false;
   Transform transform_{*this};
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/Misc.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/MemoryLog.h"
 #include "lessons/AbacusFigure.h"
@@ -178,7 +179,8 @@ TEST_F(ExplanationPagesTest, ACaptionTooLongForTheColumnRunsAcrossUnderTheWordsA
   EXPECT_NE((*carrying)->Find("Figure0"), nullptr);
 }
 
-// The tick lights only at the state the task asks for last, after the ones before it in turn.
+// On the page that is up, the tick lights only at the state the task asks for last, after
+// the ones before it in turn.
 TEST_F(ExplanationPagesTest, TryItTicksAtTheLastStateTheTaskAsksForAndNeverElse) {
   struct Step {
     int32_t board;
@@ -199,13 +201,17 @@ TEST_F(ExplanationPagesTest, TryItTicksAtTheLastStateTheTaskAsksForAndNeverElse)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     SceneObject* found = nullptr;
+    SceneObject* foundPage = nullptr;
     for (SceneObject* page : pages) {
+      Misc::SetObjectDisable(page);
       SceneObject* candidate = page->Find("TryIt");
       if (candidate != nullptr && candidate->GetComponent<TryItCheck>()->Value == c.value) {
         found = candidate;
+        foundPage = page;
       }
     }
     ASSERT_NE(found, nullptr);
+    Misc::SetObjectEnable(foundPage);
     const auto& check = *found->GetComponent<TryItCheck>();
     const Image& mark = *found->Find("Check")->GetComponent<Image>();
     for (const Step& step : c.steps) {

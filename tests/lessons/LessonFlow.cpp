@@ -1,5 +1,6 @@
 #include "LessonFlow.h"
 
+#include "core/Misc.h"
 #include "platform/Button.h"
 #include "platform/FadeGroup.h"
 #include "platform/Random.h"
@@ -84,7 +85,13 @@ void LessonFlow::LiftTogether(Vector2 first, Vector2 second) {
   host_.Step();
 }
 
+void LessonFlow::ShowResult(const std::string& window) {
+  Misc::SetObjectEnable(&host_.Object(window));
+  Misc::SetObjectEnable(&host_.Object(window + "/Result"));
+}
+
 void LessonFlow::FinishReveal(const std::string& window) {
+  ShowResult(window);
   for (int frame = 0; frame < 600 && host_.Text(window + "/Result/Notice").empty(); ++frame) {
     host_.Step();
   }

@@ -44,7 +44,10 @@ class LessonFlow : public ::testing::Test {
   // Two fingers press `first` and `second` in one frame and lift in the next, `first` before
   // `second`: both buttons are clicked in that frame, in that order.
   void LiftTogether(Vector2 first, Vector2 second);
-  // Steps until the note of the result window under `window` is written (at most 10 s).
+  // Brings `window` and its result window in sight, as a window does once it has handed its
+  // results over: a hidden window's marks are not drawn.
+  void ShowResult(const std::string& window);
+  // Shows the result window under `window` and steps until its note is written (at most 10 s).
   void FinishReveal(const std::string& window);
 
   // The texts of the series' panels, in the order asked.

@@ -37,6 +37,7 @@ TEST_F(RevealTest, MarksAreDrawnOneAfterTheOtherAndTheNoteComesAfterTheLast) {
   result.SetRetry(false);
   for (bool right : results) result.SetResult(right);
   result.SetEnableWindow();
+  ShowResult(LessonScene::Practice(2));
 
   for (int slot = 0; slot < LessonScene::kSlots; ++slot) {
     const bool used = slot < static_cast<int>(results.size());

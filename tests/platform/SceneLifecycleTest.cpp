@@ -10,6 +10,7 @@
 
 #include "EngineProbe.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/FadeGroup.h"
 #include "platform/Routine.h"
 
 namespace zorvella {
@@ -245,6 +246,35 @@ TEST(SceneSleepTest, ASleepingUpdateIsCalledAgainOnlyOnceWoken) {
   waker->wake = true;
   host.Step();
   EXPECT_EQ(sleeper->updates, 5);
+}
+
+// B is a window: its own probe goes on updating while it is faded out, C below it sees one
+// frame at alpha 0 and then rests, and C updates again in the frame whose walk finds the
+// alpha raised, by B's own Update or from outside the frame.
+TEST_F(SceneLifecycleTest, BelowAFadedOutGroupNothingUpdatesAfterTheFrameItWentOut) {
+  FadeGroup& group = host_.Object("A/B").AddComponent<FadeGroup>();
+  host_.Step();
+  const auto framesOf = [&](int frames) {
+    journal_.clear();
+    host_.Step(frames);
+    return Only(journal_, ":Update");
+  };
+  group.alpha = 0.0f;
+  EXPECT_EQ(framesOf(1), (Journal{"A:Update", "B:Update", "C:Update", "D:Update"}));
+  const int objectsAwake = host_.scene().lastWalk().objects;
+  EXPECT_EQ(framesOf(2),
+            (Journal{"A:Update", "B:Update", "D:Update", "A:Update", "B:Update", "D:Update"}));
+  EXPECT_EQ(host_.scene().lastWalk().objects, objectsAwake - 1);
+  EXPECT_EQ(host_.scene().lastWalk().updates, 3);
+
+  probe("A/B").onUpdate = [&](Probe&, float) { group.alpha = 0.05f; };
+  EXPECT_EQ(framesOf(1), (Journal{"A:Update", "B:Update", "C:Update", "D:Update"}));
+
+  probe("A/B").onUpdate = nullptr;
+  group.alpha = 0.0f;
+  framesOf(2);
+  group.alpha = 1.0f;
+  EXPECT_EQ(framesOf(1), (Journal{"A:Update", "B:Update", "C:Update", "D:Update"}));
 }
 
 TEST_F(SceneLifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {

@@ -174,9 +174,10 @@
   // The scene's text as last given to the field or kept from it.
   let fieldSceneText = "";
 
-  // `text` is the scene's text, or null while it is the one handed over last.
+  // `text` is the scene's text, or null while it is the one handed over last. Called every
+  // frame while the field shows: the canvas's box is the last resize's, as for touches.
   function showInput(left, top, width, height, fontPixels, limit, text) {
-    const box = canvas.getBoundingClientRect();
+    const box = canvasBox;
     const scale = box.width / canvas.width;
     const place = {
       left: box.left + left * scale, top: box.top + top * scale,

@@ -21,10 +21,10 @@
 #include "hosts/headless/FakeAppServices.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/MemoryLog.h"
-#include "lessons/LearnerProgress.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "progress/LearnerProgress.h"
 #include "scene/ApplicationScene.h"
 
 namespace zorvella {

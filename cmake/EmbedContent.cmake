@@ -18,7 +18,7 @@ foreach(path IN LISTS FILES)
 endforeach()
 file(WRITE "${OUTPUT}.tmp"
   "// Generated from the content folder at build time; edit the content files instead.\n"
-  "#include \"lessons/EmbeddedContent.h\"\n\n"
+  "#include \"pages/EmbeddedContent.h\"\n\n"
   "#include <array>\n\n"
   "namespace zorvella {\nnamespace {\n\n${body}\n"
   "constexpr std::array<EmbeddedFile, ${index}> kFiles{{\n${table}}};\n\n"

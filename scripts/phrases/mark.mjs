@@ -162,9 +162,9 @@ function markFile(name, parser) {
 const SOURCES = join(ROOT, "src");
 const UNMARKED_SOURCES = [
   "hosts/web/",
-  "lessons/LessonHtml.cpp",
-  "lessons/LessonWebPages.cpp",
-  "lessons/ProgressReport.cpp",
+  "pages/LessonHtml.cpp",
+  "pages/LessonWebPages.cpp",
+  "progress/ProgressReport.cpp",
   "lessons/PracticeResult.cpp",
   "lessons/TestResult.cpp",
   "problems/HintTexts.cpp",

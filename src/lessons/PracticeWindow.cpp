@@ -4,13 +4,13 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
-#include "lessons/BeadCoach.h"
+#include "guidance/BeadCoach.h"
+#include "guidance/ResultDetails.h"
 #include "lessons/HintShow.h"
-#include "lessons/LearnerProgress.h"
 #include "lessons/PracticeResult.h"
-#include "lessons/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "platform/Services.h"
+#include "progress/LearnerProgress.h"
 #include "services/Admob.h"
 
 namespace zorvella {
@@ -92,7 +92,7 @@ void PracticeWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow(ResultAddendum());
-  HandResultDetails(ResultWindow, series_);
+  HandResultDetails(ResultWindow, series_.AskedProblems());
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.practiceBannerUnit);
 }

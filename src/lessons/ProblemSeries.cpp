@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Misc.h"
-#include "lessons/LearnerProgress.h"
 #include "platform/Log.h"
+#include "progress/LearnerProgress.h"
 
 namespace zorvella {
 
@@ -64,6 +64,13 @@ bool ProblemSeries::IsLast() const {
 ProblemPanel& ProblemSeries::Current() const {
   if (!HasProblemOnScreen()) throw std::logic_error("no problem of the series is on screen");
   return ProblemOf(ExecuteProblems[static_cast<size_t>(nowProblem)]);
+}
+
+std::vector<const ProblemPanel*> ProblemSeries::AskedProblems() const {
+  std::vector<const ProblemPanel*> problems;
+  problems.reserve(ExecuteProblems.size());
+  for (SceneObject* panel : ExecuteProblems) problems.push_back(&ProblemOf(panel));
+  return problems;
 }
 
 void ProblemSeries::Answer(int32_t value) {

@@ -69,6 +69,8 @@ class ProblemSeries {
   // Whether the problem on screen is the series' last.
   bool IsLast() const;
   ProblemPanel& Current() const;
+  // The problems of the series, in the order asked.
+  std::vector<const ProblemPanel*> AskedProblems() const;
   // Records `value` as the answer to the problem on screen; the next one shows at the next step.
   void Answer(int32_t value);
   // A hint of the problem on screen, noted as seen.

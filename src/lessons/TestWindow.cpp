@@ -3,11 +3,11 @@
 #include "abacus/Soroban.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
-#include "lessons/ResultDetails.h"
-#include "lessons/LearnerProgress.h"
+#include "guidance/ResultDetails.h"
 #include "lessons/SeriesTexts.h"
 #include "lessons/TestResult.h"
 #include "platform/Services.h"
+#include "progress/LearnerProgress.h"
 #include "services/Admob.h"
 
 namespace zorvella {
@@ -75,7 +75,7 @@ void TestWindow::OnClickAnswerButton() {
     result.SetResult(series_.ProblemOf(panel).GetResult());
   }
   result.SetEnableWindow();
-  HandResultDetails(ResultWindow, series_);
+  HandResultDetails(ResultWindow, series_.AskedProblems());
   Misc::SetObjectEnable(ResultWindow);
   Adverts().ShowAd(lesson_.testBannerUnit);
 }

@@ -2,9 +2,9 @@
 
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
-#include "lessons/ProgressWindow.h"
 #include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
+#include "progress/ProgressWindow.h"
 #include "scene/AdvertBuilder.h"
 #include "scene/BoardBuilder.h"
 #include "scene/CoachBuilder.h"

@@ -2,8 +2,8 @@
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
-#include "lessons/BeadCoach.h"
-#include "lessons/CoachPointer.h"
+#include "guidance/BeadCoach.h"
+#include "guidance/CoachPointer.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"

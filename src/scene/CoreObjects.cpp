@@ -2,8 +2,8 @@
 
 #include "core/ApplicationData.h"
 #include "core/LocalityController.h"
-#include "lessons/LearnerProgress.h"
 #include "platform/SceneObject.h"
+#include "progress/LearnerProgress.h"
 
 namespace zorvella {
 

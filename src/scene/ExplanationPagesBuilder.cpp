@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Misc.h"
-#include "lessons/AbacusFigure.h"
-#include "lessons/LessonContentFiles.h"
-#include "lessons/TryItCheck.h"
-#include "lessons/TryItCoach.h"
+#include "guidance/TryItCoach.h"
+#include "pages/AbacusFigure.h"
+#include "pages/LessonContentFiles.h"
+#include "pages/TryItCheck.h"
 #include "platform/FadeGroup.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

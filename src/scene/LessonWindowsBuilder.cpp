@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "core/Misc.h"
-#include "lessons/BeadCoach.h"
+#include "guidance/BeadCoach.h"
 #include "lessons/HintShow.h"
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/PracticeLesson.h"
 #include "lessons/PracticeResult.h"
-#include "lessons/ReviewPractice.h"
 #include "lessons/TestLesson.h"
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "review/ReviewPractice.h"
 #include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"

@@ -1,8 +1,8 @@
 #include "scene/ProblemPanelBuilder.h"
 
-#include "lessons/ReviewProblem.h"
 #include "platform/SceneObject.h"
 #include "problems/ProblemLessons.h"
+#include "review/ReviewProblem.h"
 #include "scene/UiKit.h"
 
 namespace zorvella {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "lessons/ProgressWindow.h"
 #include "platform/FadeGroup.h"
 #include "platform/Polyline.h"
 #include "platform/SceneObject.h"
+#include "progress/ProgressWindow.h"
 #include "scene/UiKit.h"
 
 namespace zorvella {

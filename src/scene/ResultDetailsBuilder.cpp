@@ -1,7 +1,7 @@
 #include "scene/ResultDetailsBuilder.h"
 
-#include "lessons/CoachReplay.h"
-#include "lessons/ResultDetails.h"
+#include "guidance/CoachReplay.h"
+#include "guidance/ResultDetails.h"
 #include "platform/Button.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"

@@ -2,7 +2,8 @@
 
 #include "core/EnglishText.h"
 #include "core/Misc.h"
-#include "lessons/SeriesQuit.h"
+#include "guidance/SeriesQuit.h"
+#include "lessons/HintShow.h"
 #include "platform/SceneObject.h"
 #include "scene/UiKit.h"
 
@@ -19,7 +20,12 @@ constexpr Color kVeil{0.19f, 0.13f, 0.09f, 0.45f};
 SeriesQuit& BuildSeriesQuit(SceneObject& window, LabelButton& exit, SceneObject* hintBubble) {
   auto& quit = window.AddComponent<SeriesQuit>();
   quit.ExitButton = &exit;
-  quit.HintImage = hintBubble;
+  // The bubble would stand over the card; the hint is the series' own and goes with it.
+  if (auto* hint = hintBubble != nullptr ? hintBubble->GetComponent<HintShow>() : nullptr) {
+    quit.closeFirst.AddListener([hint] {
+      if (hint->IsProcessing()) hint->OnClick();
+    });
+  }
   LabelButton& cross = ui::AddButton(window, "QuitButton", "×", Box(606.0f, 1186.0f, 84.0f, 84.0f),
                                      ui::ButtonStyle::Secondary);
   cross.label().fontSize = 48.0f;

@@ -5,10 +5,10 @@
 #include "coach/Technique.h"
 #include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "lessons/LearnerProgress.h"
-#include "lessons/ReviewProblem.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
+#include "progress/LearnerProgress.h"
+#include "review/ReviewProblem.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 

@@ -8,8 +8,8 @@
 #include "abacus/BeadCue.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "lessons/LearnerProgress.h"
 #include "problems/GenerationRule.h"
+#include "progress/LearnerProgress.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 

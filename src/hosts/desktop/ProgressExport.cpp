@@ -4,9 +4,9 @@
 
 #include "core/SceneTexts.h"
 #include "hosts/desktop/DesktopRuntime.h"
-#include "lessons/LearnerProgress.h"
-#include "lessons/ProgressReport.h"
 #include "platform/DiskFileSystem.h"
+#include "progress/LearnerProgress.h"
+#include "progress/ProgressReport.h"
 
 namespace zorvella {
 

@@ -10,7 +10,7 @@
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/HeadlessRun.h"
 #include "hosts/desktop/ProgressExport.h"
-#include "lessons/LessonWebPages.h"
+#include "pages/LessonWebPages.h"
 #include "platform/DiskFileSystem.h"
 
 int main(int argc, char** argv) {

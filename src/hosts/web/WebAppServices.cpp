@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "lessons/ProgressReport.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "progress/ProgressReport.h"
 
 namespace zorvella {
 namespace {

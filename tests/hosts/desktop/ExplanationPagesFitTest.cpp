@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FaceMeasure.h"
-#include "lessons/LessonContentFiles.h"
+#include "pages/LessonContentFiles.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

@@ -13,10 +13,10 @@
 #include "FaceMeasure.h"
 #include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
-#include "lessons/ReviewPractice.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
+#include "review/ReviewPractice.h"
 #include "scene/ApplicationScene.h"
 
 namespace zorvella {

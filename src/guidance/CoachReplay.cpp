@@ -1,0 +1,92 @@
+#include "guidance/CoachReplay.h"
+
+#include "abacus/BeadCue.h"
+#include "abacus/Soroban.h"
+#include "abacus/SorobanParts.h"
+#include "coach/CoachPhrases.h"
+#include "core/SceneTexts.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+
+void CoachReplay::Start() {
+  if (Soroban == nullptr) return;
+  board_ = Soroban->GetComponent<zorvella::Soroban>();
+  cue_ = Soroban->GetComponent<BoardCue>();
+}
+
+bool CoachReplay::Play(std::span<const int32_t> rows) {
+  Stop();
+  if (board_ == nullptr || !path_.Lay(rows)) return false;
+  board_->ResetSoroban();
+  shown_ = coach::BoardDigits::Of(0);
+  row_ = 0;
+  move_ = 0;
+  lit_ = false;
+  playing_ = true;
+  Wake();
+  wait_ = kRestSeconds;
+  return true;
+}
+
+void CoachReplay::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  if (cue_ != nullptr) cue_->Clear();
+}
+
+void CoachReplay::Update(float dt) {
+  // Still until the next replay is played.
+  if (!playing_) {
+    Sleep();
+    return;
+  }
+  wait_ -= dt;
+  if (wait_ > 0.0f) return;
+  if (lit_) {
+    MakeMove();
+  } else {
+    LightNext();
+  }
+}
+
+void CoachReplay::LightNext() {
+  while (row_ < path_.rowCount() && move_ >= path_.plan(row_).moves.size()) {
+    ++row_;
+    move_ = 0;
+  }
+  const bool japanese = TextsAreJapanese(scene());
+  if (row_ == path_.rowCount()) {
+    playing_ = false;
+    if (cue_ != nullptr) cue_->Clear();
+    const std::string answer = std::to_string(path_.plan(row_ - 1).total);
+    Say(japanese ? "こたえは " + answer : "The answer is " + answer + ".");
+    return;
+  }
+  const coach::RowPlan& plan = path_.plan(row_);
+  const BeadMove& move = plan.moves[move_];
+  if (cue_ != nullptr) cue_->Light({&move, 1}, CueTone::Next);
+  Say(coach::CoachPhrases::Step(plan.StepOf(move_), japanese));
+  lit_ = true;
+  wait_ = kLitSeconds;
+}
+
+void CoachReplay::MakeMove() {
+  const coach::RowPlan& plan = path_.plan(row_);
+  const BeadMove& move = plan.moves[move_];
+  // The rod shows what the plan says, whatever a finger did to it meanwhile.
+  shown_.Move(move);
+  if (move.rod < board_->ColumnCount()) board_->Column(move.rod).ShowDigit(shown_.digit(move.rod));
+  if (cue_ != nullptr) cue_->Clear();
+  lit_ = false;
+  ++move_;
+  wait_ = move_ == plan.moves.size() ? kRestSeconds + kRowSeconds : kRestSeconds;
+}
+
+void CoachReplay::Say(const std::string& text) {
+  if (PhraseText == nullptr) return;
+  if (TextLabel* label = PhraseText->GetComponent<TextLabel>()) label->SetText(text);
+}
+
+}  // namespace zorvella

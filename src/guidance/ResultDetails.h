@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace zorvella {
+
+class CoachReplay;
+class ProblemPanel;
+
+// What a result window tells beyond its marks: the count of right answers beside the note,
+// and for each slot, when tapped, its problem, the learner's answer and the right answer; for
+// a wrong one, "Show me" replays the problem's moves on the board. It stands on the result
+// window's object; the windows hand it the problems when they hand the results.
+class ResultDetails : public Component {
+ public:
+  // Set by the builder.
+  std::vector<SceneObject*> Slots;    // the result slots, each with a Button
+  SceneObject* NoticeText = nullptr;  // the note; the count shows once it does
+  SceneObject* CountText = nullptr;
+  SceneObject* Panel = nullptr;  // the details card, with its FadeGroup
+  SceneObject* PanelText = nullptr;
+  SceneObject* ShowMeButton = nullptr;
+  SceneObject* ReplayText = nullptr;  // where the replay says its steps
+  SceneObject* Replay = nullptr;      // carries the CoachReplay
+
+  // The problems of the series just judged, in the order asked.
+  void SetProblems(std::vector<const ProblemPanel*> problems);
+  // Forgets them: the panel closes and a replay stops.
+  void Clear();
+  void OnClickSlot(int slot);
+  void OnClickShowMe();
+  void Close();
+
+  int shownSlot() const { return shown_; }
+
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  bool NoteShown() const;
+  CoachReplay* ReplayOf() const;
+
+  std::vector<const ProblemPanel*> problems_;
+  int shown_ = -1;
+  bool countShown_ = false;
+};
+
+// The two hand-overs a practice or test window makes to its result window's details, when it
+// has them.
+void HandResultDetails(SceneObject* resultWindow, std::vector<const ProblemPanel*> problems);
+void ClearResultDetails(SceneObject* resultWindow);
+
+}  // namespace zorvella

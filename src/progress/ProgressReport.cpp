@@ -1,0 +1,185 @@
+#include "progress/ProgressReport.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "coach/ProgressBook.h"
+#include "coach/ProgressSummary.h"
+#include "core/Misc.h"
+#include "pages/LessonHtml.h"
+#include "platform/FileSystem.h"
+#include "platform/LocalDay.h"
+#include "platform/Log.h"
+#include "progress/ProgressWindow.h"
+
+namespace zorvella::ProgressReport {
+namespace {
+
+using coach::ProgressSummary;
+
+constexpr const char* kStyle =
+    "body{font-family:sans-serif;color:#30210f;background:#fff;margin:24px;"
+    "-webkit-print-color-adjust:exact;print-color-adjust:exact}"
+    "h1{color:#731c08;margin:0 0 4px}h2{color:#731c08;border-bottom:2px solid #ddc9b5;"
+    "padding-bottom:4px;margin-top:28px}p.note{color:#6b5c4f}svg{max-width:100%;height:auto}"
+    "section{break-inside:avoid}@media print{body{margin:0}h2{break-after:avoid}}";
+constexpr const char* kLineColors[] = {"#9e2b0d", "#2959bf", "#217a45"};
+
+std::string Number(double value, const char* format) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+std::string Text(double x, double y, const std::string& text, const char* anchor = "middle",
+                 const char* fill = "#30210f", int size = 14) {
+  return "<text x=\"" + Number(x, "%.1f") + "\" y=\"" + Number(y, "%.1f") + "\" text-anchor=\"" +
+         anchor + "\" font-size=\"" + std::to_string(size) + "\" fill=\"" + fill + "\">" +
+         EscapeHtml(text) + "</text>";
+}
+
+std::string Calendar(const ProgressSummary& summary, bool japanese) {
+  static constexpr const char* kWeekdaysJ[] = {"日", "月", "火", "水", "木", "金", "土"};
+  static constexpr const char* kWeekdaysE[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  constexpr double kCell = 64.0, kTop = 24.0;
+  std::string svg = "<svg viewBox=\"0 0 " + Number(7 * kCell, "%.0f") + " " +
+                    Number(kTop + ProgressSummary::kWeeks * kCell, "%.0f") +
+                    "\" width=\"448\" role=\"img\">";
+  for (int day = 0; day < 7; ++day) {
+    svg += Text(day * kCell + kCell / 2, 16, japanese ? kWeekdaysJ[day] : kWeekdaysE[day]);
+  }
+  for (int cell = 0; cell < ProgressSummary::kCalendarDays; ++cell) {
+    const double x = (cell % 7) * kCell, y = kTop + (cell / 7) * kCell;
+    const int32_t problems = summary.calendarProblems[cell];
+    const double strength = std::min(1.0, 0.35 + 0.65 * problems / 30.0);
+    svg += "<rect x=\"" + Number(x + 3, "%.0f") + "\" y=\"" + Number(y + 3, "%.0f") +
+           "\" width=\"58\" height=\"58\" rx=\"8\" fill=\"" +
+           (problems > 0 ? "#9e2b0d\" fill-opacity=\"" + Number(strength, "%.2f") : "#ede5d6") +
+           "\"/>";
+    svg += Text(x + 10, y + 18, MonthDayText(summary.calendarDays[cell]), "start",
+                problems > 0 ? "#fff" : "#6b5c4f", 11);
+    if (problems > 0)
+      svg += Text(x + kCell / 2, y + 48, std::to_string(problems), "middle", "#fff", 18);
+  }
+  return svg + "</svg>";
+}
+
+std::string Techniques(const coach::MasteryModel& model, bool japanese) {
+  std::string html;
+  for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
+    std::string rows;
+    int count = 0;
+    for (const coach::Technique& technique : coach::Techniques()) {
+      if (technique.group != group.group) continue;
+      const coach::TechniqueMastery& mastery = model.Of(technique.id);
+      const double y = count * 30.0;
+      rows += Text(0, y + 19, std::string(japanese ? technique.nameJ : technique.nameE), "start",
+                   "#30210f", 13);
+      rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") +
+              "\" width=\"200\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
+      rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") + "\" width=\"" +
+              Number(200.0 * mastery.known, "%.1f") +
+              "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
+      rows += Text(540, y + 20, Number(100.0 * mastery.known, "%.0f") + "%", "start");
+      rows += Text(650, y + 20,
+                   std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
+      ++count;
+    }
+    html += "<h3>" + (japanese ? MarkedHtml(group.nameJ) : EscapeHtml(group.nameE)) +
+            (japanese ? "（レッスン" : " (lesson ") + std::to_string(group.firstLesson) +
+            (japanese ? "）" : ")") + "</h3>\n<svg viewBox=\"0 0 650 " +
+            std::to_string(count * 30) + "\" width=\"650\" role=\"img\">" + rows + "</svg>\n";
+  }
+  return html;
+}
+
+std::string Times(const ProgressSummary& summary, bool japanese) {
+  if (!summary.anyTime) {
+    return std::string("<p class=\"note\">") +
+           (japanese ? "タイムアタックを全問正解したタイムはまだありません。"
+                     : "No time attack run with every answer right yet.") +
+           "</p>";
+  }
+  constexpr double kLeft = 90, kWidth = 540, kTop = 30, kHeight = 240;
+  std::string svg = "<svg viewBox=\"0 0 650 320\" width=\"650\" role=\"img\">";
+  svg += "<rect x=\"" + Number(kLeft, "%.0f") + "\" y=\"" + Number(kTop, "%.0f") + "\" width=\"" +
+         Number(kWidth, "%.0f") + "\" height=\"" + Number(kHeight, "%.0f") +
+         "\" fill=\"none\" stroke=\"#ddc9b5\"/>";
+  svg += Text(kLeft - 8, kTop + 12, Misc::FormatTime(summary.fastest), "end");
+  svg += Text(kLeft - 8, kTop + kHeight, Misc::FormatTime(summary.slowest), "end");
+  svg += Text(kLeft, kTop + kHeight + 22, MonthDayText(summary.firstDay), "start");
+  if (summary.lastDay != summary.firstDay) {
+    svg += Text(kLeft + kWidth, kTop + kHeight + 22, MonthDayText(summary.lastDay), "end");
+  }
+  for (int digits = 0; digits < 3; ++digits) {
+    std::string points;
+    std::string dots;
+    for (const ProgressSummary::BestTime& best : summary.bestTimes[digits]) {
+      const ProgressSummary::ChartPoint point = summary.PointOf(best);
+      const double x = kLeft + point.x * kWidth;
+      const double y = kTop + point.slowness * kHeight;
+      points += Number(x, "%.1f") + "," + Number(y, "%.1f") + " ";
+      dots += "<circle cx=\"" + Number(x, "%.1f") + "\" cy=\"" + Number(y, "%.1f") +
+              "\" r=\"4\" fill=\"" + kLineColors[digits] + "\"/>";
+    }
+    if (!points.empty()) {
+      svg += "<polyline fill=\"none\" stroke-width=\"3\" stroke=\"" +
+             std::string(kLineColors[digits]) + "\" points=\"" + points + "\"/>" + dots;
+    }
+    const double legend = kLeft + digits * 150;
+    svg += "<circle cx=\"" + Number(legend + 6, "%.0f") + "\" cy=\"12\" r=\"6\" fill=\"" +
+           kLineColors[digits] + "\"/>";
+    svg += Text(legend + 18, 17,
+                japanese ? std::to_string(digits + 1) + "けた"
+                         : std::to_string(digits + 1) + (digits == 0 ? " digit" : " digits"),
+                "start");
+  }
+  return svg + "</svg>";
+}
+
+}  // namespace
+
+std::string Html(const Progress& record, int32_t today, bool japanese) {
+  const ProgressSummary summary = coach::Summarize(record, today);
+  const coach::ProgressBook book(record);
+  const CivilDate date = CivilDateOf(today);
+  const std::string dateText =
+      std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+  const std::string title = japanese ? "Zorvella そろばんの きろく" : "Zorvella soroban progress";
+  std::string html = std::string("<!DOCTYPE html>\n<html lang=\"") + (japanese ? "ja" : "en") +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(title) +
+                     "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<h1>" +
+                     EscapeHtml(title) + "</h1>\n<p class=\"note\">" + dateText + "</p>\n";
+  const std::string rate =
+      summary.problems > 0 ? Number(100.0 * summary.right / summary.problems, "%.0f") + "%" : "-";
+  html += std::string("<section>\n<h2>") + (japanese ? "この8週間" : "The last eight weeks") +
+          "</h2>\n<p>" +
+          (japanese
+               ? std::to_string(summary.daysPractised) + "日、" + std::to_string(summary.problems) +
+                     "問（正解 " + rate + "）、" + std::to_string(summary.minutes) + "分"
+               : std::to_string(summary.daysPractised) + " days, " +
+                     std::to_string(summary.problems) + " problems (" + rate + " right), " +
+                     std::to_string(summary.minutes) + " minutes") +
+          "</p>\n" + Calendar(summary, japanese) + "\n</section>\n";
+  html +=
+      std::string("<section>\n<h2>") + (japanese ? "わざ" : "Techniques") +
+      "</h2>\n<p class=\"note\">" +
+      (japanese ? "バーは、そのわざを身につけた見こみです。右は 正解 / 問題数。"
+                : "Each bar is how likely the technique is known; right / tried on the right.") +
+      "</p>\n" + Techniques(book.model(), japanese) + "</section>\n";
+  html += std::string("<section>\n<h2>") +
+          (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
+          Times(summary, japanese) + "\n</section>\n</body>\n</html>\n";
+  return html;
+}
+
+bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
+           bool japanese, Log& log) {
+  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese)); !written) {
+    log.Error("progress report: cannot write " + path + ": " + written.error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zorvella::ProgressReport

@@ -1,0 +1,214 @@
+#include "progress/ProgressWindow.h"
+
+#include <algorithm>
+
+#include "coach/Mastery.h"
+#include "core/Misc.h"
+#include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
+#include "pages/LessonWebPages.h"
+#include "platform/AppServices.h"
+#include "platform/Image.h"
+#include "platform/LocalDay.h"
+#include "platform/Log.h"
+#include "platform/Polyline.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/TextLabel.h"
+#include "progress/LearnerProgress.h"
+#include "progress/ProgressReport.h"
+
+namespace zorvella {
+namespace {
+
+using coach::ProgressSummary;
+
+constexpr Color kNoPractice{0.93f, 0.90f, 0.84f, 1.0f};
+constexpr Color kPractice{0.62f, 0.17f, 0.05f, 1.0f};
+// A day of this many problems or more is drawn in the full colour; fewer fade toward paper.
+constexpr int32_t kFullDay = 30;
+
+constexpr const char* kWeekdaysJ[] = {"日", "月", "火", "水", "木", "金", "土"};
+constexpr const char* kWeekdaysE[] = {"S", "M", "T", "W", "T", "F", "S"};
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
+}
+
+void SetImage(SceneObject* object, Color color, float fill) {
+  if (object == nullptr) return;
+  if (Image* image = object->GetComponent<Image>()) {
+    image->color = color;
+    image->fillAmount = fill;
+  }
+}
+
+// The techniques of `group`, split into its adding half and its taking half.
+std::array<std::vector<coach::TechniqueId>, 2> ColumnsOf(coach::TechniqueGroup group) {
+  std::vector<coach::TechniqueId> all;
+  for (const coach::Technique& technique : coach::Techniques()) {
+    if (technique.group == group) all.push_back(technique.id);
+  }
+  const size_t left = (all.size() + 1) / 2;
+  return {std::vector<coach::TechniqueId>(all.begin(), all.begin() + left),
+          std::vector<coach::TechniqueId>(all.begin() + left, all.end())};
+}
+
+}  // namespace
+
+std::string MonthDayText(int32_t day) {
+  const CivilDate date = CivilDateOf(day);
+  return std::to_string(date.month) + "/" + std::to_string(date.day);
+}
+
+void ProgressWindow::Start() {
+  if (!TextsAreJapanese(scene())) {
+    SetLabelText(TitleText, "Progress");
+    SetButtonCaption(TabButtons[0], "Calendar");
+    SetButtonCaption(TabButtons[1], "Techniques");
+    SetButtonCaption(TabButtons[2], "Times");
+    SetButtonCaption(BackButton, "Back");
+    SetButtonCaption(ExportButton, "Page to print");
+  }
+  Misc::SetObjectDisable(ThisWindow);
+}
+
+void ProgressWindow::Update(float) { switch_.Step(ThisWindow); }
+
+void ProgressWindow::EnableWindow() {
+  Refresh();
+  switch_.RequestShow();
+}
+
+void ProgressWindow::DisableWindow() { switch_.RequestHide(); }
+
+void ProgressWindow::OnClickTab(int page) {
+  page_ = std::clamp(page, 0, kPages - 1);
+  ShowPage();
+}
+
+void ProgressWindow::OnClickGroup(int step) {
+  const int next = static_cast<int>(group_) + step;
+  group_ = static_cast<coach::TechniqueGroup>(std::clamp(next, 0, coach::kTechniqueGroupCount - 1));
+  ShowGroup(TextsAreJapanese(scene()));
+}
+
+void ProgressWindow::OnClickExport() {
+  LearnerProgress& progress = Learner();
+  const std::string path = progress.DataFolder() + ProgressReport::kFileName;
+  if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
+                             TextsAreJapanese(scene()), *services().log)) {
+    return;
+  }
+  services().app->OpenURL(LessonWebPages::FileUrl(path));
+}
+
+LearnerProgress& ProgressWindow::Learner() const {
+  LearnerProgress* progress = LearnerProgress::Find(scene());
+  if (progress == nullptr)
+    throw std::logic_error("ProgressWindow: no LearnerProgress in the scene");
+  return *progress;
+}
+
+void ProgressWindow::ShowPage() {
+  for (int i = 0; i < kPages; ++i) {
+    if (Pages[i]) Pages[i]->SetActive(i == page_);
+    SetButtonInteractable(TabButtons[i], i != page_);
+  }
+}
+
+void ProgressWindow::Refresh() {
+  LearnerProgress& progress = Learner();
+  const ProgressSummary summary = coach::Summarize(progress.Book().record(), progress.today());
+  const bool japanese = TextsAreJapanese(scene());
+  ShowCalendar(summary, japanese);
+  ShowGroup(japanese);
+  ShowTimes(summary, japanese);
+  ShowPage();
+}
+
+void ProgressWindow::ShowCalendar(const ProgressSummary& summary, bool japanese) {
+  for (int i = 0; i < 7; ++i)
+    SetLabelText(WeekdayTexts[i], japanese ? kWeekdaysJ[i] : kWeekdaysE[i]);
+  for (int i = 0; i < ProgressSummary::kCalendarDays; ++i) {
+    const int32_t problems = summary.calendarProblems[i];
+    const float strength = std::min(1.0f, 0.35f + 0.65f * static_cast<float>(problems) / kFullDay);
+    SetImage(DayCells[i], problems > 0 ? Mix(kNoPractice, kPractice, strength) : kNoPractice, 1.0f);
+    SetLabelText(DayTexts[i], problems > 0 ? std::to_string(problems) : std::string());
+  }
+  SetLabelText(CalendarRange, MonthDayText(summary.calendarDays.front()) + " – " +
+                                  MonthDayText(summary.calendarDays.back()));
+  const std::string days = std::to_string(summary.daysPractised);
+  const std::string problems = std::to_string(summary.problems);
+  const std::string minutes = std::to_string(summary.minutes);
+  SetLabelText(CalendarSummary,
+               japanese
+                   ? days + "日  " + problems + "問  " + minutes + "分"
+                   : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
+                         (summary.problems == 1 ? " problem, " : " problems, ") + minutes + " min");
+}
+
+void ProgressWindow::ShowGroup(bool japanese) {
+  const coach::MasteryModel& model = Learner().Book().model();
+  const coach::TechniqueGroupInfo& info = coach::TechniqueGroups()[static_cast<int>(group_)];
+  const std::string lesson = std::to_string(info.firstLesson);
+  SetLabelText(GroupText, japanese ? std::string(info.nameJ) + "（レッスン" + lesson + "）"
+                                   : std::string(info.nameE) + " (lesson " + lesson + ")");
+  const bool single = group_ == coach::TechniqueGroup::Direct;
+  SetLabelText(ColumnTexts[0], single ? "" : japanese ? "{足|た}す" : "Adding");
+  SetLabelText(ColumnTexts[1], single ? "" : japanese ? "{引|ひ}く" : "Taking");
+  SetButtonInteractable(PrevGroupButton, static_cast<int>(group_) > 0);
+  SetButtonInteractable(NextGroupButton,
+                        static_cast<int>(group_) + 1 < coach::kTechniqueGroupCount);
+  const auto columns = ColumnsOf(group_);
+  for (int column = 0; column < 2; ++column) {
+    for (int i = 0; i < kRowsPerColumn; ++i) {
+      const TechniqueRow& row = Rows[column * kRowsPerColumn + i];
+      const bool used = static_cast<size_t>(i) < columns[column].size();
+      if (row.row) row.row->SetActive(used);
+      if (!used) continue;
+      const coach::TechniqueId id = columns[column][i];
+      const coach::Technique& technique = coach::TechniqueOf(id);
+      const coach::TechniqueMastery& mastery = model.Of(id);
+      SetLabelText(row.label, single ? (japanese ? "そのまま" : "Direct")
+                                     : std::string(japanese ? technique.labelJ : technique.labelE));
+      const bool mastered = mastery.known >= coach::MasteryParameters::kMastered;
+      SetImage(row.bar, mastered ? kPractice : Mix(kNoPractice, kPractice, 0.55f),
+               static_cast<float>(mastery.known));
+      SetLabelText(row.counts,
+                   std::to_string(mastery.right) + "/" + std::to_string(mastery.attempts));
+    }
+  }
+}
+
+void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
+  for (int digits = 0; digits < 3; ++digits) {
+    SetLabelText(LegendTexts[digits],
+                 japanese ? std::to_string(digits + 1) + "けた"
+                          : std::to_string(digits + 1) + (digits == 0 ? " digit" : " digits"));
+    Polyline* line = TimeLines[digits] ? TimeLines[digits]->GetComponent<Polyline>() : nullptr;
+    if (line == nullptr) continue;
+    line->points.clear();
+    for (const ProgressSummary::BestTime& best : summary.bestTimes[digits]) {
+      // Faster times stand higher, as a better result should.
+      const ProgressSummary::ChartPoint point = summary.PointOf(best);
+      line->points.push_back(
+          {static_cast<float>(point.x), static_cast<float>(1.0 - point.slowness)});
+    }
+  }
+  const bool any = summary.anyTime;
+  SetLabelText(
+      TimeEmpty,
+      any ? std::string()
+      : japanese
+          ? "タイムアタックを\u200b{全問正解|ぜんもんせいかい}すると\nここに\u200bタイムがのります"
+          : "Time attack runs with every answer\nright show here");
+  SetLabelText(TimeTop, any ? Misc::FormatTime(summary.fastest) : std::string());
+  SetLabelText(TimeBottom, any ? Misc::FormatTime(summary.slowest) : std::string());
+  SetLabelText(TimeFirstDay, any ? MonthDayText(summary.firstDay) : std::string());
+  SetLabelText(TimeLastDay, any && summary.lastDay != summary.firstDay
+                                ? MonthDayText(summary.lastDay)
+                                : std::string());
+}
+
+}  // namespace zorvella

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "coach/Technique.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "platform/Image.h"
+#include "platform/LocalDay.h"
+#include "platform/Polyline.h"
+#include "problems/GenerationRule.h"
+#include "progress/LearnerProgress.h"
+#include "progress/ProgressReport.h"
+#include "scene/ApplicationScene.h"
+
+namespace zorvella {
+namespace {
+
+// 2026-12-25, a Friday.
+constexpr int32_t kToday = 20812;
+int32_t day = kToday;
+
+std::vector<LessonProblem::Number> Rows(std::vector<int32_t> values) {
+  return *LessonProblem::GenerationRule::PlaceRows(values, 2);
+}
+
+class ProgressScreenTest : public ::testing::Test {
+ protected:
+  ProgressScreenTest() : host_(BuildApplicationScene) {
+    host_.Step();
+    day = kToday;
+    progress().today = [] { return day; };
+  }
+  LearnerProgress& progress() {
+    return *host_.Object("LearnerProgress").GetComponent<LearnerProgress>();
+  }
+  void Open() {
+    host_.Tap("Title/ProgressButton");
+    host_.Step(60);
+  }
+  float BarOf(int column, int row) {
+    return host_
+        .Object("Progress/Techniques/Row" + std::to_string(column) + "_" + std::to_string(row) +
+                "/Bar")
+        .GetComponent<Image>()
+        ->fillAmount;
+  }
+
+  HeadlessHost host_;
+};
+
+TEST_F(ProgressScreenTest, TheCalendarCountsEachDayInItsWeekdayColumn) {
+  ASSERT_EQ(WeekdayOf(kToday), 5);
+  day = kToday - 9;  // the Wednesday of last week
+  for (int i = 0; i < 3; ++i) progress().Answered(Rows({3, 4}), 0, true);
+  day = kToday;
+  for (int i = 0; i < 7; ++i) progress().Answered(Rows({3, 4}), 0, i < 5);
+  Open();
+  ASSERT_TRUE(host_.IsShown("Progress/Calendar"));
+  // The last row is this week: Sunday is cell 49, so today (a Friday) is 54.
+  EXPECT_EQ(host_.Text("Progress/Calendar/Day54/Count"), "7");
+  EXPECT_EQ(host_.Text("Progress/Calendar/Day45/Count"), "3");
+  EXPECT_EQ(host_.Text("Progress/Calendar/Day53/Count"), "");
+  EXPECT_EQ(host_.Text("Progress/Calendar/Summary"), "2 days, 10 problems, 0 min");
+  EXPECT_EQ(host_.Text("Progress/Calendar/Range"), "11/1 – 12/26");
+}
+
+TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
+  for (int i = 0; i < 6; ++i) progress().Answered(Rows({3, 4}), 0, true);
+  progress().Answered(Rows({9, 1}), 0, false);
+  Open();
+  host_.Tap("Progress/Tab1");
+  host_.Step();
+  EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"), "Moving beads directly (lesson 1)");
+  EXPECT_GT(BarOf(0, 0), 0.9f);
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "6/7");
+  EXPECT_FALSE(host_.IsShown("Progress/Techniques/Row1_0")) << "one technique, one column";
+
+  host_.Tap("Progress/Techniques/NextGroupButton");
+  host_.Step();
+  EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"), "Friends of 5 (lesson 3)");
+  // +4 is the fourth row of the adding column; −1 the first of the taking one.
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_3/Label"), "+4");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_3/Counts"), "6/6");
+  EXPECT_GT(BarOf(0, 3), 0.9f);
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row1_0/Counts"), "0/0");
+  EXPECT_FLOAT_EQ(BarOf(1, 0), 0.2f);
+
+  host_.Tap("Progress/Techniques/NextGroupButton");
+  host_.Step();
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "0/1") << "10 + 1 missed";
+  EXPECT_TRUE(host_.IsShown("Progress/Techniques/Row1_8"));
+}
+
+TEST_F(ProgressScreenTest, TheTimesChartHasADotPerDayAndTheFastestOnTop) {
+  Open();
+  host_.Tap("Progress/Tab2");
+  host_.Step();
+  EXPECT_NE(host_.Text("Progress/Times/Empty"), "");
+  host_.Tap("Progress/BackButton");
+  host_.Step(60);
+
+  for (int i = 0; i < 4; ++i) {
+    day = kToday - 3 + i;
+    progress().TimeAttackFinished(2, 5000 - 500 * i);
+  }
+  progress().TimeAttackFinished(2, 9000);  // slower on the same day: not the day's best
+  Open();
+  host_.Tap("Progress/Tab2");
+  host_.Step();
+  const auto& line = *host_.Object("Progress/Times/Line1").GetComponent<Polyline>();
+  ASSERT_EQ(line.points.size(), 4u);
+  EXPECT_FLOAT_EQ(line.points.front().x, 0.0f);
+  EXPECT_FLOAT_EQ(line.points.front().y, 0.0f) << "the slowest at the bottom";
+  EXPECT_FLOAT_EQ(line.points.back().x, 1.0f);
+  EXPECT_FLOAT_EQ(line.points.back().y, 1.0f) << "the fastest on top";
+  EXPECT_TRUE(host_.Object("Progress/Times/Line0").GetComponent<Polyline>()->points.empty());
+  EXPECT_EQ(host_.Text("Progress/Times/Fastest"), "00:35:00");
+  EXPECT_EQ(host_.Text("Progress/Times/Empty"), "");
+}
+
+TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
+  progress().Answered(Rows({6, 7}), 0, true);
+  progress().TimeAttackFinished(1, 1234);
+  Open();
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  ASSERT_EQ(host_.app().openedUrls.size(), 1u);
+  EXPECT_EQ(host_.app().openedUrls[0].rfind("file://", 0), 0u);
+  std::string html;
+  ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
+  for (const char* part : {"<svg", "<polyline", "Add 7: take away 3, 1 on the next digit",
+                           "Friends of 10 with the 5bead", "@media print", "00:12:34"}) {
+    EXPECT_NE(html.find(part), std::string::npos) << part;
+  }
+  // Self-contained: nothing is fetched when it opens or prints.
+  for (const char* outside : {"<script", "<link", "src=", "http"}) {
+    EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+}
+
+}  // namespace
+}  // namespace zorvella

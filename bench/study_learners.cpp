@@ -154,7 +154,7 @@ const std::vector<int> kAllLessons = {1, 2, 3, 4, 5, 6, 7};
 
 void Review(Session& session) {
   while (!session.KnowsAll() && session.problems() < kMostProblems) {
-    const TechniqueSet weakest = ReviewDraw::Weakest(session.model(), kAllLessons);
+    const TechniqueSet weakest = ReviewDraw::Weakest(session.model(), kAllLessons, 0);
     for (int i = 0; i < kReviewSeries; ++i) {
       session.Answer(ReviewDraw::Draw(kAllLessons, weakest).tags);
     }

@@ -92,6 +92,8 @@ struct XmlRecord<TechniqueProgress> {
     visit("tried", s.tried);
     visit("right", s.right);
     visit("lastSeen", s.lastSeen);
+    visit("shown", s.shown);
+    visit("lastDay", s.lastDay);
   }
 };
 

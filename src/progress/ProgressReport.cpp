@@ -64,7 +64,7 @@ std::string Calendar(const ProgressSummary& summary, bool japanese) {
   return svg + "</svg>";
 }
 
-std::string Techniques(const coach::MasteryModel& model, bool japanese) {
+std::string Techniques(const coach::MasteryModel& model, int32_t today, bool japanese) {
   std::string html;
   for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
     std::string rows;
@@ -72,15 +72,16 @@ std::string Techniques(const coach::MasteryModel& model, bool japanese) {
     for (const coach::Technique& technique : coach::Techniques()) {
       if (technique.group != group.group) continue;
       const coach::TechniqueMastery& mastery = model.Of(technique.id);
+      const double known = model.ShownOn(technique.id, today);
       const double y = count * 30.0;
       rows += Text(0, y + 19, std::string(japanese ? technique.nameJ : technique.nameE), "start",
                    "#30210f", 13);
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") +
               "\" width=\"200\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") + "\" width=\"" +
-              Number(200.0 * mastery.known, "%.1f") +
+              Number(200.0 * known, "%.1f") +
               "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
-      rows += Text(540, y + 20, Number(100.0 * mastery.known, "%.0f") + "%", "start");
+      rows += Text(540, y + 20, Number(100.0 * known, "%.0f") + "%", "start");
       rows += Text(650, y + 20,
                    std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
       ++count;
@@ -166,7 +167,7 @@ std::string Html(const Progress& record, int32_t today, bool japanese) {
       "</h2>\n<p class=\"note\">" +
       (japanese ? "バーは、そのわざを身につけた見こみです。右は 正解 / 問題数。"
                 : "Each bar is how likely the technique is known; right / tried on the right.") +
-      "</p>\n" + Techniques(book.model(), japanese) + "</section>\n";
+      "</p>\n" + Techniques(book.model(), today, japanese) + "</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
           Times(summary, japanese) + "\n</section>\n</body>\n</html>\n";

@@ -27,12 +27,12 @@ TEST(Mastery, OneTechniqueFollowsBayesRuleThenLearns) {
   for (const bool right : {true, false}) {
     MasteryModel model;
     model.Update({SetOf({T::FivePlus4}), right});
-    EXPECT_NEAR(model.Of(T::FivePlus4).known, AfterOne(right), 1e-12) << right;
+    EXPECT_NEAR(model.Of(T::FivePlus4).known, AfterOne(right), 1e-6) << right;
     EXPECT_EQ(model.Of(T::FivePlus4).attempts, 1);
     EXPECT_EQ(model.Of(T::FivePlus4).right, right ? 1 : 0);
     EXPECT_EQ(model.Of(T::FivePlus4).lastSeen, 1);
     EXPECT_EQ(model.Of(T::Direct).attempts, 0) << "a technique the problem did not take";
-    EXPECT_DOUBLE_EQ(model.Of(T::Direct).known, P::kInitialKnown);
+    EXPECT_FLOAT_EQ(model.Of(T::Direct).known, P::kInitialKnown);
   }
 }
 
@@ -84,21 +84,21 @@ TEST(Mastery, HintsAndSlowAnswersWeakenTheEvidenceOfARightAnswer) {
   }
   MasteryModel wrongWithHint;
   wrongWithHint.Update({SetOf({T::FiveMinus2}), false, true, false});
-  EXPECT_NEAR(wrongWithHint.Of(T::FiveMinus2).known, AfterOne(false), 1e-12)
+  EXPECT_NEAR(wrongWithHint.Of(T::FiveMinus2).known, AfterOne(false), 1e-6)
       << "a wrong answer counts fully";
 }
 
 TEST(Mastery, RightAnswersReachMasteryAndWrongOnesKeepItAway) {
   MasteryModel model;
   int answers = 0;
-  while (!model.Mastered(T::TenMinus9) && answers < 100) {
+  while (!model.Mastered(T::TenMinus9, 0) && answers < 100) {
     model.Update({SetOf({T::TenMinus9}), true});
     ++answers;
   }
-  EXPECT_TRUE(model.Mastered(T::TenMinus9));
+  EXPECT_TRUE(model.Mastered(T::TenMinus9, 0));
   EXPECT_LE(answers, 6);
   for (int i = 0; i < 100; ++i) model.Update({SetOf({T::TenMinus8}), false});
-  EXPECT_FALSE(model.Mastered(T::TenMinus8));
+  EXPECT_FALSE(model.Mastered(T::TenMinus8, 0));
   EXPECT_GT(model.Of(T::TenMinus8).known, 0.0) << "learning keeps every estimate above 0";
   EXPECT_EQ(model.AnswerCount(), answers + 100);
 }

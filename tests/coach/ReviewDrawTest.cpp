@@ -21,17 +21,17 @@ TEST(ReviewDraw, WeakestAreTheLeastKnownOfTheOpenLessonsOldestFirst) {
   // Only −4 was never practised; the rest are equal, so the oldest practised come next.
   const TechniqueSet expected =
       TechniqueSet().set(IndexOf(T::FiveMinus4)).set(IndexOf(T::Direct)).set(IndexOf(T::FivePlus1));
-  EXPECT_EQ(ReviewDraw::Weakest(model, open), expected);
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, 0), expected);
 
   model.Update({TechniqueSet().set(IndexOf(T::Direct)), false});
-  EXPECT_TRUE(ReviewDraw::Weakest(model, open, 2)[IndexOf(T::Direct)])
+  EXPECT_TRUE(ReviewDraw::Weakest(model, open, 0, 2)[IndexOf(T::Direct)])
       << "a wrong answer brings it back beside the one never practised";
   const std::vector<int> upToFive = {1, 2, 3, 4, 5};
   // The 18 friends of 10, never practised, and −4 of the 5's friends.
-  const TechniqueSet tens = ReviewDraw::Weakest(model, upToFive, 19);
+  const TechniqueSet tens = ReviewDraw::Weakest(model, upToFive, 0, 19);
   EXPECT_TRUE(tens[IndexOf(T::FiveMinus4)]);
   for (int i = IndexOf(T::TenPlus1); i <= IndexOf(T::TenMinus9); ++i) EXPECT_TRUE(tens[i]);
-  EXPECT_FALSE(ReviewDraw::Weakest(model, upToFive, 40)[IndexOf(T::CarryThrough9)])
+  EXPECT_FALSE(ReviewDraw::Weakest(model, upToFive, 0, 40)[IndexOf(T::CarryThrough9)])
       << "lesson 7 is not open";
 }
 

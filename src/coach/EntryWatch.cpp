@@ -93,6 +93,14 @@ void EntryWatch::Watch(int32_t board, bool lit) {
   Pass(made, reached, detour);
 }
 
+void EntryWatch::Finish(int32_t board) {
+  if (!laid()) return;
+  Watch(board, false);
+  const int end = path_.pointCount() - 1;
+  if (path_.at() == end || board != path_.point(end).value) return;
+  Pass(MovesAt(path_.at()), MovesAt(end), path_.offPath());
+}
+
 void EntryWatch::Pass(int from, int to, bool detour) {
   const int firstRow = RowOfMove(from);
   const int lastRow = RowOfMove(to - 1);

@@ -49,6 +49,10 @@ class EntryWatch {
 
   // Reads the board; `lit`: the coach lights the next move now. Allocates nothing.
   void Watch(int32_t board, bool lit);
+  // The problem is answered with `board` on the board. A total that an earlier point of the
+  // path shows too (7 - 2 - 3 passes 2 on the way to 7) leaves the watch there; answered, the
+  // board stands for the finished problem, and the moves left were passed without being made.
+  void Finish(int32_t board);
 
   int rowCount() const { return path_.rowCount(); }
   const RowEntry& row(int index) const { return rows_.at(static_cast<size_t>(index)); }

@@ -56,6 +56,7 @@ class ProblemPath {
     int MovesMade() const { return next + (swapped ? 1 : 0); }
   };
   const Point& point(int index) const { return points_.at(static_cast<size_t>(index)); }
+  int pointCount() const { return static_cast<int>(points_.size()); }
   // The point the learner last stood on, and whether the board now stands off the path.
   int at() const { return at_; }
   bool offPath() const { return cue_.kind == CoachCue::Kind::Undo; }

@@ -71,7 +71,10 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
       rows.empty() ? coach::TagsOfSetting(expected) : coach::TagsOfRows(rows);
   if (watch_.laid()) {
     // The last move may have come in the frame of the answer.
-    if (board_ != nullptr) watch_.Watch(board_->GetValue(), coachLit_);
+    if (board_ != nullptr) {
+      watch_.Watch(board_->GetValue(), coachLit_);
+      watch_.Finish(board_->GetValue());
+    }
     const bool slow = coach::IsSlowAnswer(answerSeconds_, tags.digits);
     const coach::ProblemEvidence evidence =
         coach::EvidenceOf(watch_, rows, expected, right, hintShown_, slow);

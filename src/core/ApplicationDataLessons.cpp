@@ -8,8 +8,7 @@
 namespace zorvella {
 
 ApplicationData::LessonState& ApplicationData::Lesson(int lessonid) {
-  Refresh(LESSON_LIST_FILE, _lessonList);
-  return EntryAt(_lessonList, lessonid, "lesson index");
+  return EntryAt(Refresh(LESSON_LIST_FILE, _lessonList), lessonid, "lesson index");
 }
 
 bool ApplicationData::GetLessonEnabled(int lessonid) { return Lesson(lessonid).enabled; }

@@ -7,10 +7,7 @@
 
 namespace zorvella {
 
-const Progress& ApplicationData::GetProgress() {
-  Refresh(PROGRESS_FILE, _progress);
-  return _progress;
-}
+const Progress& ApplicationData::GetProgress() { return Refresh(PROGRESS_FILE, _progress); }
 
 void ApplicationData::SetProgress(Progress progress) {
   XmlNotes unused;

@@ -13,8 +13,7 @@
 namespace zorvella {
 
 ApplicationData::TimeAttackRank& ApplicationData::Category(int cat) {
-  Refresh(RANKING_FILE, _ranking);
-  return EntryAt(_ranking, cat, "ranking category");
+  return EntryAt(Refresh(RANKING_FILE, _ranking), cat, "ranking category");
 }
 
 int ApplicationData::GetTimeByRanking(int cat, int rank) {

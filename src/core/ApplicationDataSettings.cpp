@@ -7,20 +7,18 @@
 
 namespace zorvella {
 
-int ApplicationData::GetSorobanPosi() {
-  Refresh(SETTING_FILE, _setting);
-  return _setting.posi;
+template <class T, class V>
+void ApplicationData::SetField(const char* file, T& record, V T::*field,
+                               std::type_identity_t<V> value) {
+  Refresh(file, record).*field = value;
+  Save(file, record);
 }
 
-int ApplicationData::GetSorobanScale() {
-  Refresh(SETTING_FILE, _setting);
-  return _setting.scale;
-}
+int ApplicationData::GetSorobanPosi() { return Refresh(SETTING_FILE, _setting).posi; }
 
-Color ApplicationData::GetSorobanColor() {
-  Refresh(SETTING_FILE, _setting);
-  return _setting.sorobanColor;
-}
+int ApplicationData::GetSorobanScale() { return Refresh(SETTING_FILE, _setting).scale; }
+
+Color ApplicationData::GetSorobanColor() { return Refresh(SETTING_FILE, _setting).sorobanColor; }
 
 void ApplicationData::SetSorobanParam(int posi, int scale, Color coler) {
   Refresh(SETTING_FILE, _setting);
@@ -30,37 +28,23 @@ void ApplicationData::SetSorobanParam(int posi, int scale, Color coler) {
   Save(SETTING_FILE, _setting);
 }
 
-bool ApplicationData::GetFurigana() {
-  Refresh(PREFERENCE_FILE, _preference);
-  return _preference.furigana;
-}
+bool ApplicationData::GetFurigana() { return Refresh(PREFERENCE_FILE, _preference).furigana; }
 
 void ApplicationData::SetFurigana(bool shown) {
-  Refresh(PREFERENCE_FILE, _preference);
-  _preference.furigana = shown;
-  Save(PREFERENCE_FILE, _preference);
+  SetField(PREFERENCE_FILE, _preference, &Preference::furigana, shown);
 }
 
-bool ApplicationData::GetSoundOn() {
-  Refresh(PREFERENCE_FILE, _preference);
-  return _preference.sound;
-}
+bool ApplicationData::GetSoundOn() { return Refresh(PREFERENCE_FILE, _preference).sound; }
 
 void ApplicationData::SetSoundOn(bool on) {
-  Refresh(PREFERENCE_FILE, _preference);
-  _preference.sound = on;
-  Save(PREFERENCE_FILE, _preference);
+  SetField(PREFERENCE_FILE, _preference, &Preference::sound, on);
 }
 
-int ApplicationData::GetSoundVolume() {
-  Refresh(PREFERENCE_FILE, _preference);
-  return _preference.volume;
-}
+int ApplicationData::GetSoundVolume() { return Refresh(PREFERENCE_FILE, _preference).volume; }
 
 void ApplicationData::SetSoundVolume(int volume) {
-  Refresh(PREFERENCE_FILE, _preference);
-  _preference.volume = std::clamp(volume, 0, kLoudestVolume);
-  Save(PREFERENCE_FILE, _preference);
+  SetField(PREFERENCE_FILE, _preference, &Preference::volume,
+           std::clamp(volume, 0, kLoudestVolume));
 }
 
 }  // namespace zorvella

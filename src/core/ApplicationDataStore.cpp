@@ -185,8 +185,8 @@ FileResult ApplicationData::KeepCopy(const char* file, const std::optional<std::
 }
 
 template <class T>
-void ApplicationData::Refresh(const char* file, T& record) {
-  if (fileStates_[file] != FileState::OnDisk) return;
+T& ApplicationData::Refresh(const char* file, T& record) {
+  if (fileStates_[file] != FileState::OnDisk) return record;
   std::optional<std::string> text;
   try {
     ReadInto(file, record, text);
@@ -200,6 +200,7 @@ void ApplicationData::Refresh(const char* file, T& record) {
                 "; going on with the data in memory");
     fileStates_[file] = FileState::AheadOfDisk;
   }
+  return record;
 }
 
 template <class T>
@@ -245,11 +246,11 @@ template void ApplicationData::LoadFile(const char*, Ranking&, const Ranking&, F
 template void ApplicationData::LoadFile(const char*, UserRate&, const UserRate&, FileState);
 template void ApplicationData::LoadFile(const char*, Preference&, const Preference&, FileState);
 template void ApplicationData::LoadFile(const char*, Progress&, const Progress&, FileState);
-template void ApplicationData::Refresh(const char*, Lessons&);
-template void ApplicationData::Refresh(const char*, Setting&);
-template void ApplicationData::Refresh(const char*, Ranking&);
-template void ApplicationData::Refresh(const char*, Preference&);
-template void ApplicationData::Refresh(const char*, Progress&);
+template Lessons& ApplicationData::Refresh(const char*, Lessons&);
+template ApplicationData::Setting& ApplicationData::Refresh(const char*, Setting&);
+template Ranking& ApplicationData::Refresh(const char*, Ranking&);
+template ApplicationData::Preference& ApplicationData::Refresh(const char*, Preference&);
+template Progress& ApplicationData::Refresh(const char*, Progress&);
 template void ApplicationData::Save(const char*, const Lessons&);
 template void ApplicationData::Save(const char*, const Setting&);
 template void ApplicationData::Save(const char*, const Ranking&);

@@ -24,10 +24,12 @@ std::string CountLeftNote(int count, bool japanese) {
                   : "All correct answers!\n" + left + "more times until the exam.";
 }
 
+// The note of a judged series; a perfect run that `storesRun` counts is stored on the way.
 std::string JudgedNote(ApplicationData& data, int lesson, bool storesRun, bool allRight,
                        bool japanese) {
-  if (!allRight)
+  if (!allRight) {
     return japanese ? "間違えた問題を\nもう一度やってみよう！" : "Try wrong problem again!";
+  }
   if (!storesRun || data.GetLessonPracticeFinished(lesson)) {
     return japanese ? "全問正解！\nよくがんばりました！" : "All correct answers!";
   }

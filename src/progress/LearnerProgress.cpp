@@ -1,6 +1,7 @@
 #include "progress/LearnerProgress.h"
 
 #include "abacus/Soroban.h"
+#include "coach/AnswerLogLines.h"
 #include "coach/MoveEvidence.h"
 #include "coach/TechniqueTags.h"
 #include "core/ApplicationData.h"
@@ -47,6 +48,10 @@ const coach::ProgressBook& LearnerProgress::Book() {
   return *book_;
 }
 
+const AnswerLog& LearnerProgress::AnswerLogRows() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").GetAnswerLog();
+}
+
 const std::string& LearnerProgress::DataFolder() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").BasePath();
 }
@@ -83,6 +88,12 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
     book_->RecordAnswer(tags, right, hintShown_, answerSeconds_, today());
   }
   Save();
+  ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
+  if (store.GetAnswerLogOn()) {
+    store.AddAnswerLogRows(coach::AnswerLogLines(watch_, rows, expected, right, hintShown_,
+                                                 answerSeconds_, today(),
+                                                 book_->model().AnswerCount()));
+  }
   // A retry of the same problem starts its own clock when it is shown; until then, nothing.
   ProblemShown();
 }

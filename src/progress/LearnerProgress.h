@@ -7,6 +7,7 @@
 
 #include "coach/EntryWatch.h"
 #include "coach/ProgressBook.h"
+#include "core/AnswerLogRecord.h"
 #include "platform/Component.h"
 #include "platform/LocalDay.h"
 #include "problems/Number.h"
@@ -47,6 +48,8 @@ class LearnerProgress : public Component {
 
   // The progress as the data store last held it, read on first use.
   const coach::ProgressBook& Book();
+  // The opt-in log of answered rows; empty while it is off.
+  const AnswerLog& AnswerLogRows() const;
   // The data store's folder.
   const std::string& DataFolder() const;
   // The lessons (1 to 7) open now.

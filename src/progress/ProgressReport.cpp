@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "coach/AnswerLogLines.h"
 #include "coach/ProgressBook.h"
 #include "coach/ProgressSummary.h"
 #include "core/Misc.h"
@@ -79,8 +80,7 @@ std::string Techniques(const coach::MasteryModel& model, int32_t today, bool jap
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") +
               "\" width=\"200\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") + "\" width=\"" +
-              Number(200.0 * known, "%.1f") +
-              "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
+              Number(200.0 * known, "%.1f") + "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
       rows += Text(540, y + 20, Number(100.0 * known, "%.0f") + "%", "start");
       rows += Text(650, y + 20,
                    std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
@@ -140,7 +140,7 @@ std::string Times(const ProgressSummary& summary, bool japanese) {
 
 }  // namespace
 
-std::string Html(const Progress& record, int32_t today, bool japanese) {
+std::string Html(const Progress& record, int32_t today, bool japanese, bool linksAnswerLog) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
   const CivilDate date = CivilDateOf(today);
@@ -170,13 +170,34 @@ std::string Html(const Progress& record, int32_t today, bool japanese) {
       "</p>\n" + Techniques(book.model(), today, japanese) + "</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
-          Times(summary, japanese) + "\n</section>\n</body>\n</html>\n";
-  return html;
+          Times(summary, japanese) + "\n</section>\n";
+  if (linksAnswerLog) {
+    html += std::string("<p class=\"note\"><a href=\"") + kAnswerLogName + "\">" +
+            (japanese ? "こたえの ログ（CSV）" : "The answer log (CSV)") + "</a></p>\n";
+  }
+  return html + "</body>\n</html>\n";
+}
+
+std::string AnswerLogCsv(const AnswerLog& answers) {
+  std::string csv = std::string(coach::kAnswerLogHeader) + "\n";
+  for (const AnswerLogRow& row : answers.rows) csv += row.line + "\n";
+  return csv;
 }
 
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log) {
-  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese)); !written) {
+           bool japanese, Log& log, const AnswerLog& answers) {
+  const bool withLog = !answers.rows.empty();
+  if (withLog) {
+    const size_t slash = path.find_last_of('/');
+    const std::string csvPath =
+        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + kAnswerLogName;
+    if (const FileResult written = files.ReplaceFile(csvPath, AnswerLogCsv(answers)); !written) {
+      log.Error("progress report: cannot write " + csvPath + ": " + written.error);
+      return false;
+    }
+  }
+  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese, withLog));
+      !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;
   }

@@ -97,7 +97,8 @@ void ProgressWindow::OnClickExport() {
   LearnerProgress& progress = Learner();
   const std::string path = progress.DataFolder() + ProgressReport::kFileName;
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
-                             TextsAreJapanese(scene()), *services().log)) {
+                             TextsAreJapanese(scene()), *services().log,
+                             progress.AnswerLogRows())) {
     return;
   }
   services().app->OpenURL(LessonWebPages::FileUrl(path));

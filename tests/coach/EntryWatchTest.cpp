@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/AnswerLogLines.h"
 #include "coach/EntryWatch.h"
 #include "coach/MoveEvidence.h"
 #include "problems/GenerationRule.h"
@@ -220,6 +221,16 @@ TEST(MoveEvidence, WithoutAWatchTheAnswerJudgesTheProblem) {
   // A number set on the board is one row of direct digits.
   const ProblemEvidence set = EvidenceOf(none, {}, 58, false, false, false);
   EXPECT_EQ(set.techniques, SetOf({T::Direct}));
+}
+
+TEST(AnswerLogLines, OneLinePerRowSaysHowItWasEntered) {
+  const EntryWatch watch = Watched({{10, true}, {13, true}, {33}, {34}, {33}, {38}, {37}});
+  EXPECT_EQ(AnswerLogLines(watch, Placed(), 37, true, true, 12.345, 20441, 7),
+            (std::vector<std::string>{"20441,7,0,direct,own,0,1.00,1,1,12.3",
+                                      "20441,7,1,direct five+4,own,1,0.00,1,1,12.3"}));
+  const EntryWatch none;
+  EXPECT_EQ(AnswerLogLines(none, {}, 58, false, false, 3.0, 20441, 8),
+            (std::vector<std::string>{"20441,8,0,direct,unseen,0,0.00,0,0,3.0"}));
 }
 
 }  // namespace

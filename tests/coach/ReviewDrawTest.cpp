@@ -35,6 +35,28 @@ TEST(ReviewDraw, WeakestAreTheLeastKnownOfTheOpenLessonsOldestFirst) {
       << "lesson 7 is not open";
 }
 
+TEST(ReviewDraw, WhatWentUnusedForWeeksComesDueBeforeWhatWasJustPractised) {
+  // +1 was learnt a month ago and better than +2 is today: without forgetting +2 would be the
+  // weaker; a month unused makes +1 the one aimed at.
+  MasteryModel model;
+  constexpr int32_t kDay = 20000;
+  const auto practise = [&model](T id, int answers, int32_t day) {
+    for (int i = 0; i < answers; ++i) model.Update({TechniqueSet().set(IndexOf(id)), true}, day);
+  };
+  practise(T::FivePlus1, 10, kDay);
+  practise(T::FivePlus2, 3, kDay + 30);
+  for (const T id : {T::Direct, T::FivePlus3, T::FivePlus4, T::FiveMinus1, T::FiveMinus2,
+                     T::FiveMinus3, T::FiveMinus4}) {
+    practise(id, 10, kDay + 30);
+  }
+  const std::vector<int> open = {1, 2, 3};
+  ASSERT_GT(model.Of(T::FivePlus1).known, model.Of(T::FivePlus2).known);
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, kDay + 30, 1),
+            TechniqueSet().set(IndexOf(T::FivePlus1)));
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, kDay, 1), TechniqueSet().set(IndexOf(T::FivePlus2)))
+      << "on the day +1 was practised, +2 is the weaker";
+}
+
 TEST(ReviewDraw, EveryProblemExercisesAWeakTechniqueOfAnOpenLesson) {
   struct Case {
     std::vector<int> open;

@@ -1,16 +1,10 @@
 #include "core/ApplicationData.h"
 #include "core/SaveFileRepair.h"
 
-// The accessors of the opt-in answer log: its switch among the preferences, and its rows in a
-// file of their own that exists only once the log has been on.
+// The accessors of the opt-in answer log's rows, in a file of their own that exists only once
+// the log has been on (its switch is among the preferences).
 
 namespace zorvella {
-
-bool ApplicationData::GetAnswerLogOn() { return Refresh(PREFERENCE_FILE, _preference).answerLog; }
-
-void ApplicationData::SetAnswerLogOn(bool on) {
-  SetField(PREFERENCE_FILE, _preference, &Preference::answerLog, on);
-}
 
 AnswerLog& ApplicationData::AnswerLogRecord() {
   if (!answerLogLoaded_) {

@@ -138,9 +138,30 @@ std::string Times(const ProgressSummary& summary, bool japanese) {
   return svg + "</svg>";
 }
 
+// `text` as it may stand in a data: address: letters, digits and a few marks as they are,
+// every other byte as %XX.
+std::string PercentEncoded(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size() + text.size() / 4);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') || byte == ',' || byte == '.' || byte == '-' || byte == '_' ||
+        byte == '+') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
+
 }  // namespace
 
-std::string Html(const Progress& record, int32_t today, bool japanese, bool linksAnswerLog) {
+std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
   const CivilDate date = CivilDateOf(today);
@@ -171,9 +192,12 @@ std::string Html(const Progress& record, int32_t today, bool japanese, bool link
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
           Times(summary, japanese) + "\n</section>\n";
-  if (linksAnswerLog) {
-    html += std::string("<p class=\"note\"><a href=\"") + kAnswerLogName + "\">" +
-            (japanese ? "こたえの ログ（CSV）" : "The answer log (CSV)") + "</a></p>\n";
+  if (answers != nullptr && !answers->rows.empty()) {
+    // The export rides in the link itself, so it downloads from a page opened anywhere: from
+    // the data folder, or from a browser tab that has no folder beside it.
+    html += std::string("<p class=\"note\"><a download=\"") + kAnswerLogName +
+            "\" href=\"data:text/csv;charset=utf-8," + PercentEncoded(AnswerLogCsv(*answers)) +
+            "\">" + (japanese ? "こたえの ログ（CSV）" : "The answer log (CSV)") + "</a></p>\n";
   }
   return html + "</body>\n</html>\n";
 }
@@ -196,7 +220,8 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
       return false;
     }
   }
-  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese, withLog));
+  if (const FileResult written =
+          files.ReplaceFile(path, Html(record, today, japanese, withLog ? &answers : nullptr));
       !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;

@@ -17,11 +17,12 @@ class Log;
 namespace ProgressReport {
 
 inline constexpr const char* kFileName = "/progress-report.html";
-// The answer log's export, written beside the page, which links it.
+// The answer log's export: written beside the page on disk, and carried in the page's link.
 inline constexpr const char* kAnswerLogName = "answer-log.csv";
 
-// `linksAnswerLog`: the page ends with a link to the answer log's export.
-std::string Html(const Progress& record, int32_t today, bool japanese, bool linksAnswerLog = false);
+// With `answers` that hold rows, the page ends with a link that downloads their export.
+std::string Html(const Progress& record, int32_t today, bool japanese,
+                 const AnswerLog* answers = nullptr);
 // The export of the answer log: a header line, then its rows.
 std::string AnswerLogCsv(const AnswerLog& answers);
 

@@ -113,7 +113,11 @@ TEST_F(AnswerLogFlowTest, TheLogKeepsItsNewestRowsAndTheParentsPageLinksItsExpor
   std::string html, csv;
   ASSERT_TRUE(host_.files().ReadFile(page, html));
   ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + "/" + ProgressReport::kAnswerLogName, csv));
-  EXPECT_NE(html.find(std::string("href=\"") + ProgressReport::kAnswerLogName + "\""),
+  EXPECT_NE(html.find(std::string("download=\"") + ProgressReport::kAnswerLogName +
+                      "\" href=\"data:text/csv;charset=utf-8,day,answer,row,techniques"),
+            std::string::npos)
+      << "the link carries the export, for a page opened in a browser tab too";
+  EXPECT_NE(html.find("%0Arow%20" + std::to_string(AnswerLog::kMostRows + 24) + "%0A"),
             std::string::npos);
   EXPECT_EQ(csv.substr(0, csv.find('\n')), coach::kAnswerLogHeader);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), AnswerLog::kMostRows + 1);

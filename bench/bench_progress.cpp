@@ -88,7 +88,7 @@ void BM_ReviewDraw(benchmark::State& state) {
       coach::MasteryModel model;
       const std::vector<coach::ProblemTags> tags = DrawnTags(600);
       for (size_t i = 0; i < tags.size(); ++i) model.Update({tags[i].Set(), i % 5 != 0});
-      weakest = coach::ReviewDraw::Weakest(model, open);
+      weakest = coach::ReviewDraw::Weakest(model, open, 0);
       break;
     }
   }

@@ -44,15 +44,24 @@ class ProblemPath {
   const CoachCue& Follow(int32_t board);
   const CoachCue& cue() const { return cue_; }
 
- private:
   // A board on the path: row `row` entered up to move `next`. A point of the other order of a
-  // pair (`swapped`) has move `next + 1` made and `next` still to make.
+  // pair (`swapped`) has move `next + 1` made and `next` still to make. The last point, of row
+  // rowCount(), is the finished problem.
   struct Point {
     int32_t value = 0;
     int16_t row = 0;
     int16_t next = 0;
     bool swapped = false;
+    // The moves of its row made at this point.
+    int MovesMade() const { return next + (swapped ? 1 : 0); }
   };
+  const Point& point(int index) const { return points_.at(static_cast<size_t>(index)); }
+  int pointCount() const { return static_cast<int>(points_.size()); }
+  // The point the learner last stood on, and whether the board now stands off the path.
+  int at() const { return at_; }
+  bool offPath() const { return cue_.kind == CoachCue::Kind::Undo; }
+
+ private:
   void AddPoint(const Point& point);
   void CueAt(int index);
   void CueUndo(int32_t board);

@@ -26,10 +26,13 @@ ProgressBook::ProgressBook(Progress record) : record_(std::move(record)) {
     const int index = TechniqueIndexOfKey(stored.key);
     if (index == kTechniqueCount) continue;
     TechniqueMastery& technique = model_.At(index);
-    technique.known = stored.known;
+    technique.known = static_cast<float>(WithinInterval(stored.known));
+    technique.shown =
+        static_cast<float>(WithinInterval(stored.shown < 0.0f ? stored.known : stored.shown));
     technique.attempts = stored.tried;
     technique.right = stored.right;
     technique.lastSeen = stored.lastSeen;
+    technique.lastDay = stored.lastDay;
   }
   WriteModel();
 }
@@ -41,10 +44,12 @@ void ProgressBook::WriteModel() {
     const TechniqueMastery& mastery = model_.Of(technique.id);
     TechniqueProgress& stored = record_.mastery[IndexOf(technique.id)];
     stored.key = std::string(technique.key);
-    stored.known = static_cast<float>(mastery.known);
+    stored.known = mastery.known;
+    stored.shown = mastery.shown;
     stored.tried = mastery.attempts;
     stored.right = mastery.right;
     stored.lastSeen = mastery.lastSeen;
+    stored.lastDay = mastery.lastDay;
   }
 }
 
@@ -60,8 +65,21 @@ DayProgress& ProgressBook::Day(int32_t day) {
 void ProgressBook::RecordAnswer(const ProblemTags& tags, bool right, bool hintUsed, double seconds,
                                 int32_t day) {
   const TechniqueSet techniques = tags.Set();
-  model_.Update({techniques, right, hintUsed, IsSlowAnswer(seconds, tags.digits)});
+  model_.Update({techniques, right, hintUsed, IsSlowAnswer(seconds, tags.digits)}, day);
   WriteModel();
+  CountDay(techniques, right, seconds, day);
+}
+
+void ProgressBook::RecordAnswer(const TechniqueSet& techniques,
+                                std::span<const Observation> evidence, bool right, double seconds,
+                                int32_t day) {
+  model_.Update(evidence, day);
+  WriteModel();
+  CountDay(techniques, right, seconds, day);
+}
+
+void ProgressBook::CountDay(const TechniqueSet& techniques, bool right, double seconds,
+                            int32_t day) {
   DayProgress& today = Day(day);
   today.problems = Added(today.problems, 1);
   if (right) today.right = Added(today.right, 1);

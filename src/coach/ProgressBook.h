@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "coach/Mastery.h"
 #include "coach/TechniqueTags.h"
@@ -18,8 +19,12 @@ class ProgressBook {
   // start afresh.
   explicit ProgressBook(Progress record);
 
+  // An answer known only by the problem's tags (the board was not watched).
   void RecordAnswer(const ProblemTags& tags, bool right, bool hintUsed, double seconds,
                     int32_t day);
+  // An answer with the evidence its rows gave on the board; `techniques` are the problem's.
+  void RecordAnswer(const TechniqueSet& techniques, std::span<const Observation> evidence,
+                    bool right, double seconds, int32_t day);
   // A finished time-attack run of `digits` (1 to 3) in `time` hundredths: the day's best.
   void RecordTimeAttack(int digits, int32_t time, int32_t day);
 
@@ -30,6 +35,7 @@ class ProgressBook {
   // The entry of `day`, added after the last when it is new (the oldest falls away beyond two
   // years). A clock set back writes into the last day rather than out of order.
   DayProgress& Day(int32_t day);
+  void CountDay(const TechniqueSet& techniques, bool right, double seconds, int32_t day);
   void WriteModel();
 
   Progress record_;

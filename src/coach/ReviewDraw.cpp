@@ -25,16 +25,20 @@ bool ReviewDraw::LessonUses(int lesson, TechniqueId technique) {
 }
 
 TechniqueSet ReviewDraw::Weakest(const MasteryModel& model, std::span<const int> openLessons,
-                                 int count) {
+                                 int32_t day, int count) {
   std::vector<int> taught;
   for (const Technique& technique : Techniques()) {
     if (Teaches(openLessons, technique.id)) taught.push_back(IndexOf(technique.id));
   }
-  const auto weaker = [&model](int a, int b) {
-    const TechniqueMastery& x = model.At(a);
-    const TechniqueMastery& y = model.At(b);
-    if (x.known != y.known) return x.known < y.known;
-    if (x.lastSeen != y.lastSeen) return x.lastSeen < y.lastSeen;
+  std::array<double, kTechniqueCount> known{};
+  for (const int i : taught) known[static_cast<size_t>(i)] = model.KnownOn(i, day);
+  const auto weaker = [&model, &known](int a, int b) {
+    const double x = known[static_cast<size_t>(a)];
+    const double y = known[static_cast<size_t>(b)];
+    if (x != y) return x < y;
+    const int32_t seenA = model.At(a).lastSeen;
+    const int32_t seenB = model.At(b).lastSeen;
+    if (seenA != seenB) return seenA < seenB;
     return a < b;
   };
   const size_t kept = std::min(taught.size(), static_cast<size_t>(std::max(count, 0)));

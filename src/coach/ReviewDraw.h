@@ -27,10 +27,11 @@ class ReviewDraw {
     bool targeted = true;
   };
 
-  // The kWeakCount least known techniques that `openLessons` (1 to 7) teach, the least recently
-  // practised first among equal estimates.
+  // The kWeakCount least known techniques that `openLessons` (1 to 7) teach on `day`, the least
+  // recently practised first among equal estimates. Forgetting lowers what has not been
+  // practised for days, so the aim falls on what is both weak and due.
   static TechniqueSet Weakest(const MasteryModel& model, std::span<const int> openLessons,
-                              int count = kWeakCount);
+                              int32_t day, int count = kWeakCount);
 
   // Whether lesson `lesson`'s problems can take `technique`: the lessons from the one that
   // teaches it on keep using it.

@@ -19,8 +19,16 @@ struct ProblemTags {
   std::array<uint8_t, kTechniqueCount> uses{};  // saturates at 255
   int32_t digits = 0;  // digits that move beads: a measure of the problem's length
   TechniqueSet Set() const;
+  void Add(const ProblemTags& other);
 };
 
+// The techniques of each digit of one placed row, rod 0 the ones; rods the row does not reach
+// take none.
+using RowDigitTags = std::array<TechniqueSet, 10>;
+RowDigitTags TagsOfRowDigits(const LessonProblem::Number& row);
+// The tags of one placed row (after UpdateSum), read on the board it is entered onto: a carry
+// or borrow is followed up the rods as far as it runs.
+ProblemTags TagsOfRow(const LessonProblem::Number& row);
 // The tags of a placed problem (every row after UpdateSum). Row 0 is set from an empty board,
 // so its digits are direct.
 ProblemTags TagsOfRows(const std::vector<LessonProblem::Number>& rows);

@@ -60,6 +60,7 @@ void ApplicationData::Load(const Services& services) {
       log_->Error("ApplicationData: " + created.error + "; progress is kept in memory only");
     }
   }
+  folderUsable_ = usable;
   const FileState first = usable ? FileState::OnDisk : FileState::Held;
   LoadFile(LESSON_LIST_FILE, _lessonList, DefaultLessonList(), first);
   LoadFile(SETTING_FILE, _setting, DefaultSetting(), first);

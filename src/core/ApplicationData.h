@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/AnswerLogRecord.h"
 #include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -78,6 +79,7 @@ class ApplicationData : public Component {
     bool furigana = true;  // readings over the kanji of the lesson pages and captions
     bool sound = true;
     int32_t volume = 80;  // percent
+    bool answerLog = false;  // keep AnswerLog.xml: off until a parent turns it on
     bool operator==(const Preference&) const = default;
   };
 
@@ -99,6 +101,9 @@ class ApplicationData : public Component {
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
   static constexpr const char* PREFERENCE_FILE = "/PreferenceData.xml";
   static constexpr const char* PROGRESS_FILE = "/ProgressData.xml";
+  // Read and written only once the answer log is on, so it is none of the files every start-up
+  // reads.
+  static constexpr const char* ANSWER_LOG_FILE = "/AnswerLog.xml";
   // Every save file, in the order start-up reads them.
   static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
                                             USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE};
@@ -178,6 +183,13 @@ class ApplicationData : public Component {
   const Progress& GetProgress();
   void SetProgress(Progress progress);
 
+  // The opt-in answer log: whether it is kept, its rows, and new rows for it (the oldest fall
+  // away beyond AnswerLog::kMostRows). Rows are added only while it is on.
+  bool GetAnswerLogOn();
+  void SetAnswerLogOn(bool on);
+  const AnswerLog& GetAnswerLog();
+  void AddAnswerLogRows(const std::vector<std::string>& lines);
+
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
   enum class FileState {
@@ -229,6 +241,8 @@ class ApplicationData : public Component {
   int RemoveTemporaries(const std::string& path);
 
   LessonState& Lesson(int lessonid);
+  // The answer log's record, read from its file on first use.
+  AnswerLog& AnswerLogRecord();
   TimeAttackRank& Category(int cat);
 
   // By time only: negative when a is faster, so sorting with it lists the fastest first.
@@ -242,6 +256,9 @@ class ApplicationData : public Component {
   UserRate _userRateData;
   Preference _preference;
   Progress _progress;
+  AnswerLog _answerLog;
+  bool answerLogLoaded_ = false;
+  bool folderUsable_ = false;
   std::string BASEPATH;
   bool adRequest = false;
 

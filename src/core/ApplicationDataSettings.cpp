@@ -3,7 +3,7 @@
 #include "core/ApplicationData.h"
 
 // The accessors of what the learner chose: the abacus appearance and the options of our own
-// (readings over kanji, sound).
+// (readings over kanji, sound, the answer log).
 
 namespace zorvella {
 
@@ -32,6 +32,12 @@ bool ApplicationData::GetFurigana() { return Refresh(PREFERENCE_FILE, _preferenc
 
 void ApplicationData::SetFurigana(bool shown) {
   SetField(PREFERENCE_FILE, _preference, &Preference::furigana, shown);
+}
+
+bool ApplicationData::GetAnswerLogOn() { return Refresh(PREFERENCE_FILE, _preference).answerLog; }
+
+void ApplicationData::SetAnswerLogOn(bool on) {
+  SetField(PREFERENCE_FILE, _preference, &Preference::answerLog, on);
 }
 
 bool ApplicationData::GetSoundOn() { return Refresh(PREFERENCE_FILE, _preference).sound; }

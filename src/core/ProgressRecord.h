@@ -13,10 +13,14 @@ namespace zorvella {
 // table that grows or shrinks reads an older file.
 struct TechniqueProgress {
   std::string key;
-  float known = 0.0f;  // the probability that the technique is known, 0 to 1
+  float known = 0.0f;  // the probability that the technique is known at its next practice
   int32_t tried = 0;
   int32_t right = 0;
   int32_t lastSeen = 0;  // the answer count when it was last practised; 0 = never
+  // The probability that it is known from the evidence alone, as a bar shows it; below 0 in a
+  // file written before it was kept, which then reads `known`.
+  float shown = -1.0f;
+  int32_t lastDay = 0;  // the day it was last practised; 0 = never, or not kept
   bool operator==(const TechniqueProgress&) const = default;
 };
 

@@ -252,4 +252,12 @@ std::string SummaryOf(const XmlNotes& notes) {
   return summary;
 }
 
+void RepairRecord(AnswerLog& log, XmlNotes& notes) {
+  const size_t most = static_cast<size_t>(AnswerLog::kMostRows);
+  if (log.rows.size() <= most) return;
+  notes.push_back("AnswerLog/rows: " + std::to_string(log.rows.size() - most) +
+                  " oldest row(s) beyond " + std::to_string(most) + " dropped");
+  log.rows.erase(log.rows.begin(), log.rows.end() - static_cast<std::ptrdiff_t>(most));
+}
+
 }  // namespace zorvella

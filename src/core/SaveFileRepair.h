@@ -24,6 +24,8 @@ void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
 // Days in order, one entry each, at most Progress::kMostDays (the oldest fall away); counts of
 // 0 or more with no more right than tried; estimates 0 to 1; each technique once.
 void RepairRecord(Progress& progress, XmlNotes& notes);
+// At most AnswerLog::kMostRows rows, the newest kept.
+void RepairRecord(AnswerLog& log, XmlNotes& notes);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

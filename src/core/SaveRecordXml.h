@@ -53,6 +53,25 @@ struct XmlRecord<ApplicationData::Preference> {
     visit("furigana", s.furigana);
     visit("sound", s.sound);
     visit("volume", s.volume);
+    visit("answerLog", s.answerLog);
+  }
+};
+
+template <>
+struct XmlRecord<AnswerLogRow> {
+  static constexpr const char* kElement = "AnswerLogRow";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("line", s.line);
+  }
+};
+
+template <>
+struct XmlRecord<AnswerLog> {
+  static constexpr const char* kElement = "AnswerLog";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("rows", s.rows);
   }
 };
 
@@ -86,6 +105,8 @@ struct XmlRecord<TechniqueProgress> {
     visit("tried", s.tried);
     visit("right", s.right);
     visit("lastSeen", s.lastSeen);
+    visit("shown", s.shown);
+    visit("lastDay", s.lastDay);
   }
 };
 

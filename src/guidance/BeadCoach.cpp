@@ -11,6 +11,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Transform.h"
 #include "problems/ProblemPanel.h"
+#include "progress/LearnerProgress.h"
 
 namespace zorvella {
 namespace {
@@ -42,6 +43,7 @@ void BeadCoach::Follow(const ProblemPanel& panel) {
   panel_ = &panel;
   lastValue_ = -1;
   SetVisible(true);
+  Tell(true);
 }
 
 void BeadCoach::Stop() {
@@ -50,6 +52,11 @@ void BeadCoach::Stop() {
   path_.Clear();
   if (cue_ != nullptr) cue_->Clear();
   SetVisible(false);
+  Tell(false);
+}
+
+void BeadCoach::Tell(bool lighting) {
+  if (LearnerProgress* progress = LearnerProgress::Find(scene())) progress->CoachLighting(lighting);
 }
 
 bool BeadCoach::finished() const {

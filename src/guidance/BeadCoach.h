@@ -47,6 +47,8 @@ class BeadCoach : public Component {
   void Show(const coach::CoachCue& cue);
   void PointAtRow(int row);
   void SetVisible(bool visible);
+  // Tells the learner's progress whether moves are made on the light from now on.
+  void Tell(bool lighting);
 
   const ProblemPanel* panel_ = nullptr;
   const zorvella::Soroban* board_ = nullptr;

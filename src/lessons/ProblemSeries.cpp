@@ -94,7 +94,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   if (nowProblem == -1) {
     nowProblem = 0;
     Misc::SetObjectEnable(ExecuteProblems[0]);
-    if (progress) progress->ProblemShown();
+    if (progress) progress->ProblemShown(ProblemOf(ExecuteProblems[0]).RowValues());
     return Step::SeriesStart;
   }
   SceneObject* answered = ExecuteProblems[static_cast<size_t>(nowProblem)];
@@ -105,7 +105,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   Misc::SetObjectDisable(answered);
   ++nowProblem;
   Misc::SetObjectEnable(ExecuteProblems[static_cast<size_t>(nowProblem)]);
-  if (progress) progress->ProblemShown();
+  if (progress) progress->ProblemShown(Current().RowValues());
   return Step::NextProblem;
 }
 

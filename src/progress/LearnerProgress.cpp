@@ -1,5 +1,8 @@
 #include "progress/LearnerProgress.h"
 
+#include "abacus/Soroban.h"
+#include "coach/AnswerLogLines.h"
+#include "coach/MoveEvidence.h"
 #include "coach/TechniqueTags.h"
 #include "core/ApplicationData.h"
 #include "core/SceneRefs.h"
@@ -12,11 +15,28 @@ LearnerProgress* LearnerProgress::Find(const Scene& scene) {
   return object ? object->GetComponent<LearnerProgress>() : nullptr;
 }
 
-void LearnerProgress::Update(float dt) { answerSeconds_ += dt; }
+void LearnerProgress::Update(float dt) {
+  answerSeconds_ += dt;
+  if (watch_.laid() && board_ != nullptr) watch_.Watch(board_->GetValue(), coachLit_);
+}
+
+const Soroban* LearnerProgress::Board() {
+  if (board_ == nullptr) {
+    if (SceneObject* object = scene().Find("Soroban")) board_ = object->GetComponent<Soroban>();
+  }
+  return board_;
+}
 
 void LearnerProgress::ProblemShown() {
   answerSeconds_ = 0.0f;
   hintShown_ = false;
+  watch_.Clear();
+}
+
+void LearnerProgress::ProblemShown(const std::vector<int32_t>& rows) {
+  ProblemShown();
+  // A scene without a board answers by the answer alone.
+  if (const Soroban* board = Board()) watch_.Lay(rows, board->GetValue());
 }
 
 void LearnerProgress::HintShown() { hintShown_ = true; }
@@ -26,6 +46,10 @@ const coach::ProgressBook& LearnerProgress::Book() {
     book_.emplace(RequireComponent<ApplicationData>(AppData, "AppData").GetProgress());
   }
   return *book_;
+}
+
+const AnswerLog& LearnerProgress::AnswerLogRows() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").GetAnswerLog();
 }
 
 const std::string& LearnerProgress::DataFolder() const {
@@ -50,8 +74,26 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
   Book();
   const coach::ProblemTags tags =
       rows.empty() ? coach::TagsOfSetting(expected) : coach::TagsOfRows(rows);
-  book_->RecordAnswer(tags, right, hintShown_, answerSeconds_, today());
+  if (watch_.laid()) {
+    // The last move may have come in the frame of the answer.
+    if (board_ != nullptr) {
+      watch_.Watch(board_->GetValue(), coachLit_);
+      watch_.Finish(board_->GetValue());
+    }
+    const bool slow = coach::IsSlowAnswer(answerSeconds_, tags.digits);
+    const coach::ProblemEvidence evidence =
+        coach::EvidenceOf(watch_, rows, expected, right, hintShown_, slow);
+    book_->RecordAnswer(evidence.techniques, evidence.observations, right, answerSeconds_, today());
+  } else {
+    book_->RecordAnswer(tags, right, hintShown_, answerSeconds_, today());
+  }
   Save();
+  ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
+  if (store.GetAnswerLogOn()) {
+    store.AddAnswerLogRows(coach::AnswerLogLines(watch_, rows, expected, right, hintShown_,
+                                                 answerSeconds_, today(),
+                                                 book_->model().AnswerCount()));
+  }
   // A retry of the same problem starts its own clock when it is shown; until then, nothing.
   ProblemShown();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "coach/AnswerLogLines.h"
 #include "coach/ProgressBook.h"
 #include "coach/ProgressSummary.h"
 #include "core/Misc.h"
@@ -64,7 +65,7 @@ std::string Calendar(const ProgressSummary& summary, bool japanese) {
   return svg + "</svg>";
 }
 
-std::string Techniques(const coach::MasteryModel& model, bool japanese) {
+std::string Techniques(const coach::MasteryModel& model, int32_t today, bool japanese) {
   std::string html;
   for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
     std::string rows;
@@ -72,15 +73,15 @@ std::string Techniques(const coach::MasteryModel& model, bool japanese) {
     for (const coach::Technique& technique : coach::Techniques()) {
       if (technique.group != group.group) continue;
       const coach::TechniqueMastery& mastery = model.Of(technique.id);
+      const double known = model.ShownOn(technique.id, today);
       const double y = count * 30.0;
       rows += Text(0, y + 19, std::string(japanese ? technique.nameJ : technique.nameE), "start",
                    "#30210f", 13);
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") +
               "\" width=\"200\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") + "\" width=\"" +
-              Number(200.0 * mastery.known, "%.1f") +
-              "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
-      rows += Text(540, y + 20, Number(100.0 * mastery.known, "%.0f") + "%", "start");
+              Number(200.0 * known, "%.1f") + "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
+      rows += Text(540, y + 20, Number(100.0 * known, "%.0f") + "%", "start");
       rows += Text(650, y + 20,
                    std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
       ++count;
@@ -137,9 +138,30 @@ std::string Times(const ProgressSummary& summary, bool japanese) {
   return svg + "</svg>";
 }
 
+// `text` as it may stand in a data: address: letters, digits and a few marks as they are,
+// every other byte as %XX.
+std::string PercentEncoded(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size() + text.size() / 4);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') || byte == ',' || byte == '.' || byte == '-' || byte == '_' ||
+        byte == '+') {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 15];
+    }
+  }
+  return encoded;
+}
+
 }  // namespace
 
-std::string Html(const Progress& record, int32_t today, bool japanese) {
+std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
   const CivilDate date = CivilDateOf(today);
@@ -166,16 +188,41 @@ std::string Html(const Progress& record, int32_t today, bool japanese) {
       "</h2>\n<p class=\"note\">" +
       (japanese ? "バーは、そのわざを身につけた見こみです。右は 正解 / 問題数。"
                 : "Each bar is how likely the technique is known; right / tried on the right.") +
-      "</p>\n" + Techniques(book.model(), japanese) + "</section>\n";
+      "</p>\n" + Techniques(book.model(), today, japanese) + "</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
-          Times(summary, japanese) + "\n</section>\n</body>\n</html>\n";
-  return html;
+          Times(summary, japanese) + "\n</section>\n";
+  if (answers != nullptr && !answers->rows.empty()) {
+    // The export rides in the link itself, so it downloads from a page opened anywhere: from
+    // the data folder, or from a browser tab that has no folder beside it.
+    html += std::string("<p class=\"note\"><a download=\"") + kAnswerLogName +
+            "\" href=\"data:text/csv;charset=utf-8," + PercentEncoded(AnswerLogCsv(*answers)) +
+            "\">" + (japanese ? "こたえの ログ（CSV）" : "The answer log (CSV)") + "</a></p>\n";
+  }
+  return html + "</body>\n</html>\n";
+}
+
+std::string AnswerLogCsv(const AnswerLog& answers) {
+  std::string csv = std::string(coach::kAnswerLogHeader) + "\n";
+  for (const AnswerLogRow& row : answers.rows) csv += row.line + "\n";
+  return csv;
 }
 
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log) {
-  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese)); !written) {
+           bool japanese, Log& log, const AnswerLog& answers) {
+  const bool withLog = !answers.rows.empty();
+  if (withLog) {
+    const size_t slash = path.find_last_of('/');
+    const std::string csvPath =
+        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + kAnswerLogName;
+    if (const FileResult written = files.ReplaceFile(csvPath, AnswerLogCsv(answers)); !written) {
+      log.Error("progress report: cannot write " + csvPath + ": " + written.error);
+      return false;
+    }
+  }
+  if (const FileResult written =
+          files.ReplaceFile(path, Html(record, today, japanese, withLog ? &answers : nullptr));
+      !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;
   }

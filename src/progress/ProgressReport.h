@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/AnswerLogRecord.h"
 #include "core/ProgressRecord.h"
 
 namespace zorvella {
@@ -16,12 +17,19 @@ class Log;
 namespace ProgressReport {
 
 inline constexpr const char* kFileName = "/progress-report.html";
+// The answer log's export: written beside the page on disk, and carried in the page's link.
+inline constexpr const char* kAnswerLogName = "answer-log.csv";
 
-std::string Html(const Progress& record, int32_t today, bool japanese);
+// With `answers` that hold rows, the page ends with a link that downloads their export.
+std::string Html(const Progress& record, int32_t today, bool japanese,
+                 const AnswerLog* answers = nullptr);
+// The export of the answer log: a header line, then its rows.
+std::string AnswerLogCsv(const AnswerLog& answers);
 
-// Writes the page to `path`; a failure is logged. Returns whether it was written.
+// Writes the page to `path`, and the answer log's export beside it when it holds rows; a
+// failure is logged. Returns whether both were written.
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log);
+           bool japanese, Log& log, const AnswerLog& answers = {});
 
 }  // namespace ProgressReport
 }  // namespace zorvella

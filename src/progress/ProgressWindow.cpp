@@ -97,7 +97,8 @@ void ProgressWindow::OnClickExport() {
   LearnerProgress& progress = Learner();
   const std::string path = progress.DataFolder() + ProgressReport::kFileName;
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
-                             TextsAreJapanese(scene()), *services().log)) {
+                             TextsAreJapanese(scene()), *services().log,
+                             progress.AnswerLogRows())) {
     return;
   }
   services().app->OpenURL(LessonWebPages::FileUrl(path));
@@ -172,9 +173,10 @@ void ProgressWindow::ShowGroup(bool japanese) {
       const coach::TechniqueMastery& mastery = model.Of(id);
       SetLabelText(row.label, single ? (japanese ? "そのまま" : "Direct")
                                      : std::string(japanese ? technique.labelJ : technique.labelE));
-      const bool mastered = mastery.known >= coach::MasteryParameters::kMastered;
+      const double known = model.ShownOn(id, Learner().today());
+      const bool mastered = known >= coach::MasteryParameters::kMastered;
       SetImage(row.bar, mastered ? kPractice : Mix(kNoPractice, kPractice, 0.55f),
-               static_cast<float>(mastery.known));
+               static_cast<float>(known));
       SetLabelText(row.counts,
                    std::to_string(mastery.right) + "/" + std::to_string(mastery.attempts));
     }

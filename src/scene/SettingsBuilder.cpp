@@ -9,6 +9,7 @@
 #include "platform/Toggle.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
+#include "settings/AnswerLogToggle.h"
 #include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
 #include "settings/SoundPreference.h"
@@ -136,26 +137,40 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
   // The learner's own options, in one row under the abacus's: saved in their own file, not
-  // SettingData.xml.
+  // SettingData.xml. The answer log's caption is the longest, so its switch is the widest.
   constexpr float kOptionsBottom = 620.0f;
   constexpr float kOptionHeight = 72.0f;
-  constexpr float kOptionFont = 30.0f;
+  constexpr float kOptionFont = 26.0f;
+  constexpr float kReadingsWidth = 195.0f;
+  constexpr float kSoundWidth = 155.0f;
+  constexpr float kOptionGap = 10.0f;
+  constexpr float kSoundLeft = kLeft + 10.0f + kReadingsWidth + kOptionGap;
+  constexpr float kLogLeft = kSoundLeft + kSoundWidth + kOptionGap;
+  constexpr float kLogWidth = kLeft + kWidth - kLogLeft;
   Toggle& readings =
       ui::AddToggle(window, "ReadingsToggle", "ふりがな",
-                    Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+                    Box(kLeft + 10.0f, kOptionsBottom, kReadingsWidth, kOptionHeight), kOptionFont);
   readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
   auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
   readingsSetting.AppData = context.appData;
   readingsSetting.Switch = &readings;
   readings.onValueChanged.AddListener(
       [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
-  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
-                                Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  Toggle& sound =
+      ui::AddToggle(window, "SoundToggle", "おと",
+                    Box(kSoundLeft, kOptionsBottom, kSoundWidth, kOptionHeight), kOptionFont);
   sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
   auto& soundSetting = sound.gameObject().AddComponent<SoundPreference>();
   soundSetting.AppData = context.appData;
   soundSetting.Switch = &sound;
   sound.onValueChanged.AddListener([&soundSetting](bool on) { soundSetting.OnValueChanged(on); });
+  Toggle& log = ui::AddToggle(window, "AnswerLogToggle", "こたえを のこす",
+                              Box(kLogLeft, kOptionsBottom, kLogWidth, kOptionHeight), kOptionFont);
+  log.gameObject().AddComponent<EnglishText>().Text = "Answer log";
+  auto& logSetting = log.gameObject().AddComponent<AnswerLogToggle>();
+  logSetting.AppData = context.appData;
+  logSetting.Switch = &log;
+  log.onValueChanged.AddListener([&logSetting](bool on) { logSetting.OnValueChanged(on); });
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

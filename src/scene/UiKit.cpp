@@ -6,6 +6,7 @@
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/Toggle.h"
+#include "platform/Transform.h"
 
 namespace zorvella::ui {
 
@@ -95,12 +96,18 @@ Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view captio
                   float fontSize) {
   LabelButton& button = AddButton(parent, std::move(name), caption, box, ButtonStyle::Secondary);
   button.label().fontSize = fontSize;
-  // The caption keeps clear of the check box on the left.
+  // The caption is centred in the room right of the check box, so a narrow switch keeps its
+  // whole caption clear of the box.
   const float side = box.size.y * 0.56f;
-  const float boxLeft = box.center.x - box.size.x * 0.5f + box.size.y * 0.35f;
+  const float inset = box.size.y * 0.35f;
+  const float boxLeft = box.center.x - box.size.x * 0.5f + inset;
   const Rect square = Box(boxLeft, box.center.y - side * 0.5f, side, side);
   TextLabel& label = button.label();
-  label.size = {box.size.x - 2.0f * (side + box.size.y * 0.35f), box.size.y};
+  const float captionLeft = boxLeft + side + inset * 0.3f;
+  const float captionRight = box.center.x + box.size.x * 0.5f - inset * 0.3f;
+  label.size = {captionRight - captionLeft, box.size.y};
+  label.gameObject().transform().SetLocalPosition(
+      {(captionLeft + captionRight) * 0.5f - box.center.x, 0.0f, 0.0f});
   Image& frame =
       AddImage(button.gameObject(), "Box", square, ImageShape::RoundedRectangle, kMutedInk);
   frame.cornerRadius = side * 0.2f;

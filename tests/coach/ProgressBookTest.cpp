@@ -49,6 +49,38 @@ TEST(ProgressBook, TheModelSurvivesTheRecordAndUnknownKeysAreSkipped) {
   EXPECT_EQ(read.record().mastery.size(), static_cast<size_t>(kTechniqueCount));
 }
 
+TEST(ProgressBook, AReloadChangesNothing) {
+  // Enough right answers to press an estimate against the top of its interval, a wrong one to
+  // bring it down, spread over days so that forgetting has a day to count from.
+  ProgressBook book;
+  for (int i = 0; i < 40; ++i) book.RecordAnswer(TagsOf({3, 4}), true, false, 5.0, 20000 + i / 10);
+  book.RecordAnswer(TagsOf({3, 4}), false, false, 5.0, 20004);
+  const ProgressBook reloaded(book.record());
+  EXPECT_EQ(reloaded.record(), book.record());
+  // The next answer lands the same with or without the reload.
+  ProgressBook kept = book;
+  ProgressBook again = reloaded;
+  kept.RecordAnswer(TagsOf({6, 7}), false, false, 5.0, 20010);
+  again.RecordAnswer(TagsOf({6, 7}), false, false, 5.0, 20010);
+  EXPECT_EQ(kept.record(), again.record());
+}
+
+TEST(ProgressBook, ARecordKeptBeforeTheBarsHadTheirOwnEstimateReadsTheOldOne) {
+  Progress old;
+  old.answers = 9;
+  TechniqueProgress direct;
+  direct.key = "direct";
+  direct.known = 0.9f;
+  direct.tried = 9;
+  direct.right = 9;
+  direct.lastSeen = 9;
+  old.mastery.push_back(direct);
+  const ProgressBook book(old);
+  EXPECT_FLOAT_EQ(book.model().Of(T::Direct).shown, 0.9f);
+  EXPECT_DOUBLE_EQ(book.model().KnownOn(IndexOf(T::Direct), 30000), 0.9f)
+      << "without the day it was practised, nothing is forgotten";
+}
+
 TEST(ProgressBook, DaysStayInOrderAndTwoYearsAtMost) {
   ProgressBook book;
   for (int day = 0; day < Progress::kMostDays + 5; ++day) {

@@ -21,18 +21,40 @@ TEST(ReviewDraw, WeakestAreTheLeastKnownOfTheOpenLessonsOldestFirst) {
   // Only −4 was never practised; the rest are equal, so the oldest practised come next.
   const TechniqueSet expected =
       TechniqueSet().set(IndexOf(T::FiveMinus4)).set(IndexOf(T::Direct)).set(IndexOf(T::FivePlus1));
-  EXPECT_EQ(ReviewDraw::Weakest(model, open), expected);
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, 0), expected);
 
   model.Update({TechniqueSet().set(IndexOf(T::Direct)), false});
-  EXPECT_TRUE(ReviewDraw::Weakest(model, open, 2)[IndexOf(T::Direct)])
+  EXPECT_TRUE(ReviewDraw::Weakest(model, open, 0, 2)[IndexOf(T::Direct)])
       << "a wrong answer brings it back beside the one never practised";
   const std::vector<int> upToFive = {1, 2, 3, 4, 5};
   // The 18 friends of 10, never practised, and −4 of the 5's friends.
-  const TechniqueSet tens = ReviewDraw::Weakest(model, upToFive, 19);
+  const TechniqueSet tens = ReviewDraw::Weakest(model, upToFive, 0, 19);
   EXPECT_TRUE(tens[IndexOf(T::FiveMinus4)]);
   for (int i = IndexOf(T::TenPlus1); i <= IndexOf(T::TenMinus9); ++i) EXPECT_TRUE(tens[i]);
-  EXPECT_FALSE(ReviewDraw::Weakest(model, upToFive, 40)[IndexOf(T::CarryThrough9)])
+  EXPECT_FALSE(ReviewDraw::Weakest(model, upToFive, 0, 40)[IndexOf(T::CarryThrough9)])
       << "lesson 7 is not open";
+}
+
+TEST(ReviewDraw, WhatWentUnusedForWeeksComesDueBeforeWhatWasJustPractised) {
+  // +1 was learnt a month ago and better than +2 is today: without forgetting +2 would be the
+  // weaker; a month unused makes +1 the one aimed at.
+  MasteryModel model;
+  constexpr int32_t kDay = 20000;
+  const auto practise = [&model](T id, int answers, int32_t day) {
+    for (int i = 0; i < answers; ++i) model.Update({TechniqueSet().set(IndexOf(id)), true}, day);
+  };
+  practise(T::FivePlus1, 10, kDay);
+  practise(T::FivePlus2, 3, kDay + 30);
+  for (const T id : {T::Direct, T::FivePlus3, T::FivePlus4, T::FiveMinus1, T::FiveMinus2,
+                     T::FiveMinus3, T::FiveMinus4}) {
+    practise(id, 10, kDay + 30);
+  }
+  const std::vector<int> open = {1, 2, 3};
+  ASSERT_GT(model.Of(T::FivePlus1).known, model.Of(T::FivePlus2).known);
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, kDay + 30, 1),
+            TechniqueSet().set(IndexOf(T::FivePlus1)));
+  EXPECT_EQ(ReviewDraw::Weakest(model, open, kDay, 1), TechniqueSet().set(IndexOf(T::FivePlus2)))
+      << "on the day +1 was practised, +2 is the weaker";
 }
 
 TEST(ReviewDraw, EveryProblemExercisesAWeakTechniqueOfAnOpenLesson) {

@@ -42,10 +42,25 @@ TEST(TechniqueTags, ReadsEachRowAndRodOfAProblem) {
       {{63, -15}, {T::Direct, T::TenMinus5, T::BorrowFrom5}, "the tens show 5"},
       {{10, 10, 30}, {T::Direct, T::FivePlus3}, "a 0 digit moves no bead"},
       {{9, 1, -4}, {T::Direct, T::TenPlus1, T::TenMinus4}, "one plain carry, one plain borrow"},
+      {{99, 1}, {T::Direct, T::TenPlus1, T::CarryThrough9}, "through the tens' 9 onto a 0"},
+      {{149, 356},
+       {T::Direct, T::TenPlus6, T::CarryThrough9, T::CarryOnto4},
+       "through the tens' 9 onto the hundreds' 4"},
+      {{633, 869},
+       {T::Direct, T::TenPlus8, T::TenPlusWithFive, T::TenPlus9, T::CarryThrough9, T::CarryOnto4},
+       "the ones' carry runs through 9 onto the 4 the hundreds' carry left"},
+      {{1224, -726},
+       {T::Direct, T::TenMinus7, T::TenMinusWithFive, T::TenMinus6, T::BorrowThrough0,
+        T::BorrowFrom5},
+       "through the tens' 0 from the 5 the hundreds' borrow left"},
+      {{933, -437},
+       {T::Direct, T::TenMinus7, T::TenMinusWithFive, T::BorrowThrough0, T::BorrowFrom5},
+       "through the tens' 0 from the hundreds' 5"},
+      {{1999, 1}, {T::Direct, T::TenPlus1, T::CarryThrough9}, "through three 9s onto a 1"},
   };
   for (const TagCase& c : cases) {
     SCOPED_TRACE(Describe(c.rows) + ": " + c.why);
-    const auto rows = GenerationRule::PlaceRows(c.rows, 3);
+    const auto rows = GenerationRule::PlaceRows(c.rows, 4);
     ASSERT_TRUE(rows.has_value());
     TechniqueSet expected;
     for (const T id : c.techniques) expected.set(IndexOf(id));

@@ -1,12 +1,16 @@
 // The bead coach in the running application: a learner who taps Hint and follows only the lit
 // beads, dragging them, gets every answer right; a move off the path is shown back calmly; the
-// coach ends with its problem and never shows in a test.
+// coach ends with its problem and never shows in a test. What the beads show of the learner:
+// following the light every time never reads as mastered, the same moves made unlit do, a
+// total set in one go counts as the answer alone, and a wrong move is charged to its step.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "abacus/BeadCue.h"
+#include "coach/ProblemPath.h"
+#include "coach/TechniqueTags.h"
 #include "core/ApplicationData.h"
 #include "guidance/BeadCoach.h"
 #include "guidance/CoachReplay.h"
@@ -18,6 +22,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
+#include "progress/LearnerProgress.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 
@@ -29,7 +34,11 @@ class BeadCoachFlowTest : public ::testing::Test {
   BeadCoachFlowTest() : host_(BuildApplicationScene), path_(host_) { host_.Step(); }
 
   ApplicationData& store() { return *host_.Object("AppData").GetComponent<ApplicationData>(); }
-  const BoardCue& cue() { return *host_.Object("Soroban").GetComponent<BoardCue>(); }
+  BoardCue& cue() { return *host_.Object("Soroban").GetComponent<BoardCue>(); }
+  LearnerProgress& learner() {
+    return *host_.Object("LearnerProgress").GetComponent<LearnerProgress>();
+  }
+  const coach::MasteryModel& model() { return learner().Book().model(); }
   BeadCoach& coach(int lesson) {
     return *host_.Object(LessonPathDriver::PracticePath(lesson) + "/Coach")
                 .GetComponent<BeadCoach>();
@@ -47,8 +56,28 @@ class BeadCoachFlowTest : public ::testing::Test {
 
   // Makes the first lit move the way a finger does: the five-bead, or the one-bead that pushes
   // the lit group along, dragged its whole travel.
-  void MakeLitMove() {
+  void MakeLitMove() { Drag(cue().lit().front()); }
+
+  // Makes `move` with no light on the board: the board's cue only names its beads, and is
+  // cleared again before the finger goes down.
+  void MakeUnlitMove(const BeadMove& move) {
+    cue().Light({&move, 1}, CueTone::Next);
     const LitGroup group = cue().lit().front();
+    cue().Clear();
+    Drag(group);
+    host_.Step(2);
+  }
+
+  // Enters every row of the problem on screen by its planned moves, unlit.
+  void EnterUnlit(const std::string& practice) {
+    coach::ProblemPath plan;
+    ASSERT_TRUE(plan.Lay(path_.CurrentProblem(practice).RowValues()));
+    for (int row = 0; row < plan.rowCount(); ++row) {
+      for (const BeadMove& move : plan.plan(row).moves) MakeUnlitMove(move);
+    }
+  }
+
+  void Drag(const LitGroup& group) {
     BoardDriver& board = path_.board();
     if (group.five) {
       const float travel = board.FiveBeadTravel(group.rod);
@@ -60,11 +89,17 @@ class BeadCoachFlowTest : public ::testing::Test {
     board.DragOneBead(group.rod, bead, group.toBar ? travel : -travel);
   }
 
+  // Starts the first series, or a new one from the results of the last.
+  void StartSeries(const std::string& practice) {
+    host_.Tap(practice +
+              (host_.IsShown(practice + "/StartButton") ? "/StartButton" : "/RetryNewButton"));
+    host_.Step(2);
+  }
+
   // Taps Hint on each problem of a series and follows the coach until it points at Answer.
   void PlaySeriesByTheLight(int lesson) {
     const std::string practice = LessonPathDriver::PracticePath(lesson);
-    host_.Tap(practice + "/StartButton");
-    host_.Step(2);
+    StartSeries(practice);
     for (int problem = 0; problem < 5; ++problem) {
       SCOPED_TRACE("problem " + std::to_string(problem));
       host_.Tap(practice + "/HintButton");
@@ -87,6 +122,14 @@ class BeadCoachFlowTest : public ::testing::Test {
     host_.Step(240);
   }
 
+  // Whether any technique shows as mastered on the progress screen's bars.
+  bool AnyShownMastered() {
+    for (int i = 0; i < coach::kTechniqueCount; ++i) {
+      if (model().Mastered(static_cast<coach::TechniqueId>(i), learner().today())) return true;
+    }
+    return false;
+  }
+
   HeadlessHost host_;
   LessonPathDriver path_;
 };
@@ -98,6 +141,111 @@ TEST_F(BeadCoachFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemRight) {
     PlaySeriesByTheLight(lesson);
     EXPECT_EQ(store().GetLessonPracticeCnt(lesson), 1) << "a perfect series";
   }
+}
+
+TEST_F(BeadCoachFlowTest, FollowingTheLightEveryTimeNeverReadsAsMastered) {
+  OpenPractice(2);
+  for (int series = 0; series < 4; ++series) PlaySeriesByTheLight(2);
+  EXPECT_EQ(model().AnswerCount(), 20);
+  EXPECT_FALSE(AnyShownMastered());
+}
+
+TEST_F(BeadCoachFlowTest, TheSameMovesMadeUnlitAreStrongEvidence) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  for (int series = 0; series < 4; ++series) {
+    StartSeries(practice);
+    for (int problem = 0; problem < 5; ++problem) {
+      EnterUnlit(practice);
+      EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
+      const coach::EntryWatch& watch = learner().watch();
+      for (int row = 0; row < watch.rowCount(); ++row) {
+        EXPECT_EQ(watch.row(row).way(), coach::RowEntry::Way::OwnMoves) << row;
+        EXPECT_EQ(watch.row(row).LitShare(), 0.0);
+      }
+      host_.Tap(practice + "/AnswerButton");
+      host_.Step(2);
+    }
+    host_.Step(240);
+  }
+  EXPECT_TRUE(model().Mastered(coach::TechniqueId::Direct, learner().today()));
+}
+
+TEST_F(BeadCoachFlowTest, ATotalSetInOneGoCountsAsTheAnswerAlone) {
+  // The total's beads are set rod by rod from the ones up; where that passes no point of the
+  // problem's path before the total, no row shows its own moves and the answer judges them all.
+  // Where it happens to pass each row's total, those were the rows' own moves after all.
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  int judgedByAnswer = 0;
+  for (int series = 0; series < 3; ++series) {
+    StartSeries(practice);
+    for (int problem = 0; problem < 5; ++problem) {
+      const ProblemPanel& asked = path_.CurrentProblem(practice);
+      coach::MasteryModel byAnswer = model();
+      byAnswer.Update({coach::TagsOfRows(asked.ProblemRows()).Set(), true}, learner().today());
+      path_.board().SetValue(asked.ExpectedAnswerValue);
+      host_.Step(2);
+      coach::EntryWatch watch = learner().watch();
+      watch.Finish(asked.ExpectedAnswerValue);
+      bool unseen = true;
+      for (int row = 0; row < watch.rowCount(); ++row) {
+        const coach::RowEntry::Way way = watch.row(row).way();
+        EXPECT_NE(way, coach::RowEntry::Way::Unfinished) << row;
+        unseen = unseen && way == coach::RowEntry::Way::Unseen;
+      }
+      host_.Tap(practice + "/AnswerButton");
+      host_.Step(2);
+      if (!unseen) continue;
+      ++judgedByAnswer;
+      for (int i = 0; i < coach::kTechniqueCount; ++i) {
+        EXPECT_FLOAT_EQ(model().At(i).known, byAnswer.At(i).known) << i;
+      }
+    }
+    host_.Step(240);
+  }
+  EXPECT_GT(judgedByAnswer, 0);
+}
+
+TEST_F(BeadCoachFlowTest, AMoveOffThePathIsChargedToItsStepAlone) {
+  OpenPractice(2);
+  const std::string practice = LessonPathDriver::PracticePath(2);
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  const ProblemPanel& problem = path_.CurrentProblem(practice);
+  coach::ProblemPath plan;
+  ASSERT_TRUE(plan.Lay(problem.RowValues()));
+  // The first row after the first that takes no direct move: a 5's friend.
+  int faulty = -1;
+  for (int row = 1; row < plan.rowCount() && faulty < 0; ++row) {
+    if (!coach::TagsOfRow(problem.ProblemRows()[static_cast<size_t>(row)])
+             .Set()[coach::IndexOf(coach::TechniqueId::Direct)]) {
+      faulty = row;
+    }
+  }
+  ASSERT_GT(faulty, 0) << "lesson 3's problems take a 5's friend after their first row";
+  const coach::TechniqueSet step =
+      coach::TagsOfRow(problem.ProblemRows()[static_cast<size_t>(faulty)]).Set();
+  const coach::MasteryModel before = model();
+  for (int row = 0; row < plan.rowCount(); ++row) {
+    if (row == faulty) {
+      // A one-bead in on the thousands rod, off every path, and back out.
+      MakeUnlitMove({3, 1});
+      MakeUnlitMove({3, -1});
+    }
+    for (const BeadMove& move : plan.plan(row).moves) MakeUnlitMove(move);
+  }
+  EXPECT_EQ(learner().watch().row(faulty).faults, 1);
+  host_.Tap(practice + "/AnswerButton");
+  host_.Step(2);
+  for (int i = 0; i < coach::kTechniqueCount; ++i) {
+    if (model().At(i).attempts == before.At(i).attempts) continue;
+    SCOPED_TRACE(coach::Techniques()[static_cast<size_t>(i)].key);
+    // Right on the board, but not for the step that went astray.
+    EXPECT_EQ(model().At(i).right - before.At(i).right, step[i] ? 0 : 1);
+  }
+  EXPECT_EQ(model().Of(coach::TechniqueId::Direct).right,
+            before.Of(coach::TechniqueId::Direct).right + 1);
 }
 
 TEST_F(BeadCoachFlowTest, AMoveOffThePathShowsWhatToSetBack) {

@@ -16,7 +16,8 @@ int ExportProgress(const DesktopOptions& options) {
   if (progress == nullptr) throw std::logic_error("the scene has no LearnerProgress");
   DiskFileSystem files;
   if (!ProgressReport::Write(files, options.exportProgress, progress->Book().record(),
-                             progress->today(), TextsAreJapanese(runtime.scene()), runtime.log())) {
+                             progress->today(), TextsAreJapanese(runtime.scene()), runtime.log(),
+                             progress->AnswerLogRows())) {
     return 1;
   }
   std::printf("progress page written to %s\n", options.exportProgress.c_str());

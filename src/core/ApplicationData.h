@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/ProgressRecord.h"
@@ -204,12 +205,15 @@ class ApplicationData : public Component {
   // and the repaired record written. Throws SaveFileError when the file cannot be read.
   template <class T>
   void ReadInto(const char* file, T& record, std::optional<std::string>& text);
-  // Reads `file` afresh unless the record in memory is the authority for it.
+  // Reads `file` afresh unless the record in memory is the authority for it; returns `record`.
   template <class T>
-  void Refresh(const char* file, T& record);
+  T& Refresh(const char* file, T& record);
   // Writes `record` to `file`; a failure is logged and leaves memory the authority.
   template <class T>
   void Save(const char* file, const T& record);
+  // Refreshes `record`, sets its `field` to `value` and saves it.
+  template <class T, class V>
+  void SetField(const char* file, T& record, V T::*field, std::type_identity_t<V> value);
   // When the data folder is gone, makes it again and writes every record this run holds into
   // it; returns whether it did.
   bool MakeFolderAgain();

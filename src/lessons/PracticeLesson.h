@@ -1,18 +1,13 @@
 #pragma once
 
-#include "lessons/LessonTable.h"
+#include "lessons/LessonSeries.h"
 #include "lessons/PracticeWindow.h"
 
 namespace zorvella {
 
-// The practice of lesson `Lesson` (1 to 7), with that lesson's problems and table entry.
+// The practice of lesson `Lesson` (1 to 7).
 template <int Lesson>
-class PracticeLesson final : public PracticeWindow {
- public:
-  using Problem = LessonProblemOf<Lesson>;
-
-  PracticeLesson() : PracticeWindow(LessonEntryOf<Lesson>(), &FindProblem<Problem>) {}
-};
+using PracticeLesson = LessonSeries<PracticeWindow, Lesson>;
 
 using PracticeLesson1 = PracticeLesson<1>;
 using PracticeLesson2 = PracticeLesson<2>;

@@ -24,55 +24,50 @@ std::string CountLeftNote(int count, bool japanese) {
                   : "All correct answers!\n" + left + "more times until the exam.";
 }
 
-}  // namespace
-
-void PracticeResult::Start() {
-  if (!TextsAreJapanese(scene())) SetLabelText(TitleText, "Results");
+// The note of a judged series; a perfect run that `storesRun` counts is stored on the way.
+std::string JudgedNote(ApplicationData& data, int lesson, bool storesRun, bool allRight,
+                       bool japanese) {
+  if (!allRight) {
+    return japanese ? "間違えた問題を\nもう一度やってみよう！" : "Try wrong problem again!";
+  }
+  if (!storesRun || data.GetLessonPracticeFinished(lesson)) {
+    return japanese ? "全問正解！\nよくがんばりました！" : "All correct answers!";
+  }
+  const int count = data.IncLessonPracticeCnt(lesson);
+  if (data.GetLessonPracticeFinished(lesson)) {
+    return japanese ? "全問正解！\nテストにチャレンジしよう！"
+                    : "All correct answers!\nTry the promotion exam.";
+  }
+  return CountLeftNote(count, japanese);
 }
+
+}  // namespace
 
 void PracticeResult::ClearResult() {
   for (SceneObject* slot : ResultImage) slot->SetActive(true);
-  reveal_.Clear(ResultImage);
+  SeriesResult::ClearResult();
 }
 
-void PracticeResult::SetEnableWindow(const std::string& addendum) {
-  const size_t n = reveal_.Results.size();
+void PracticeResult::PrepareReveal() {
+  const size_t n = reveal().Results.size();
   const size_t slots = std::max(ResultImage.size(), ResultTitleImage.size());
   for (size_t i = 0; i < slots; ++i) {
     SetSlotActive(ResultImage, i, i < n);
     SetSlotActive(ResultTitleImage, i, i < n);
   }
-  reveal_.Begin(ResultImage);
-  SetLabelText(NoticeText, "");
-
-  const bool japanese = TextsAreJapanese(scene());
-  const char* allCorrect = japanese ? "全問正解！\nよくがんばりました！" : "All correct answers!";
-  const bool allRight = reveal_.AllRight();
-  auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
-  if (!allRight) {
-    _noteString = japanese ? "間違えた問題を\nもう一度やってみよう！" : "Try wrong problem again!";
-  } else if (!StoresProgress || isRetry || data.GetLessonPracticeFinished(_lessonID)) {
-    _noteString = allCorrect;
-  } else {
-    const int count = data.IncLessonPracticeCnt(_lessonID);
-    if (data.GetLessonPracticeFinished(_lessonID)) {
-      _noteString = japanese ? "全問正解！\nテストにチャレンジしよう！"
-                             : "All correct answers!\nTry the promotion exam.";
-    } else {
-      _noteString = CountLeftNote(count, japanese);
-    }
-  }
-  if (!addendum.empty()) _noteString += "\n" + addendum;
-  SetButtonInteractable(RetryWrongButton, !allRight);
-  onJudged.Invoke(allRight);
 }
 
-void PracticeResult::Update(float /*dt*/) {
-  if (!reveal_.Step(ResultImage)) return;
+std::string PracticeResult::Judge(ApplicationData& data, bool japanese) {
+  const bool allRight = reveal().AllRight();
+  std::string note = JudgedNote(data, _lessonID, StoresProgress && !isRetry, allRight, japanese);
+  SetButtonInteractable(RetryWrongButton, !allRight);
+  onJudged.Invoke(allRight);
+  return note;
+}
+
+void PracticeResult::ShowNextSteps() {
   Misc::SetObjectEnable(RetryWrongButton);
   Misc::SetObjectEnable(RetryNewButton);
-  Misc::SetObjectEnable(FinishButton);
-  SetLabelText(NoticeText, _noteString);
 }
 
 }  // namespace zorvella

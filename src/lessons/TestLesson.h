@@ -1,18 +1,13 @@
 #pragma once
 
-#include "lessons/LessonTable.h"
+#include "lessons/LessonSeries.h"
 #include "lessons/TestWindow.h"
 
 namespace zorvella {
 
-// The test of lesson `Lesson` (1 to 7), with that lesson's problems and table entry.
+// The test of lesson `Lesson` (1 to 7).
 template <int Lesson>
-class TestLesson final : public TestWindow {
- public:
-  using Problem = LessonProblemOf<Lesson>;
-
-  TestLesson() : TestWindow(LessonEntryOf<Lesson>(), &FindProblem<Problem>) {}
-};
+using TestLesson = LessonSeries<TestWindow, Lesson>;
 
 using TestLesson1 = TestLesson<1>;
 using TestLesson2 = TestLesson<2>;

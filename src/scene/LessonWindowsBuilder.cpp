@@ -150,19 +150,52 @@ void AddSeriesButtons(SceneObject& window, Window& drill, const char* restartCap
   OnClick(finish, [&drill] { drill.OnClickFinishButton(); });
 }
 
-// What one practice window shows besides what every practice has.
 // The review's note names the techniques it trained under the note itself: six lines with
 // readings for three groups.
 constexpr float kReviewNoticeFont = 26.0f;
 
-struct PracticeLook {
+// What one series window shows besides what every window of its kind has.
+struct SeriesLook {
   std::string name;
   std::string titleJ, titleE;
   std::string openingJ, openingE;
   int panels;  // the lesson of its problem panels, or kReviewPanel
 };
 
-PracticeLook LessonPracticeLook(int lesson) {
+// What every window of a kind (the practices, the tests) has alike.
+template <class Drill>
+struct SeriesKind {
+  const char* openingName;
+  SceneObject* Drill::*openingPanel;
+  int problems;
+  const char* restartCaption;
+};
+
+constexpr SeriesKind<PracticeWindow> kPracticeKind{
+    "PracticeTitleWindow", &PracticeWindow::PracticeTitleWindow, kPracticeProblems,
+    "{新|あたら}しい\u200b{問題|もんだい}"};
+constexpr SeriesKind<TestWindow> kTestKind{"TestTitleWindow", &TestWindow::TestTitleWindow,
+                                           kTestProblems, "もう\u200b一度"};
+
+// The window of a series drill with what every series has, in this order: its titles, the
+// opening card, the problem panels and the series buttons.
+template <class Window, class Drill>
+Window& AddSeriesWindow(SceneObject& parent, const SceneContext& context, const SeriesLook& look,
+                        const SeriesKind<Drill>& kind) {
+  SceneObject& window = AddWindow(parent, look.name);
+  auto& drill = window.AddComponent<Window>();
+  drill.ThisWindow = &window;
+  drill.Soroban = context.soroban;
+  drill.Admob = context.admob;
+  AddTitles(window, look.titleJ, look.titleE, drill.TitleText, drill.TitleTextE);
+  drill.*kind.openingPanel =
+      &AddOpeningPanel(window, kind.openingName, look.openingJ, look.openingE);
+  drill.Problems = AddSheets(window, look.panels, kind.problems);
+  AddSeriesButtons(window, drill, kind.restartCaption);
+  return drill;
+}
+
+SeriesLook LessonPracticeLook(int lesson) {
   return {"Practice" + std::to_string(lesson + 1),
           LessonName(lesson, true) + " {練習|れんしゅう}",
           LessonName(lesson, false) + " Practice",
@@ -177,18 +210,10 @@ PracticeLook LessonPracticeLook(int lesson) {
 
 template <class Practice>
 DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
-                             const PracticeLook& look, SceneObject& hintBubble) {
-  SceneObject& window = AddWindow(parent, look.name);
-  auto& practice = window.AddComponent<Practice>();
-  practice.ThisWindow = &window;
-  practice.Soroban = context.soroban;
-  practice.Admob = context.admob;
+                             const SeriesLook& look, SceneObject& hintBubble) {
+  auto& practice = AddSeriesWindow<Practice>(parent, context, look, kPracticeKind);
+  SceneObject& window = *practice.ThisWindow;
   practice.HintImage = &hintBubble;
-  AddTitles(window, look.titleJ, look.titleE, practice.TitleText, practice.TitleTextE);
-  practice.PracticeTitleWindow =
-      &AddOpeningPanel(window, "PracticeTitleWindow", look.openingJ, look.openingE);
-  practice.Problems = AddSheets(window, look.panels, kPracticeProblems);
-  AddSeriesButtons(window, practice, "{新|あたら}しい\u200b{問題|もんだい}");
   LabelButton& hint =
       AddButton(window, "HintButton", "ヒント", kLeftButton, ButtonStyle::Secondary);
   LabelButton& retryWrong = AddButton(window, "RetryWrongButton", "やり{直|なお}す", kMiddleButton,
@@ -217,24 +242,22 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
           practice.FinishButton->template GetComponent<LabelButton>()};
 }
 
+SeriesLook LessonTestLook(int lesson) {
+  return {"Test" + std::to_string(lesson + 1),
+          LessonName(lesson, true) + " {進級|しんきゅう}テスト",
+          LessonName(lesson, false) + " Promotion Exam.",
+          "{進級|しんきゅう}テストは\u200b10{問|もん}です。\nヒントは\u200bありません。\n\n"
+          "{全問正解|ぜんもんせいかい}で\u200b{合格|ごうかく}です。\n"
+          "{合格|ごうかく}すると、\u200b{次|つぎ}の\u200bレッスンに\n{進|すす}めます。",
+          "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
+          "and open the next lesson.",
+          lesson};
+}
+
 template <class Test>
 DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int lesson) {
-  SceneObject& window = AddWindow(parent, "Test" + std::to_string(lesson + 1));
-  auto& test = window.AddComponent<Test>();
-  test.ThisWindow = &window;
-  test.Soroban = context.soroban;
-  test.Admob = context.admob;
-  AddTitles(window, LessonName(lesson, true) + " {進級|しんきゅう}テスト",
-            LessonName(lesson, false) + " Promotion Exam.", test.TitleText, test.TitleTextE);
-  test.TestTitleWindow = &AddOpeningPanel(
-      window, "TestTitleWindow",
-      "{進級|しんきゅう}テストは\u200b10{問|もん}です。\nヒントは\u200bありません。\n\n"
-      "{全問正解|ぜんもんせいかい}で\u200b{合格|ごうかく}です。\n"
-      "{合格|ごうかく}すると、\u200b{次|つぎ}の\u200bレッスンに\n{進|すす}めます。",
-      "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
-      "and open the next lesson.");
-  test.Problems = AddSheets(window, lesson, kTestProblems);
-  AddSeriesButtons(window, test, "もう\u200b一度");
+  auto& test = AddSeriesWindow<Test>(parent, context, LessonTestLook(lesson), kTestKind);
+  SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
   result.isLastLesson = lesson == kLessonCount - 1;
   LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\u200bレッスンへ",
@@ -255,7 +278,7 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
-  const PracticeLook look = LessonPracticeLook(lesson);
+  const SeriesLook look = LessonPracticeLook(lesson);
   switch (lesson) {
     case 0:
       return BuildPracticeOf<PracticeLesson1>(parent, context, look, hintBubble);

@@ -41,16 +41,16 @@ std::string ProductPhrases::Step(const ProductStep& step, bool japanese) {
   switch (step.kind) {
     case ProductStepKind::AddProduct:
       if (japanese)
-        return std::string(Kuku(step.first, step.second)) + "\u200b" + product + "を\u200bたす";
+        return std::string(Kuku(step.first, step.second)) + "\u200b" + product + "をたす";
       return std::to_string(step.first) + " × " + std::to_string(step.second) + ": add " + product +
              ".";
     case ProductStepKind::TakeProduct:
       if (japanese)
-        return std::string(Kuku(step.first, step.second)) + "\u200b" + product + "を\u200bひく";
+        return std::string(Kuku(step.first, step.second)) + "\u200b" + product + "をひく";
       return std::to_string(step.first) + " × " + std::to_string(step.second) + ": take away " +
              product + ".";
     case ProductStepKind::SetQuotient:
-      if (japanese) return std::to_string(step.first) + "を\u200bたてる";
+      if (japanese) return std::to_string(step.first) + "をたてる";
       return "Set " + std::to_string(step.first) + " in the answer.";
   }
   return {};

@@ -37,11 +37,16 @@ class StepWriter {
     const int32_t amount = value * kPowers[unitsRod];
     ProductStep& step = plan_.steps[static_cast<size_t>(plan_.stepCount++)];
     step = {kind, first, second, rod, kind == ProductStepKind::TakeProduct ? -amount : amount};
+    // What is left to divide stands below the quotient digit: its leading digit on the rod
+    // just right of it when the divisor does not fit, else one rod further right.
+    step.fits = kind == ProductStepKind::SetQuotient && board_ % kPowers[rod] < kPowers[rod - 1];
+    board_ += step.row;
     if (rod + 1 > plan_.rodCount) plan_.rodCount = rod + 1;
   }
 
  private:
   ProductPlan& plan_;
+  int32_t board_ = plan_.start;
   bool ok_ = true;
 };
 

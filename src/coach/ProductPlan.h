@@ -24,6 +24,9 @@ struct ProductStep {
   int second = 0;
   int tensRod = 0;  // rod 0 is the rightmost rod the method uses
   int32_t row = 0;  // the signed amount entered, planned as the move planner plans a row
+  // SetQuotient: the divisor fits into as many of the leading digits left to divide, so the
+  // digit stands two rods left of them (else just left).
+  bool fits = false;
 
   // The 九九 product, read as two digits ("06" is 0 on the tens rod and 6 beside it).
   int Product() const { return first * second; }

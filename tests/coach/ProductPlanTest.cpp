@@ -153,9 +153,9 @@ std::string Prove(const ProductLessonRule& rule, const ProductProblem& problem,
     const int32_t before = static_cast<int32_t>(board.Value());
     if (step.kind == Kind::SetQuotient) {
       if (board.digit(step.tensRod) != 0) return "a quotient digit on a rod that is not empty";
-      if (step.tensRod != QuotientRodByRule(board, step.tensRod, problem.right)) {
-        return "a quotient digit off the rod the rule gives";
-      }
+      const int byRule = QuotientRodByRule(board, step.tensRod, problem.right);
+      if (step.tensRod != byRule) return "a quotient digit off the rod the rule gives";
+      if (step.fits != (board.digit(step.tensRod - 1) == 0)) return "fits says another rod";
       ++quotientSteps;
     }
     RowPlan row;
@@ -215,10 +215,10 @@ TEST(ProductPhrases, SayTheKukuAndTheTwoDigits) {
     const char* english;
   };
   const Case cases[] = {
-      {{Kind::AddProduct, 3, 7, 1, 21}, "さんしち\u200b21を\u200bたす", "3 × 7: add 21."},
-      {{Kind::AddProduct, 2, 3, 1, 6}, "にさん\u200b06を\u200bたす", "2 × 3: add 06."},
-      {{Kind::TakeProduct, 8, 8, 2, -640}, "はっぱ\u200b64を\u200bひく", "8 × 8: take away 64."},
-      {{Kind::SetQuotient, 3, 0, 3, 3000}, "3を\u200bたてる", "Set 3 in the answer."},
+      {{Kind::AddProduct, 3, 7, 1, 21}, "さんしち\u200b21をたす", "3 × 7: add 21."},
+      {{Kind::AddProduct, 2, 3, 1, 6}, "にさん\u200b06をたす", "2 × 3: add 06."},
+      {{Kind::TakeProduct, 8, 8, 2, -640}, "はっぱ\u200b64をひく", "8 × 8: take away 64."},
+      {{Kind::SetQuotient, 3, 0, 3, 3000}, "3をたてる", "Set 3 in the answer."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ProductPhrases::Step(c.step, true), c.japanese);

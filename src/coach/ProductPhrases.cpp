@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "coach/CoachPhrases.h"
+
 namespace zorvella::coach {
 namespace {
 
@@ -54,6 +56,14 @@ std::string ProductPhrases::Step(const ProductStep& step, bool japanese) {
       return "Set " + std::to_string(step.first) + " in the answer.";
   }
   return {};
+}
+
+std::string ProductPhrases::Move(const ProductPlan& plan, const CoachCue& cue, bool japanese) {
+  if (cue.kind != CoachCue::Kind::Move || cue.step == nullptr) return {};
+  const std::string digit = CoachPhrases::Step(*cue.step, japanese);
+  const ProductStep* step = plan.StepOfRow(cue.row);
+  if (step == nullptr) return digit;
+  return Step(*step, japanese) + "\n" + digit;
 }
 
 }  // namespace zorvella::coach

@@ -225,7 +225,33 @@ TEST(ProductPhrases, SayTheKukuAndTheTwoDigits) {
     EXPECT_EQ(ProductPhrases::Step(c.step, false), c.english);
   }
   EXPECT_STREQ(ProductPhrases::Kuku(3, 6), "さぶろく");
+  EXPECT_STREQ(ProductPhrases::Kuku(6, 1), "ろくいち");
   EXPECT_STREQ(ProductPhrases::Kuku(0, 6), "");
+}
+
+TEST(ProductPhrases, NameTheStepOfTheLitMove) {
+  ProductPlan plan;
+  ASSERT_TRUE(ProductPlanner::Plan({Operation::Divide, 84, 4}, plan));
+  std::array<int32_t, ProblemPath::kMaxRows> rows{};
+  ProblemPath path;
+  ASSERT_TRUE(path.Lay({rows.data(), static_cast<size_t>(plan.Rows(rows))}));
+  struct Case {
+    int32_t board;
+    const char* english;
+  };
+  const Case cases[] = {
+      {0, "Put in 8."},                              // setting the dividend's 8
+      {84, "Set 2 in the answer.\nPut in 2."},       // 2 two rods left of the 8
+      {2084, "2 × 4: take away 08.\nTake away 8."},  // 08 from the rods right of it
+      {2004, "Set 1 in the answer.\nPut in 1."},     // 4 takes 4: two rods left again
+      {2104, "1 × 4: take away 04.\nTake away 4."},
+  };
+  for (const Case& c : cases) {
+    const CoachCue& cue = path.Follow(c.board);
+    ASSERT_EQ(cue.kind, CoachCue::Kind::Move) << c.board;
+    EXPECT_EQ(ProductPhrases::Move(plan, cue, false), c.english) << c.board;
+  }
+  EXPECT_EQ(ProductPhrases::Move(plan, path.Follow(2100), false), "");
 }
 
 }  // namespace

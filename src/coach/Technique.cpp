@@ -143,7 +143,7 @@ constexpr std::array<Technique, kTechniqueCount> kTechniques = {{
 
 constexpr std::array<TechniqueGroupInfo, kTechniqueGroupCount> kGroups = {{
     {TechniqueGroup::Direct, 1, "{珠|たま}を\u200bそのまま\u200b{動|うご}かす",
-     "Moving beads directly"},
+     "Moving beads directly", false},
     {TechniqueGroup::FriendsOf5, 3, "5の\u200b{友達|ともだち}", "Friends of 5"},
     {TechniqueGroup::FriendsOf10, 5, "10の\u200b{友達|ともだち}", "Friends of 10"},
     {TechniqueGroup::TenWithFive, 6, "10の\u200b{友達|ともだち}と\u200b{五珠|ごだま}",
@@ -151,9 +151,10 @@ constexpr std::array<TechniqueGroupInfo, kTechniqueGroupCount> kGroups = {{
     {TechniqueGroup::NextDigit, 7, "{上|うえ}の{桁|けた}が\u200b{動|うご}く",
      "When the next digit moves too"},
     {TechniqueGroup::Kuku, 8, "{九九|くく}と\u200b{定位|ていい}",
-     "The times table and the unit dot"},
-    {TechniqueGroup::Products, 9, "かけ{算|ざん}のくり{上|あ}がり", "Carries in multiplication"},
-    {TechniqueGroup::Division, 12, "わり{算|ざん}", "Division"},
+     "The times table and the unit dot", false},
+    {TechniqueGroup::Products, 9, "かけ{算|ざん}のくり{上|あ}がり", "Carries in multiplication",
+     false},
+    {TechniqueGroup::Division, 12, "わり{算|ざん}", "Division", false},
 }};
 
 constexpr bool InIdOrder() {

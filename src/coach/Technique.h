@@ -93,6 +93,8 @@ struct TechniqueGroupInfo {
   int firstLesson;
   std::string_view nameJ;  // with readings over its kanji, as a label draws them
   std::string_view nameE;
+  // The first half of the group's techniques add and the second half take away.
+  bool addingThenTaking = true;
 };
 
 // A set of techniques, one bit per TechniqueId.

@@ -7,7 +7,7 @@
 namespace zorvella::LessonProblem {
 namespace {
 
-constexpr std::array<ProductLessonRule, 6> kLessons = {{
+constexpr std::array<ProductLessonRule, 7> kLessons = {{
     // 九九 on the board: where a product's two digits go by the unit point.
     {8, Operation::Multiply, 1, 1, false},
     {9, Operation::Multiply, 2, 1, false},
@@ -15,6 +15,7 @@ constexpr std::array<ProductLessonRule, 6> kLessons = {{
     {11, Operation::Multiply, 2, 2, false},
     {12, Operation::Divide, 2, 1, false},
     {13, Operation::Divide, 3, 1, true},
+    {14, Operation::Divide, 2, 2, false},
 }};
 
 int LowestDigit(int digits, int place, bool zeros) {

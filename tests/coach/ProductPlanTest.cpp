@@ -74,6 +74,18 @@ TEST(ProductPlanner, WorksProblemsAsTheClassDoes) {
         {Kind::TakeProduct, 2, 6, 2, -120},
         {Kind::SetQuotient, 1, 0, 2, 100},
         {Kind::TakeProduct, 1, 6, 1, -6}}},
+      // 78 takes 34: two rods left; 10 does not: just left. Each digit of the divisor's
+      // product is taken away one rod further right.
+      {{Operation::Divide, 782, 34},
+       782,
+       23000,
+       3,
+       {{Kind::SetQuotient, 2, 0, 4, 20000},
+        {Kind::TakeProduct, 2, 3, 3, -600},
+        {Kind::TakeProduct, 2, 4, 2, -80},
+        {Kind::SetQuotient, 3, 0, 3, 3000},
+        {Kind::TakeProduct, 3, 3, 2, -90},
+        {Kind::TakeProduct, 3, 4, 1, -12}}},
       // A 0 in the quotient leaves its rod empty.
       {{Operation::Divide, 408, 4},
        408,

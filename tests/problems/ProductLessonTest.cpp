@@ -42,6 +42,9 @@ TEST(ProductLesson, AdmitsOnlyTheLessonsOwnNumbers) {
       {13, {kDiv, 408, 4}, true, "a 0 inside the quotient"},
       {13, {kDiv, 84, 4}, false, "a two-digit quotient"},
       {13, {kDiv, 408, 0}, false, "a divisor of 0"},
+      {14, {kDiv, 782, 34}, true, "a two-digit divisor"},
+      {14, {kDiv, 680, 34}, false, "a quotient ending in 0"},
+      {14, {kDiv, 184, 8}, false, "a one-digit divisor"},
   };
   for (const Case& c : cases) {
     const ProductLessonRule* rule = ProductLessonOf(c.lesson);
@@ -53,7 +56,8 @@ TEST(ProductLesson, AdmitsOnlyTheLessonsOwnNumbers) {
 
 TEST(ProductLesson, EnumeratesEveryAdmittedProblemOnce) {
   const std::pair<int, size_t> counts[] = {{8, 8 * 8},    {9, 81 * 8},  {10, 900 * 8},
-                                           {11, 81 * 81}, {12, 81 * 8}, {13, 900 * 8}};
+                                           {11, 81 * 81}, {12, 81 * 8}, {13, 900 * 8},
+                                           {14, 81 * 81}};
   for (const auto& [lesson, count] : counts) {
     const ProductLessonRule& rule = *ProductLessonOf(lesson);
     std::set<std::pair<int32_t, int32_t>> seen;

@@ -1,6 +1,7 @@
 #include "problems/ProductLesson.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/Random.h"
 
@@ -56,8 +57,10 @@ ProductProblem Make(Operation operation, int32_t left, int32_t right) {
 }  // namespace
 
 int32_t ProductProblem::Answer() const {
-  if (operation == Operation::Multiply) return left * right;
-  return right == 0 ? 0 : left / right;
+  if (operation == Operation::Divide && right == 0) return 0;
+  const int64_t answer =
+      operation == Operation::Multiply ? int64_t{left} * right : int64_t{left} / right;
+  return answer < INT32_MIN || answer > INT32_MAX ? 0 : static_cast<int32_t>(answer);
 }
 
 bool ProductLessonRule::Admits(const ProductProblem& problem) const {

@@ -13,7 +13,7 @@ struct ProductProblem {
   Operation operation = Operation::Multiply;
   int32_t left = 0;   // the multiplicand, or the dividend
   int32_t right = 0;  // the multiplier, or the divisor
-  // The product, or the quotient (0 for a divisor of 0).
+  // The product, or the whole quotient; 0 for a divisor of 0 or an answer past the 32-bit range.
   int32_t Answer() const;
   bool operator==(const ProductProblem&) const = default;
 };

@@ -2,6 +2,7 @@
 // from the random source are exactly the admitted problems.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -52,6 +53,16 @@ TEST(ProductLesson, AdmitsOnlyTheLessonsOwnNumbers) {
     EXPECT_EQ(rule->Admits(c.problem), c.admitted) << "lesson " << c.lesson << ": " << c.why;
   }
   EXPECT_EQ(ProductLessonOf(7), nullptr);
+}
+
+TEST(ProductLesson, AnswersAreWholeAndNeverOverflow) {
+  const std::pair<ProductProblem, int32_t> cases[] = {
+      {{kMul, 23, 4}, 92}, {{kDiv, 85, 4}, 21},  // the whole quotient
+      {{kDiv, 85, 0}, 0},  {{kMul, INT32_MAX, 2}, 0}, {{kDiv, INT32_MIN, -1}, 0},
+  };
+  for (const auto& [problem, answer] : cases) {
+    EXPECT_EQ(problem.Answer(), answer) << problem.left << ", " << problem.right;
+  }
 }
 
 TEST(ProductLesson, EnumeratesEveryAdmittedProblemOnce) {

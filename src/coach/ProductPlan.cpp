@@ -1,5 +1,7 @@
 #include "coach/ProductPlan.h"
 
+#include <cstdint>
+
 #include "coach/BoardDigits.h"
 
 namespace zorvella::coach {
@@ -72,7 +74,11 @@ bool PlanDivide(const ProductProblem& problem, ProductPlan& plan) {
   const int q = DigitsOf(problem.Answer(), quotient);
   plan.start = problem.left;
   plan.unitRod = n + 1;
-  if (plan.unitRod + q > BoardDigits::kRods) return false;
+  // The board holds the quotient found so far beside what is left to divide.
+  if (plan.unitRod + q > BoardDigits::kRods ||
+      int64_t{problem.Answer()} * kPowers[plan.unitRod] + problem.left > INT32_MAX) {
+    return false;
+  }
   std::array<int, BoardDigits::kRods> dividend{};
   plan.rodCount = DigitsOf(problem.left, dividend);
   StepWriter writer(plan);
@@ -109,10 +115,18 @@ int32_t ProductPlan::ReadAnswer(int32_t board) const { return board / kPowers[un
 bool ProductPlanner::Plan(const ProductProblem& problem, ProductPlan& plan) {
   plan = ProductPlan{};
   plan.problem = problem;
-  if (problem.left <= 0 || problem.right <= 0) return false;
-  if (problem.operation == Operation::Divide) return PlanDivide(problem, plan);
-  if (int64_t{problem.left} * problem.right > INT32_MAX) return false;
-  return PlanMultiply(problem, plan);
+  bool planned = problem.left > 0 && problem.right > 0;
+  if (planned && problem.operation == Operation::Divide) {
+    planned = PlanDivide(problem, plan);
+  } else if (planned) {
+    planned = int64_t{problem.left} * problem.right <= INT32_MAX && PlanMultiply(problem, plan);
+  }
+  // A plan given up halfway holds no steps, and its unit rod reads any board.
+  if (!planned) {
+    plan = ProductPlan{};
+    plan.problem = problem;
+  }
+  return planned;
 }
 
 }  // namespace zorvella::coach

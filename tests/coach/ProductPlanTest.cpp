@@ -127,10 +127,14 @@ TEST(ProductPlanner, RefusesWhatTheBoardCannotWork) {
       {Operation::Multiply, INT32_MAX, 2},  // an answer past the 32-bit range
       {Operation::Divide, INT32_MIN, -1},   // a quotient past it
       {Operation::Divide, INT32_MAX, 1},    // ten quotient digits: more rods than a board has
+      {Operation::Divide, 199999998, 2},    // the quotient beside the dividend: past the range
+      {Operation::Divide, 1000000000, 1000000000},  // the quotient's units past the last rod
   };
   for (const ProductProblem& problem : refused) {
     ProductPlan plan;
     EXPECT_FALSE(ProductPlanner::Plan(problem, plan)) << problem.left << ", " << problem.right;
+    EXPECT_EQ(plan.stepCount, 0) << problem.left << ", " << problem.right;
+    EXPECT_EQ(plan.ReadAnswer(123), 123) << problem.left << ", " << problem.right;
   }
 }
 

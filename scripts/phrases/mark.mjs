@@ -90,7 +90,7 @@ function units(plain, lesson, seenOnPage, bracketed, where) {
 
 // Words BudouX cuts in two, that a line must not break inside: a run of kana it misreads, and
 // the names of the rods and places a class says as one word (一の位, 上の桁).
-const KEEP_WHOLE = ["けた数", "のこり", "となり", "一の位", "十の位", "百の位", "上の桁"];
+const KEEP_WHOLE = ["けた数", "のこり", "となり", "一の位", "十の位", "百の位", "上の桁", "ろくいち"];
 
 function cuts(plain, boundary, word) {
   for (let at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {

@@ -100,17 +100,61 @@ constexpr std::array<Technique, kTechniqueCount> kTechniques = {{
      "through 0",
      "上の桁が\u200b0：9に\u200bして、\u200bもう\u200b1つ上の桁から\u200b1を\u200b払う",
      "Borrow through a 0: it becomes 9, 1 comes from one digit further"},
+    {TechniqueId::Kuku1, TechniqueGroup::Kuku, "kuku-1", "1の\u200bだん", "1s",
+     "1の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 1s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku2, TechniqueGroup::Kuku, "kuku-2", "2の\u200bだん", "2s",
+     "2の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 2s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku3, TechniqueGroup::Kuku, "kuku-3", "3の\u200bだん", "3s",
+     "3の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 3s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku4, TechniqueGroup::Kuku, "kuku-4", "4の\u200bだん", "4s",
+     "4の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 4s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku5, TechniqueGroup::Kuku, "kuku-5", "5の\u200bだん", "5s",
+     "5の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 5s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku6, TechniqueGroup::Kuku, "kuku-6", "6の\u200bだん", "6s",
+     "6の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 6s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku7, TechniqueGroup::Kuku, "kuku-7", "7の\u200bだん", "7s",
+     "7の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 7s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku8, TechniqueGroup::Kuku, "kuku-8", "8の\u200bだん", "8s",
+     "8の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 8s of the times table, placed by the unit dot"},
+    {TechniqueId::Kuku9, TechniqueGroup::Kuku, "kuku-9", "9の\u200bだん", "9s",
+     "9の\u200bだんの\u200b九九を、\u200b定位で\u200b置く",
+     "The 9s of the times table, placed by the unit dot"},
+    {TechniqueId::ProductCarry, TechniqueGroup::Products, "product-carry", "くり上がり", "carry",
+     "九九を\u200b足して、\u200b上の桁に\u200b1がくり上がる",
+     "Adding a product carries into the digits of the one before"},
+    {TechniqueId::QuotientFits, TechniqueGroup::Division, "quotient-fits", "2つ左", "two left",
+     "割れる\u200bときは、\u200b2つ左に\u200b答えを\u200b立てる",
+     "The divisor fits: the answer digit goes two rods left"},
+    {TechniqueId::QuotientBeside, TechniqueGroup::Division, "quotient-beside", "すぐ\u200b左",
+     "just left", "割れない\u200bときは、\u200bすぐ\u200b左に\u200b答えを\u200b立てる",
+     "The divisor does not fit: the answer digit goes just left"},
+    {TechniqueId::ProductBorrow, TechniqueGroup::Division, "product-borrow", "くり下がり", "borrow",
+     "九九を\u200b引いて、\u200b上の桁から\u200b1が\u200bくり下がる",
+     "Taking a product away borrows from the next digit"},
 }};
 
 constexpr std::array<TechniqueGroupInfo, kTechniqueGroupCount> kGroups = {{
     {TechniqueGroup::Direct, 1, "{珠|たま}を\u200bそのまま\u200b{動|うご}かす",
-     "Moving beads directly"},
+     "Moving beads directly", false},
     {TechniqueGroup::FriendsOf5, 3, "5の\u200b{友達|ともだち}", "Friends of 5"},
     {TechniqueGroup::FriendsOf10, 5, "10の\u200b{友達|ともだち}", "Friends of 10"},
     {TechniqueGroup::TenWithFive, 6, "10の\u200b{友達|ともだち}と\u200b{五珠|ごだま}",
      "Friends of 10 with the 5bead"},
     {TechniqueGroup::NextDigit, 7, "{上|うえ}の{桁|けた}が\u200b{動|うご}く",
      "When the next digit moves too"},
+    {TechniqueGroup::Kuku, 8, "{九九|くく}と\u200b{定位|ていい}",
+     "The times table and the unit dot", false},
+    {TechniqueGroup::Products, 9, "かけ{算|ざん}のくり{上|あ}がり", "Carries in multiplication",
+     false},
+    {TechniqueGroup::Division, 12, "わり{算|ざん}", "Division", false},
 }};
 
 constexpr bool InIdOrder() {
@@ -153,6 +197,11 @@ TechniqueId TenFriend(int digit, bool subtract) {
   if (digit < 1 || digit > 9) throw std::out_of_range("10's friend of " + std::to_string(digit));
   const TechniqueId first = subtract ? TechniqueId::TenMinus1 : TechniqueId::TenPlus1;
   return static_cast<TechniqueId>(IndexOf(first) + digit - 1);
+}
+
+TechniqueId KukuOf(int first) {
+  if (first < 1 || first > 9) throw std::out_of_range("九九 of " + std::to_string(first));
+  return static_cast<TechniqueId>(IndexOf(TechniqueId::Kuku1) + first - 1);
 }
 
 }  // namespace zorvella::coach

@@ -10,8 +10,9 @@ namespace zorvella::coach {
 
 // The abacus techniques a learner masters, one entry each: moving beads directly, each friend of
 // 5 and of 10 in both directions, the 10's friend that needs the 5bead, and the carries and
-// borrows that disturb the next digit. The order is the order of the lessons that teach them,
-// which is also how the progress screen lists them.
+// borrows that disturb the next digit; then each 段 of the 九九 placed as a product, the carries
+// from one product into another, and the steps of a division. The order is the order of the
+// lessons that teach them, which is also how the progress screen lists them.
 enum class TechniqueId : uint8_t {
   Direct,
   FivePlus1,
@@ -46,14 +47,36 @@ enum class TechniqueId : uint8_t {
   CarryThrough9,
   BorrowFrom5,
   BorrowThrough0,
+  Kuku1,
+  Kuku2,
+  Kuku3,
+  Kuku4,
+  Kuku5,
+  Kuku6,
+  Kuku7,
+  Kuku8,
+  Kuku9,
+  ProductCarry,
+  QuotientFits,
+  QuotientBeside,
+  ProductBorrow,
 };
 
-inline constexpr int kTechniqueCount = static_cast<int>(TechniqueId::BorrowThrough0) + 1;
+inline constexpr int kTechniqueCount = static_cast<int>(TechniqueId::ProductBorrow) + 1;
 
-// The groups the lessons teach, in order; each names the lesson (1 to 7) that first drills it.
-enum class TechniqueGroup : uint8_t { Direct, FriendsOf5, FriendsOf10, TenWithFive, NextDigit };
+// The groups the lessons teach, in order; each names the lesson that first drills it.
+enum class TechniqueGroup : uint8_t {
+  Direct,
+  FriendsOf5,
+  FriendsOf10,
+  TenWithFive,
+  NextDigit,
+  Kuku,
+  Products,
+  Division,
+};
 
-inline constexpr int kTechniqueGroupCount = static_cast<int>(TechniqueGroup::NextDigit) + 1;
+inline constexpr int kTechniqueGroupCount = static_cast<int>(TechniqueGroup::Division) + 1;
 
 struct Technique {
   TechniqueId id;
@@ -67,9 +90,11 @@ struct Technique {
 
 struct TechniqueGroupInfo {
   TechniqueGroup group;
-  int firstLesson;         // 1 to 7
+  int firstLesson;
   std::string_view nameJ;  // with readings over its kanji, as a label draws them
   std::string_view nameE;
+  // The first half of the group's techniques add and the second half take away.
+  bool addingThenTaking = true;
 };
 
 // A set of techniques, one bit per TechniqueId.
@@ -88,6 +113,9 @@ const TechniqueGroupInfo& GroupOf(TechniqueId id);
 // for `digit` 1 to 9; throws std::out_of_range for any other digit.
 TechniqueId FiveFriend(int digit, bool subtract);
 TechniqueId TenFriend(int digit, bool subtract);
+// The 九九 technique of the 段 `first` 1 to 9 (the first factor as it is chanted); throws
+// std::out_of_range for any other.
+TechniqueId KukuOf(int first);
 
 constexpr int IndexOf(TechniqueId id) { return static_cast<int>(id); }
 

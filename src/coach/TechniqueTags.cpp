@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "coach/BoardDigits.h"
+#include "coach/MovePlanner.h"
 
 namespace zorvella::coach {
 
@@ -11,8 +12,7 @@ namespace {
 
 using LessonProblem::Number;
 
-void Count(ProblemTags& tags, const TechniqueSet& set) {
-  if (set.any()) ++tags.digits;
+void CountUses(ProblemTags& tags, const TechniqueSet& set) {
   for (int i = 0; i < kTechniqueCount; ++i) {
     if (set[i] && tags.uses[i] < 255) ++tags.uses[i];
   }
@@ -37,6 +37,11 @@ int32_t RippleOperations(const BoardDigits& before, int rod, bool subtract) {
 
 constexpr int32_t kRippleFlags = Number::UPSHIFT_TO_OVER_10 | Number::UPSHIFT_TO_10_WITH_5 |
                                  Number::DOWNSHIFT_FROM_OVER_10 | Number::DOWNSHIFT_FROM_10_WITH_5;
+
+void Count(ProblemTags& tags, const TechniqueSet& set) {
+  if (set.any()) ++tags.digits;
+  CountUses(tags, set);
+}
 
 }  // namespace
 
@@ -121,6 +126,34 @@ ProblemTags TagsOfSetting(int32_t value) {
   ProblemTags tags;
   for (int64_t rest = std::abs(static_cast<int64_t>(value)); rest > 0; rest /= 10) {
     Count(tags, TagsOfDigit(static_cast<int>(rest % 10), false, Number::NOSHIFT));
+  }
+  return tags;
+}
+
+ProblemTags TagsOfProductPlan(const ProductPlan& plan) {
+  ProblemTags tags = TagsOfSetting(plan.start);
+  int32_t board = plan.start;
+  RowPlan row;
+  for (const ProductStep& step : plan.Steps()) {
+    if (!MovePlanner::PlanRow(board, step.row, row)) break;
+    TechniqueSet stepSet;
+    if (step.kind == ProductStepKind::SetQuotient) {
+      stepSet.set(IndexOf(step.fits ? TechniqueId::QuotientFits : TechniqueId::QuotientBeside));
+    } else {
+      stepSet.set(IndexOf(KukuOf(step.first)));
+    }
+    const bool subtract = step.row < 0;
+    for (int s = 0; s < row.stepCount; ++s) {
+      const CoachStep& digit = row.steps[static_cast<size_t>(s)];
+      if (digit.kind == StepKind::TenIn && step.kind == ProductStepKind::AddProduct) {
+        stepSet.set(IndexOf(TechniqueId::ProductCarry));
+      }
+      if (digit.kind == StepKind::TenOut) stepSet.set(IndexOf(TechniqueId::ProductBorrow));
+      Count(tags, TagsOfDigit(digit.digit, subtract,
+                              row.digitOperations[static_cast<size_t>(digit.rod)]));
+    }
+    CountUses(tags, stepSet);
+    board = row.total;
   }
   return tags;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "coach/ProductPlan.h"
 #include "coach/Technique.h"
 #include "problems/Number.h"
 
@@ -34,5 +35,8 @@ ProblemTags TagsOfRow(const LessonProblem::Number& row);
 ProblemTags TagsOfRows(const std::vector<LessonProblem::Number>& rows);
 // The tags of setting `value` on a cleared board: every non-zero digit is direct.
 ProblemTags TagsOfSetting(int32_t value);
+// The tags of a planned multiplication or division: the dividend set, then each step's 九九, its
+// quotient rule, and every digit of its additions and subtractions with its friends.
+ProblemTags TagsOfProductPlan(const ProductPlan& plan);
 
 }  // namespace zorvella::coach

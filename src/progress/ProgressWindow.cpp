@@ -156,8 +156,9 @@ void ProgressWindow::ShowGroup(bool japanese) {
   SetLabelText(GroupText, japanese ? std::string(info.nameJ) + "（レッスン" + lesson + "）"
                                    : std::string(info.nameE) + " (lesson " + lesson + ")");
   const bool single = group_ == coach::TechniqueGroup::Direct;
-  SetLabelText(ColumnTexts[0], single ? "" : japanese ? "{足|た}す" : "Adding");
-  SetLabelText(ColumnTexts[1], single ? "" : japanese ? "{引|ひ}く" : "Taking");
+  const bool halves = info.addingThenTaking;
+  SetLabelText(ColumnTexts[0], !halves ? "" : japanese ? "{足|た}す" : "Adding");
+  SetLabelText(ColumnTexts[1], !halves ? "" : japanese ? "{引|ひ}く" : "Taking");
   SetButtonInteractable(PrevGroupButton, static_cast<int>(group_) > 0);
   SetButtonInteractable(NextGroupButton,
                         static_cast<int>(group_) + 1 < coach::kTechniqueGroupCount);

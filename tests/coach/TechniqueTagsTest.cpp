@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/ProductPlan.h"
 #include "coach/Technique.h"
 #include "coach/TechniqueTags.h"
 #include "problems/GenerationRule.h"
@@ -99,6 +100,38 @@ TEST(TechniqueTable, KeysAreUniqueAndEveryGroupIsTaughtInOrder) {
   EXPECT_EQ(TechniqueIndexOfKey("no such"), kTechniqueCount);
   EXPECT_THROW(FiveFriend(5, false), std::out_of_range);
   EXPECT_THROW(TenFriend(0, true), std::out_of_range);
+  EXPECT_THROW(KukuOf(10), std::out_of_range);
+}
+
+TEST(TechniqueTags, ReadsEachStepOfAMultiplicationOrDivision) {
+  using LessonProblem::Operation;
+  struct Case {
+    LessonProblem::ProductProblem problem;
+    std::vector<T> techniques;  // every technique the problem takes, each once
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {{Operation::Multiply, 23, 4}, {T::Direct, T::Kuku2, T::Kuku3}, "08 and 12 side by side"},
+      {{Operation::Multiply, 25, 4},
+       {T::Direct, T::Kuku2, T::Kuku5, T::TenPlus2, T::ProductCarry},
+       "20 onto 08 carries"},
+      {{Operation::Multiply, 13, 4},
+       {T::Direct, T::Kuku1, T::Kuku3, T::FivePlus1},
+       "the 1 of 12 onto the 4 of 04"},
+      {{Operation::Divide, 84, 4},
+       {T::Direct, T::Kuku1, T::Kuku2, T::QuotientFits},
+       "8 and then 4 take 4: two rods left both times"},
+      {{Operation::Divide, 104, 8},
+       {T::Direct, T::Kuku1, T::Kuku3, T::QuotientBeside, T::TenMinus8, T::ProductBorrow},
+       "1 does not take 8; 10 - 08 borrows"},
+  };
+  for (const Case& c : cases) {
+    ProductPlan plan;
+    ASSERT_TRUE(ProductPlanner::Plan(c.problem, plan)) << c.why;
+    TechniqueSet expected;
+    for (const T technique : c.techniques) expected.set(IndexOf(technique));
+    EXPECT_EQ(TagsOfProductPlan(plan).Set(), expected) << c.why;
+  }
 }
 
 }  // namespace

@@ -90,6 +90,18 @@ TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
   host_.Step();
   EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "0/1") << "10 + 1 missed";
   EXPECT_TRUE(host_.IsShown("Progress/Techniques/Row1_8"));
+  EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "Adding");
+
+  // The times table is no group of adding and taking: its columns have no headings.
+  for (int i = 0; i < 3; ++i) {
+    host_.Tap("Progress/Techniques/NextGroupButton");
+    host_.Step();
+  }
+  EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"),
+            "The times table and the unit dot (lesson 8)");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Column1"), "");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row1_0/Label"), "6s");
 }
 
 TEST_F(ProgressScreenTest, TheTimesChartHasADotPerDayAndTheFastestOnTop) {

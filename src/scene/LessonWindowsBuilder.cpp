@@ -237,7 +237,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
-                  &hintBubble);
+                  *practice.ResultWindow, &hintBubble, kRoundNotCounted);
   return {[&practice] { practice.EnableWindow(); },
           practice.FinishButton->template GetComponent<LabelButton>()};
 }
@@ -266,7 +266,8 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;
   OnClick(next, [&test] { test.OnClickFinishButton(); });
-  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(), nullptr);
+  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(),
+                  *test.ResultWindow, nullptr, kRoundNotCounted);
   return {[&test, &nextObject] {
             Misc::SetObjectDisable(&nextObject);
             test.EnableWindow();

@@ -398,7 +398,8 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   count.wrap = false;
   attack.WaitReady = &wait;
   attack.WaitReadyText = &count.gameObject();
-  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), nullptr);
+  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), result.gameObject(),
+                  nullptr, kTimeNotKept);
   return attack;
 }
 

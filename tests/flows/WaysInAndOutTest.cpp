@@ -165,6 +165,66 @@ TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing)
   }
 }
 
+// Once the last answer is given the series is judged and kept: the × is not offered while the
+// marks are drawn, and once they stand it is Exit again.
+TEST_F(WaysInAndOutTest, TheCrossIsNotOfferedWhileTheResultsAreRevealed) {
+  struct Case {
+    const char* name;
+    std::string window;
+    std::string opener;
+    int problems;
+  };
+  const std::vector<Case> cases = {
+      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
+      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
+  };
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 4; ++i) store().IncLessonPracticeCnt(0);
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  path_.OpenLesson(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    path_.Press(menu + "/" + c.opener);
+    host_.Tap(c.window + "/StartButton");
+    host_.Step(30);
+    for (int i = 0; i < c.problems; ++i) path_.Answer(c.window, true);
+    host_.Step();
+    EXPECT_TRUE(host_.IsShown(c.window + "/ResultWindow"));
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitButton"));
+    host_.Tap(c.window + "/QuitButton");
+    host_.Step();
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    host_.Step(60 * c.problems);
+    EXPECT_TRUE(host_.IsShown(c.window + "/FinishButton"));
+    EXPECT_TRUE(host_.IsShown(c.window + "/QuitButton"));
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(menu));
+  }
+}
+
+TEST_F(WaysInAndOutTest, TheQuitCardSaysTheRoundWillNotCount) {
+  for (const bool japanese : {true, false}) {
+    HeadlessHost::Options options;
+    options.language = japanese ? SystemLanguage::Japanese : SystemLanguage::English;
+    HeadlessHost host(BuildApplicationScene, options);
+    host.Step();
+    for (const std::string& window :
+         {LessonPathDriver::PracticePath(0), LessonPathDriver::TestPath(6),
+          std::string("Drills/Review")}) {
+      const std::string card = host.Text(window + "/QuitConfirm/Text");
+      EXPECT_EQ(card,
+                japanese
+                    ? "とちゅうで　\u200bやめますか？\nこの　\u200bかいは　\u200bかぞえません。"
+                    : "Stop now?\nThis round will not count.")
+          << window;
+    }
+    EXPECT_EQ(host.Text("TimeAttackWindow/Run/QuitConfirm/Text"),
+              japanese ? "とちゅうで　\u200bやめますか？\nタイムは　\u200bのこりません。"
+                       : "Stop now?\nThe time will not be kept.");
+  }
+}
+
 TEST_F(WaysInAndOutTest, LeavingAPracticeDuringAHintClosesTheBubbleFirst) {
   const std::string practice = LessonPathDriver::PracticePath(0);
   store().SetExplainFinished(0);

@@ -211,6 +211,35 @@ TEST_F(TimeAtackRunTest, LeavingARunHalfwayAsksFirstAndRanksNothing) {
   ExpectCleanLog();
 }
 
+// A ranked time is left only by registering it: from the last answer until Set the × is not
+// offered, and once the name is set it is Exit again.
+TEST_F(TimeAtackRunTest, TheCrossIsNotOfferedFromTheLastAnswerUntilTheNameIsSet) {
+  const std::string cross = std::string(kRun) + "/QuitButton";
+  StartRun(0);
+  EXPECT_TRUE(Shown(cross));
+  AnswerAll();
+  EXPECT_FALSE(Shown(cross)) << "while the marks are drawn";
+  host->Step(60);
+  ASSERT_TRUE(Shown(ResultPath("NameInput")));
+  EXPECT_FALSE(Shown(cross)) << "in the name entry";
+  host->Tap(cross);
+  host->Step();
+  EXPECT_FALSE(Shown(std::string(kRun) + "/QuitConfirm"));
+  EXPECT_TRUE(Shown(ResultPath("NameInput")));
+
+  host->Tap(ResultPath("NameInput"));
+  host->TypeText("Ann");
+  host->Step();
+  host->Tap(ResultPath("RegisterButton"));
+  host->Step();
+  EXPECT_EQ(store().GetRankingList(0).size(), 1u);
+  EXPECT_TRUE(Shown(cross));
+  host->Tap(cross);
+  host->Step(30);
+  EXPECT_FALSE(Shown(std::string(kRun) + "/QuitConfirm"));
+  EXPECT_TRUE(Shown("TimeAttackWindow/Menu"));
+}
+
 // Stopped by ×, during its countdown or halfway through its problems, a run leaves nothing
 // running behind the closed window: the next run from the menu counts down with no Answer
 // under its veil and starts from its first problem.

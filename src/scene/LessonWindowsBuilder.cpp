@@ -37,6 +37,7 @@ constexpr Rect kLeftButton = Box(kMargin, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kMiddleButton = Box(255.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kRightButton = Box(480.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kWideRightButton = Box(255.0f, kRowBottom, 435.0f, kButtonHeight);
+constexpr float kNextLessonFont = 30.0f;
 constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
 
 // The two window titles: one shown in each language, left of the window's ×.
@@ -260,8 +261,11 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
   result.isLastLesson = lesson == kLessonCount - 1;
-  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\u200bレッスンへ",
-                                     "Next lesson", kWideRightButton);
+  // Between Exit and ReStart, which a pass leaves standing, unusable; two lines in Japanese to
+  // fit the middle of the row.
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\nレッスンへ",
+                                     "Next lesson", kMiddleButton);
+  next.label().fontSize = kNextLessonFont;
   SceneObject& nextObject = next.gameObject();
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;

@@ -2,6 +2,7 @@
 // stand out, and "Next lesson" after a passed test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ class WaysInAndOutTest : public ::testing::Test {
   }
   Color ButtonColor(const std::string& path) {
     return host_.Object(path).GetComponent<LabelButton>()->color;
+  }
+  Rect Box(const std::string& path) {
+    return host_.Object(path).GetComponent<LabelButton>()->WorldRect();
+  }
+  bool Overlap(const std::string& a, const std::string& b) {
+    const Rect one = Box(a), two = Box(b);
+    return std::abs(one.center.x - two.center.x) * 2.0f < one.size.x + two.size.x &&
+           std::abs(one.center.y - two.center.y) * 2.0f < one.size.y + two.size.y;
+  }
+  bool Pressable(const std::string& path) {
+    return host_.Object(path).GetComponent<LabelButton>()->InteractableInHierarchy();
   }
   void OpenTest(int lesson) {
     store().SetExplainFinished(lesson);
@@ -71,7 +83,13 @@ TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {
 
   path_.PlayTest(0);
   EXPECT_TRUE(host_.IsShown(test + "/NextLessonButton"));
-  EXPECT_FALSE(host_.IsShown(test + "/RetryNewButton"));
+  // ReStart stays in its place, drawn unusable; "Next lesson" has a place of its own.
+  EXPECT_TRUE(host_.IsShown(test + "/RetryNewButton"));
+  EXPECT_FALSE(Pressable(test + "/RetryNewButton"));
+  EXPECT_TRUE(Pressable(test + "/NextLessonButton"));
+  for (const char* other : {"/RetryNewButton", "/FinishButton"}) {
+    EXPECT_FALSE(Overlap(test + "/NextLessonButton", test + other)) << other;
+  }
   path_.Press(test + "/NextLessonButton");
   EXPECT_FALSE(host_.IsShown(test));
   EXPECT_FALSE(host_.IsShown(LessonPathDriver::LessonPath(0)));

@@ -111,6 +111,19 @@ TEST_F(WaysInAndOutTest, TheLastLessonsTestOffersNoNextLesson) {
   EXPECT_FALSE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
 }
 
+// A browser page cannot close its tab: there the title offers no Exit App.
+TEST(TitleExitTest, ExitAppIsOfferedOnlyWhereTheApplicationCanEndItself) {
+  for (const bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit);
+    HeadlessHost host(BuildApplicationScene);
+    host.app().canQuit = canQuit;
+    host.Step();
+    EXPECT_EQ(host.IsShown("Title/FinishAppButton"), canQuit);
+    host.Tap("Title/FinishAppButton");
+    EXPECT_EQ(host.app().quitRequested, canQuit);
+  }
+}
+
 TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatStandsOut) {
   const std::string practice = LessonPathDriver::PracticePath(0);
   store().SetExplainFinished(0);

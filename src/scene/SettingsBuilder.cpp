@@ -50,6 +50,22 @@ Slider& AddColorSlider(SceneObject& window, const char* name, const char* channe
   return slider;
 }
 
+// One of the learner's own options: a switch that the window keeps on "Save & Exit" and undoes
+// on "Exit", saved in its own file, not SettingData.xml.
+template <class Setting>
+void AddSettingSwitch(SceneObject& window, SettingWindow& settings, const SceneContext& context,
+                      const char* name, const char* japanese, const char* english,
+                      const Rect& box) {
+  constexpr float kOptionFont = 30.0f;
+  Toggle& toggle = ui::AddToggle(window, name, japanese, box, kOptionFont);
+  toggle.gameObject().AddComponent<EnglishText>().Text = english;
+  auto& setting = toggle.gameObject().AddComponent<Setting>();
+  setting.AppData = context.appData;
+  setting.Switch = &toggle;
+  toggle.onValueChanged.AddListener([&setting](bool on) { setting.OnValueChanged(on); });
+  settings.Switches.push_back(&setting);
+}
+
 }  // namespace
 
 SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) {
@@ -135,27 +151,14 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*byDefault, [&settings] { settings.OnClickDefault(); });
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
-  // The learner's own options, in one row under the abacus's: saved in their own file, not
-  // SettingData.xml.
+  // The learner's own options, in one row under the abacus's.
   constexpr float kOptionsBottom = 620.0f;
   constexpr float kOptionHeight = 72.0f;
-  constexpr float kOptionFont = 30.0f;
-  Toggle& readings =
-      ui::AddToggle(window, "ReadingsToggle", "ふりがな",
-                    Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
-  readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
-  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
-  readingsSetting.AppData = context.appData;
-  readingsSetting.Switch = &readings;
-  readings.onValueChanged.AddListener(
-      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
-  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
-                                Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
-  sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
-  auto& soundSetting = sound.gameObject().AddComponent<SoundPreference>();
-  soundSetting.AppData = context.appData;
-  soundSetting.Switch = &sound;
-  sound.onValueChanged.AddListener([&soundSetting](bool on) { soundSetting.OnValueChanged(on); });
+  AddSettingSwitch<ReadingsToggle>(window, settings, context, "ReadingsToggle", "ふりがな",
+                                   "Furigana",
+                                   Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight));
+  AddSettingSwitch<SoundPreference>(window, settings, context, "SoundToggle", "おと", "Sound",
+                                    Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight));
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

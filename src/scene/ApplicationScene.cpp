@@ -49,6 +49,10 @@ void BindLesson(const TitleObjects& title, int lesson, const LessonObjects& obje
     // After the window's own Exit: the menu comes back with its marks refreshed.
     ui::OnClick(*drill->finishButton, [&menu] { menu.EnableWindow(); });
   }
+  // After the practice's own leaving: straight on to the test.
+  if (practice.takeTestButton != nullptr) {
+    ui::OnClick(*practice.takeTestButton, [openTest = test.open] { openTest(); });
+  }
 }
 
 // The time attack and the settings, opened from the title and leading back to it.

@@ -77,7 +77,11 @@ struct ResultCard {
 float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 136.0f; }
 constexpr float kCountHeight = 34.0f;
 
-ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
+// The bottom of the result card and, in a lesson's practice, the "Take the test" button there.
+constexpr float kCardBottom = 600.0f;
+constexpr Rect kTakeTestButton = Box(180.0f, kCardBottom + 16.0f, 360.0f, 84.0f);
+
+ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont, float noticeBottom) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
@@ -87,10 +91,9 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   const float height = SlotsHeight(slots);
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   // The note stands under the slots' count ("4もん せいかい").
-  constexpr float kNoticeBottom = 600.0f;
   const float noticeTop = 1060.0f - height - kCountHeight;
   card.notice = &AddLabel(*card.window, "NoticeText", "",
-                          Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
+                          Box(60.0f, noticeBottom, 600.0f, noticeTop - noticeBottom), noticeFont,
                           HorizontalAlign::Center, kAccentDark)
                      .gameObject();
   return card;
@@ -100,8 +103,8 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
 // the result window shows once its marks have finished.
 template <class Result, class Window>
 Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context, int slots,
-                        float noticeFont = kBodyFont) {
-  ResultCard card = AddResultCard(window, slots, noticeFont);
+                        float noticeFont = kBodyFont, float noticeBottom = kCardBottom) {
+  ResultCard card = AddResultCard(window, slots, noticeFont, noticeBottom);
   auto& result = card.window->AddComponent<Result>();
   const float slotsBottom = 1060.0f - SlotsHeight(slots);
   BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
@@ -221,17 +224,28 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
                                       ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
-  PracticeResult& result =
-      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems,
-                                      look.panels == kReviewPanel ? kReviewNoticeFont : kBodyFont);
+  const bool review = look.panels == kReviewPanel;
+  PracticeResult& result = AddResultWindow<PracticeResult>(
+      window, practice, context, kPracticeProblems, review ? kReviewNoticeFont : kBodyFont,
+      review ? kCardBottom : kTakeTestButton.center.y + kTakeTestButton.size.y * 0.5f);
   result.RetryWrongButton = practice.RetryWrongButton;
-  // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
+  result.StoresProgress = !review;
+  LabelButton* takeTest = nullptr;
+  if (!review) {
+    // In the result card under the note, which then asks for the test.
+    takeTest = &AddLocalButton(*practice.ResultWindow, "TakeTestButton", "テストへ",
+                               "Take the test", kTakeTestButton);
+    result.TakeTestButton = &takeTest->gameObject();
+    OnClick(*takeTest, [&practice] { practice.OnClickFinishButton(); });
+  }
+  // With wrong answers, trying them again is what stands out; a perfect series asks a new one,
+  // or the test once it is open.
   LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();
-  result.onJudged.AddListener([&retryWrong, &retryNew](bool allRight) {
+  result.onJudged.AddListener([&retryWrong, &retryNew, &result](bool allRight) {
     SetButtonStyle(retryWrong, allRight ? ButtonStyle::Secondary : ButtonStyle::Primary);
-    SetButtonStyle(retryNew, allRight ? ButtonStyle::Primary : ButtonStyle::Secondary);
+    SetButtonStyle(
+        retryNew, allRight && !result.offersTest() ? ButtonStyle::Primary : ButtonStyle::Secondary);
   });
-  result.StoresProgress = look.panels != kReviewPanel;
   // Lesson 1's number fills its panel: its coach lights beads without a note.
   practice.Coach =
       &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
@@ -240,7 +254,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
                   *practice.ResultWindow, &hintBubble, kRoundNotCounted);
   return {[&practice] { practice.EnableWindow(); },
-          practice.FinishButton->template GetComponent<LabelButton>()};
+          practice.FinishButton->template GetComponent<LabelButton>(), nullptr, takeTest};
 }
 
 SeriesLook LessonTestLook(int lesson) {

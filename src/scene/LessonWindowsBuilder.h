@@ -14,6 +14,9 @@ struct DrillObjects {
   LabelButton* finishButton = nullptr;
   // A test's "Next lesson", shown after a pass; its own tap leaves the test.
   LabelButton* nextLessonButton = nullptr;
+  // A lesson practice's "Take the test", shown after a perfect series once the test is open;
+  // its own tap leaves the practice.
+  LabelButton* takeTestButton = nullptr;
 };
 
 // The practice window of lesson `lesson` (0 to 6), "Practice<n>": five problem panels, the

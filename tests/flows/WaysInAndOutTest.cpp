@@ -9,6 +9,7 @@
 #include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/LessonProgressMark.h"
+#include "platform/Image.h"
 #include "platform/LabelButton.h"
 #include "scene/ApplicationScene.h"
 #include "scene/UiKit.h"
@@ -121,6 +122,86 @@ TEST(TitleExitTest, ExitAppIsOfferedOnlyWhereTheApplicationCanEndItself) {
     EXPECT_EQ(host.IsShown("Title/FinishAppButton"), canQuit);
     host.Tap("Title/FinishAppButton");
     EXPECT_EQ(host.app().quitRequested, canQuit);
+  }
+}
+
+// From the fifth perfect practice the way leads on to the test: "Take the test" stands out in
+// the results and opens the test; before it, after a wrong answer and once the test is passed
+// it is not offered.
+TEST_F(WaysInAndOutTest, TheFifthPerfectPracticeOffersTheTest) {
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  const std::string takeTest = practice + "/ResultWindow/TakeTestButton";
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 3; ++i) store().IncLessonPracticeCnt(0);
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  struct Case {
+    const char* name;
+    int wrongAt;
+    bool offered;
+  };
+  for (const Case& c : {Case{"fourth perfect", -1, false}, Case{"a wrong answer", 1, false},
+                        Case{"fifth perfect", -1, true}, Case{"after the fifth", -1, true}}) {
+    SCOPED_TRACE(c.name);
+    path_.PlayPractice(0, c.wrongAt);
+    EXPECT_EQ(host_.IsShown(takeTest), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(ButtonColor(takeTest), ui::kAccent);
+      EXPECT_EQ(ButtonColor(practice + "/RetryNewButton"), ui::kSecondary);
+    }
+  }
+  path_.Press(takeTest);
+  EXPECT_FALSE(host_.IsShown(practice));
+  EXPECT_FALSE(host_.IsShown(LessonPathDriver::LessonPath(0) + "/Menu"));
+  EXPECT_TRUE(host_.IsShown(LessonPathDriver::TestPath(0) + "/TestTitleWindow"));
+
+  path_.PlayTest(0);
+  path_.Press(LessonPathDriver::TestPath(0) + "/FinishButton");
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  path_.PlayPractice(0);
+  EXPECT_FALSE(host_.IsShown(takeTest)) << "the test is passed";
+}
+
+// The menu lights the next step as the title lights the next lesson, and draws a mark not yet
+// earned as an empty ring, not as a grey tick.
+TEST_F(WaysInAndOutTest, TheLessonMenuLightsTheNextStepAndDrawsNotYetAsARing) {
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  const auto shape = [this, &menu](const std::string& mark) {
+    return host_.Object(menu + "/Progress/" + mark).GetComponent<Image>()->shape;
+  };
+  struct Case {
+    const char* name;
+    void (*advance)(ApplicationData&);
+    const char* next;  // the one button in the accent colour, or none
+    ImageShape explain, practice4, test;
+  };
+  using enum ImageShape;
+  const Case cases[] = {
+      {"new", [](ApplicationData&) {}, "LessonButton", Ring, Ring, Ring},
+      {"read", [](ApplicationData& data) { data.SetExplainFinished(0); }, "PracticeButton", Check,
+       Ring, Ring},
+      {"four perfect",
+       [](ApplicationData& data) {
+         for (int i = 0; i < 4; ++i) data.IncLessonPracticeCnt(0);
+       },
+       "PracticeButton", Check, Ring, Ring},
+      {"five perfect", [](ApplicationData& data) { data.IncLessonPracticeCnt(0); }, "TestButton",
+       Check, Circle, Ring},
+      {"passed", [](ApplicationData& data) { data.SetTestFinished(0); }, nullptr, Check, Circle,
+       Check},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.advance(store());
+    path_.OpenLesson(0);
+    for (const char* button : {"LessonButton", "PracticeButton", "TestButton"}) {
+      const bool next = c.next != nullptr && std::string(c.next) == button;
+      EXPECT_EQ(ButtonColor(menu + "/" + button), next ? ui::kAccent : ui::kSecondary) << button;
+    }
+    EXPECT_EQ(shape("ExplainCheckImage"), c.explain);
+    EXPECT_EQ(shape("PracticeCount4"), c.practice4);
+    EXPECT_EQ(shape("TestCheckImage"), c.test);
+    path_.Press(menu + "/BackButton");
   }
 }
 

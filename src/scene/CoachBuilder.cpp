@@ -15,10 +15,11 @@ namespace {
 
 using namespace ui;
 
-// Left of the rows, which stand right-aligned in the middle of the sheet.
-constexpr Rect kNote = Box(46.0f, 810.0f, 300.0f, 230.0f);
+// Right of the rows, which stand right-aligned in the middle of the sheet: the hint bubble
+// takes their left.
+constexpr Rect kNote = Box(522.0f, 806.0f, 160.0f, 260.0f);
 constexpr Color kNotePaper{1.0f, 0.97f, 0.84f, 0.96f};
-constexpr float kPhraseFont = 28.0f;
+constexpr float kPhraseFont = 24.0f;
 
 SceneObject& AddPointer(SceneObject& parent, const char* name, Vector2 direction) {
   SceneObject& pointer = parent.AddChild(name);

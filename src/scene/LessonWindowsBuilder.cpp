@@ -247,8 +247,9 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
         retryNew, allRight && !result.offersTest() ? ButtonStyle::Primary : ButtonStyle::Secondary);
   });
   // Lesson 1's number fills its panel: its coach lights beads without a note.
-  practice.Coach =
-      &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
+  BeadCoach& coach = BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0);
+  coach.AnswerButton = practice.AnswerButton;
+  practice.Coach = &coach.gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
@@ -350,24 +351,35 @@ DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int les
   }
 }
 
-SceneObject& BuildHintBubble(SceneObject& parent) {
-  SceneObject& bubble = AddWindow(parent, "HintBubble");
+SceneObject& BuildHintBubble(SceneObject& parent, HintPlace place) {
+  const bool rows = place == HintPlace::BesideRows;
+  SceneObject& bubble = AddWindow(parent, rows ? "RowHintBubble" : "HintBubble");
   FadeGroup& group = AddGroup(bubble);
   group.alpha = 0.0f;
   group.blocksInput = false;
-  // Over the lower part of the sheet and the hidden answer buttons: the problem's first rows
-  // and the whole board stay in view while the learner follows the hint.
-  const Rect box = Box(40.0f, 478.0f, 640.0f, 300.0f);
+  // Clear of the problem and of every button, whatever the row count, so that nothing the
+  // learner needs while following the hint stands under it: left of the rows (which stand
+  // right-aligned in the middle of the sheet, the coach's arrow between them and the bubble),
+  // or under a number to set, which fills the sheet's width.
+  const Rect box = rows ? Box(40.0f, 704.0f, 306.0f, 362.0f) : Box(40.0f, 606.0f, 640.0f, 160.0f);
+  const float left = box.center.x - box.size.x * 0.5f;
+  const float bottom = box.center.y - box.size.y * 0.5f;
+  const float right = left + box.size.x;
+  const float top = bottom + box.size.y;
+  constexpr float kClose = 40.0f;
+  constexpr float kInset = 14.0f;
   SceneObject& card = AddCard(bubble, "Card", box, kHintPaper);
   // The whole bubble is the touch target of the tap that closes it.
   Button& tap = card.AddComponent<Button>();
   tap.size = box.size;
   tap.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
-  TextLabel& text = AddLabel(card, "HintText", "", Box(66.0f, 494.0f, 560.0f, 260.0f), 30.0f,
-                             HorizontalAlign::Left, kInk);
+  TextLabel& text = AddLabel(card, "HintText", "",
+                             Box(left + kInset, bottom + kInset,
+                                 box.size.x - 2.0f * kInset - kClose, box.size.y - 2.0f * kInset),
+                             rows ? 26.0f : 30.0f, HorizontalAlign::Left, kInk);
   text.verticalAlign = VerticalAlign::Top;
-  AddLabel(card, "Close", "×", Box(626.0f, 726.0f, 44.0f, 44.0f), 40.0f, HorizontalAlign::Center,
-           kMutedInk);
+  AddLabel(card, "Close", "×", Box(right - kClose - 4.0f, top - kClose - 4.0f, kClose, kClose),
+           36.0f, HorizontalAlign::Center, kMutedInk);
   auto& hint = bubble.AddComponent<HintShow>();
   hint.HintImage = &bubble;
   hint.HintText = &text.gameObject();

@@ -1,12 +1,13 @@
-// The hint bubble stands clear of what the learner needs while following it: the problem's
-// rows, its answer and instruction, every button of the practice and of the board, and the
-// coach's note, in every lesson's practice and the review, on every panel of a series.
+// The hint bubble and the coach's note stand clear of what the learner needs while following
+// them, and of each other: the problem's rows, its answer and instruction, every button of the
+// practice and of the board, in every lesson's practice and the review, on every panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ApplicationData.h"
@@ -73,32 +74,38 @@ class HintBubblePlaceTest : public ::testing::Test {
     return widget->WorldRect();
   }
 
-  // Opens Hint on every problem of a series and checks the bubble against what it must leave
-  // in view.
+  // Opens Hint on every problem of a series and checks the bubble, and the coach's note beside
+  // it, against what they must leave in view, and against each other.
   void CheckSeries(const std::string& window, const std::string& bubble, bool coachNote) {
     host_.Tap(window + "/StartButton");
     host_.Step(30);
-    std::vector<std::string> clear = {"/AnswerButton", "/HintButton",     "/QuitButton",
-                                      "/FinishButton", "/RetryNewButton", "/RetryWrongButton"};
-    for (std::string& path : clear) path = window + path;
-    for (const char* tool : {"BoardTools/SweepButton", "BoardTools/UndoButton"}) {
-      clear.push_back(tool);
-    }
-    if (coachNote) clear.push_back(window + "/Coach/Note");
+    std::vector<std::string> buttons = {"/AnswerButton", "/HintButton",     "/QuitButton",
+                                        "/FinishButton", "/RetryNewButton", "/RetryWrongButton"};
+    for (std::string& path : buttons) path = window + path;
+    buttons.push_back("BoardTools/SweepButton");
+    buttons.push_back("BoardTools/UndoButton");
+    std::vector<std::string> covers = {bubble + "/Card"};
+    if (coachNote) covers.push_back(window + "/Coach/Note");
     for (int problem = 0; problem < 5; ++problem) {
       SCOPED_TRACE("problem " + std::to_string(problem));
       const std::string panel = window + "/Problem" + std::to_string(problem);
       ASSERT_TRUE(host_.IsShown(panel));
       path_.Press(window + "/HintButton");
       ASSERT_TRUE(host_.IsShown(bubble));
-      const Rect card = Box(bubble + "/Card");
-      for (const std::string& path : clear) {
-        EXPECT_FALSE(Overlap(card, Box(path))) << path;
-      }
+      std::vector<std::pair<std::string, Rect>> inView;
+      for (const std::string& path : buttons) inView.emplace_back(path, Box(path));
       for (const char* text : {"/ProblemText", "/AnswerText", "/TitleText"}) {
         if (host_.scene().root().Find(panel + text) == nullptr) continue;
-        EXPECT_FALSE(Overlap(card, Ink(*host_.Object(panel + text).GetComponent<TextLabel>())))
-            << panel + text << ": " << host_.Text(panel + text);
+        inView.emplace_back(panel + text + " " + host_.Text(panel + text),
+                            Ink(*host_.Object(panel + text).GetComponent<TextLabel>()));
+      }
+      for (const std::string& cover : covers) {
+        for (const auto& [name, box] : inView) {
+          EXPECT_FALSE(Overlap(Box(cover), box)) << cover << " over " << name;
+        }
+      }
+      if (coachNote) {
+        EXPECT_FALSE(Overlap(Box(covers[0]), Box(covers[1])));
       }
       host_.Tap(bubble + "/Card");
       host_.Step(2);

@@ -224,6 +224,18 @@ TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatSt
   }
 }
 
+// Lesson 1's practice and test, as their menu opens them.
+struct SeriesCase {
+  const char* name;
+  std::string window;
+  std::string opener;
+  int problems;
+};
+std::vector<SeriesCase> LessonOneSeries() {
+  return {{"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
+          {"test", LessonPathDriver::TestPath(0), "TestButton", 10}};
+}
+
 std::string SavedFile(HeadlessHost& host, const char* file) {
   std::string text;
   host.files().ReadFile(host.dataDir() + file, text);
@@ -231,21 +243,11 @@ std::string SavedFile(HeadlessHost& host, const char* file) {
 }
 
 TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing) {
-  struct Case {
-    const char* name;
-    std::string window;
-    std::string opener;
-    int problems;
-  };
-  const std::vector<Case> cases = {
-      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
-      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
-  };
   store().SetExplainFinished(0);
   for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(0);
   const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
   path_.OpenLesson(0);
-  for (const Case& c : cases) {
+  for (const SeriesCase& c : LessonOneSeries()) {
     SCOPED_TRACE(c.name);
     const std::string saved = SavedFile(host_, ApplicationData::LESSON_LIST_FILE);
     path_.Press(menu + "/" + c.opener);
@@ -280,21 +282,11 @@ TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing)
 // Once the last answer is given the series is judged and kept: the × is not offered while the
 // marks are drawn, and once they stand it is Exit again.
 TEST_F(WaysInAndOutTest, TheCrossIsNotOfferedWhileTheResultsAreRevealed) {
-  struct Case {
-    const char* name;
-    std::string window;
-    std::string opener;
-    int problems;
-  };
-  const std::vector<Case> cases = {
-      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
-      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
-  };
   store().SetExplainFinished(0);
   for (int i = 0; i < 4; ++i) store().IncLessonPracticeCnt(0);
   const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
   path_.OpenLesson(0);
-  for (const Case& c : cases) {
+  for (const SeriesCase& c : LessonOneSeries()) {
     SCOPED_TRACE(c.name);
     path_.Press(menu + "/" + c.opener);
     host_.Tap(c.window + "/StartButton");

@@ -60,4 +60,9 @@ const char* CoachPhrases::Answer(bool japanese) {
   return japanese ? "できたね！\u200b「こたえる」を\u200bおそう" : "Done! Tap Answer.";
 }
 
+const char* CoachPhrases::AnswerAfterHint(bool japanese) {
+  return japanese ? "できたね！\u200bヒントを\u200bとじて、\u200b「こたえる」を\u200bおそう"
+                  : "Done! Close the hint, then tap Answer.";
+}
+
 }  // namespace zorvella::coach

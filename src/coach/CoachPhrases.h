@@ -16,6 +16,8 @@ class CoachPhrases {
   static const char* Undo(bool japanese);
   // Said when the whole problem is on the board.
   static const char* Answer(bool japanese);
+  // The same while the hint bubble stands over the answer button's place and keeps it hidden.
+  static const char* AnswerAfterHint(bool japanese);
 };
 
 }  // namespace zorvella::coach

@@ -63,18 +63,30 @@ bool BeadCoach::finished() const {
   return panel_ != nullptr && path_.cue().kind == CoachCue::Kind::Answer;
 }
 
+bool BeadCoach::AnswerButtonShown() const {
+  if (AnswerButton == nullptr) return true;
+  const auto* group = AnswerButton->GetComponent<FadeGroup>();
+  return group == nullptr || group->alpha > 0.0f;
+}
+
 void BeadCoach::Update(float) {
   if (panel_ == nullptr || board_ == nullptr) return;
   const int32_t value = board_->GetValue();
-  if (value == lastValue_) return;
-  lastValue_ = value;
-  Show(path_.Follow(value));
+  const bool answerShown = AnswerButtonShown();
+  if (value == lastValue_ && answerShown == answerShown_) return;
+  answerShown_ = answerShown;
+  if (value != lastValue_) {
+    lastValue_ = value;
+    Show(path_.Follow(value));
+  } else {
+    Show(path_.cue());
+  }
 }
 
 void BeadCoach::Show(const CoachCue& cue) {
   const bool japanese = TextsAreJapanese(scene());
   SetAlpha(RowPointer, cue.kind == CoachCue::Kind::Move && cue.rowStart ? 1.0f : 0.0f);
-  SetAlpha(AnswerPointer, cue.kind == CoachCue::Kind::Answer ? 1.0f : 0.0f);
+  SetAlpha(AnswerPointer, cue.kind == CoachCue::Kind::Answer && answerShown_ ? 1.0f : 0.0f);
   if (cue.kind == CoachCue::Kind::Move && cue.rowStart) PointAtRow(cue.row);
   if (cue_ != nullptr) ShowCueOnBoard(*cue_, cue);
   if (phrase_ == nullptr) return;
@@ -86,7 +98,8 @@ void BeadCoach::Show(const CoachCue& cue) {
       phrase_->SetText(coach::CoachPhrases::Undo(japanese));
       break;
     case CoachCue::Kind::Answer:
-      phrase_->SetText(coach::CoachPhrases::Answer(japanese));
+      phrase_->SetText(answerShown_ ? coach::CoachPhrases::Answer(japanese)
+                                    : coach::CoachPhrases::AnswerAfterHint(japanese));
       break;
     case CoachCue::Kind::None:
       phrase_->SetText("");

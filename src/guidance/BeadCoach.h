@@ -27,6 +27,9 @@ class BeadCoach : public Component {
   SceneObject* PhraseText = nullptr;     // the step's short phrase; none: the beads alone
   SceneObject* RowPointer = nullptr;     // points at the next row's number, in a column of rows
   SceneObject* AnswerPointer = nullptr;  // points at the answer button
+  // The answer button; while it is hidden (the hint bubble is up) the coach asks for the
+  // bubble to be closed first and points at nothing. None: always there.
+  SceneObject* AnswerButton = nullptr;
   // How far the row pointer's tip stands left of the rows' right edge.
   float RowPointerInset = 110.0f;
 
@@ -49,6 +52,7 @@ class BeadCoach : public Component {
   void SetVisible(bool visible);
   // Tells the learner's progress whether moves are made on the light from now on.
   void Tell(bool lighting);
+  bool AnswerButtonShown() const;
 
   const ProblemPanel* panel_ = nullptr;
   const zorvella::Soroban* board_ = nullptr;
@@ -56,6 +60,7 @@ class BeadCoach : public Component {
   TextLabel* phrase_ = nullptr;
   coach::ProblemPath path_;
   int32_t lastValue_ = -1;
+  bool answerShown_ = true;
 };
 
 }  // namespace zorvella

@@ -7,11 +7,11 @@
 
 namespace zorvella {
 
-bool SeriesQuit::UnderWay() const {
-  if (ExitButton == nullptr) return false;
-  // Exit is hidden, by its own group or one above it, for as long as a series runs.
-  for (const SceneObject* object = &ExitButton->gameObject(); object != nullptr;
-       object = object->parent()) {
+namespace {
+
+// Hidden by its own group or by one above it.
+bool Hidden(const SceneObject* object) {
+  for (; object != nullptr; object = object->parent()) {
     if (const auto* group = object->GetComponent<FadeGroup>(); group && group->alpha <= 0.0f) {
       return true;
     }
@@ -19,7 +19,28 @@ bool SeriesQuit::UnderWay() const {
   return false;
 }
 
+}  // namespace
+
+// Exit is hidden for as long as a series runs.
+bool SeriesQuit::UnderWay() const {
+  return ExitButton != nullptr && Hidden(&ExitButton->gameObject());
+}
+
+bool SeriesQuit::Offered() const {
+  return !(UnderWay() && ResultWindow != nullptr && !Hidden(ResultWindow));
+}
+
+void SeriesQuit::Update(float /*dt*/) {
+  if (QuitButton == nullptr) return;
+  if (Offered()) {
+    Misc::SetObjectEnable(QuitButton);
+  } else {
+    Misc::SetObjectDisable(QuitButton);
+  }
+}
+
 void SeriesQuit::OnClickQuit() {
+  if (!Offered()) return;
   closeFirst.Invoke();
   if (UnderWay()) {
     Misc::SetObjectEnable(ConfirmCard);

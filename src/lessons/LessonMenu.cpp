@@ -10,9 +10,11 @@
 namespace zorvella {
 namespace {
 
-void Tint(SceneObject* mark, bool on) {
-  RequireComponent<Image>(mark, "LessonMenu mark").color =
-      on ? LessonMenu::kMarkOn : LessonMenu::kMarkOff;
+// A mark earned keeps its own shape (`earned`); one not yet earned is an empty ring.
+void Tint(SceneObject* mark, bool on, ImageShape earned) {
+  Image& image = RequireComponent<Image>(mark, "LessonMenu mark");
+  image.color = on ? LessonMenu::kMarkOn : LessonMenu::kMarkOff;
+  image.shape = on ? earned : ImageShape::Ring;
 }
 
 }  // namespace
@@ -43,12 +45,18 @@ void LessonMenu::RefreshProgress() {
   _practiceCount = store.GetLessonPracticeCnt(_lessonID);
   SetButtonInteractable(TestButton, _practiceCount == kPracticeSeriesForTest);
   for (size_t i = 0; i < PracticeCount.size(); ++i) {
-    Tint(PracticeCount[i], static_cast<int>(i) < _practiceCount);
+    Tint(PracticeCount[i], static_cast<int>(i) < _practiceCount, ImageShape::Circle);
   }
   const bool explained = store.GetExplainFinished(_lessonID);
   SetButtonInteractable(PracticeButton, explained);
-  Tint(ExplainCheckImage, explained);
-  Tint(TestCheckImage, store.GetTestFinished(_lessonID));
+  Tint(ExplainCheckImage, explained, ImageShape::Check);
+  const bool passed = store.GetTestFinished(_lessonID);
+  Tint(TestCheckImage, passed, ImageShape::Check);
+  SceneObject* next = !explained                                ? LessonButton
+                      : _practiceCount < kPracticeSeriesForTest ? PracticeButton
+                      : !passed                                 ? TestButton
+                                                                : nullptr;
+  onNextStep.Invoke(next);
 }
 
 }  // namespace zorvella

@@ -49,6 +49,7 @@ void PracticeResult::ClearResult() {
 }
 
 void PracticeResult::PrepareReveal() {
+  if (TakeTestButton != nullptr) Misc::SetObjectDisable(TakeTestButton);
   const size_t n = reveal().Results.size();
   const size_t slots = std::max(ResultImage.size(), ResultTitleImage.size());
   for (size_t i = 0; i < slots; ++i) {
@@ -61,6 +62,8 @@ std::string PracticeResult::Judge(ApplicationData& data, bool japanese) {
   const bool allRight = reveal().AllRight();
   std::string note = JudgedNote(data, _lessonID, StoresProgress && !isRetry, allRight, japanese);
   SetButtonInteractable(RetryWrongButton, !allRight);
+  offersTest_ = TakeTestButton != nullptr && StoresProgress && allRight &&
+                data.GetLessonPracticeFinished(_lessonID) && !data.GetTestFinished(_lessonID);
   onJudged.Invoke(allRight);
   return note;
 }
@@ -68,6 +71,7 @@ std::string PracticeResult::Judge(ApplicationData& data, bool japanese) {
 void PracticeResult::ShowNextSteps() {
   Misc::SetObjectEnable(RetryWrongButton);
   Misc::SetObjectEnable(RetryNewButton);
+  if (offersTest_) Misc::SetObjectEnable(TakeTestButton);
 }
 
 }  // namespace zorvella

@@ -27,6 +27,12 @@ class PracticeResult final : public SeriesResult {
   std::vector<SceneObject*> ResultTitleImage;  // one caption per slot
   // False for a drill outside the lessons (the review): it counts no perfect run.
   bool StoresProgress = true;
+  // Shown with the buttons after a perfect series once the lesson's test is open and not yet
+  // passed; null where there is none.
+  SceneObject* TakeTestButton = nullptr;
+
+  // Whether the series just judged leads on to the test.
+  bool offersTest() const { return offersTest_; }
 
   // Empties the results; every slot active again, its mark cleared.
   void ClearResult() override;
@@ -37,6 +43,9 @@ class PracticeResult final : public SeriesResult {
   // A perfect new series counts towards the test.
   std::string Judge(ApplicationData& data, bool japanese) override;
   void ShowNextSteps() override;
+
+ private:
+  bool offersTest_ = false;
 };
 
 }  // namespace zorvella

@@ -54,12 +54,7 @@ void PracticeWindow::OnClickHintButton() {
 
 void PracticeWindow::Update(float dt) {
   SeriesWindow::Update(dt);
-  HintShow& bubble = RequireComponent<HintShow>(HintImage, "HintImage");
-  // Once the whole problem is on the board the bubble has nothing left to say, and it stands
-  // over the answer button the coach points at.
-  if (isHintShowing && bubble.IsProcessing()) {
-    if (const BeadCoach* coach = CoachOf(); coach != nullptr && coach->finished()) bubble.OnClick();
-  }
+  const HintShow& bubble = RequireComponent<HintShow>(HintImage, "HintImage");
   if (isHintShowing && !bubble.IsProcessing()) {
     isHintShowing = false;
     Misc::SetObjectEnable(AnswerButton);

@@ -30,10 +30,9 @@ std::string TestResult::Judge(ApplicationData& data, bool japanese) {
 }
 
 void TestResult::ShowNextSteps() {
+  Misc::SetObjectEnable(RetryNewButton);
   if (NextLessonButton != nullptr && reveal().AllRight() && !isLastLesson) {
     Misc::SetObjectEnable(NextLessonButton);
-  } else {
-    Misc::SetObjectEnable(RetryNewButton);
   }
 }
 

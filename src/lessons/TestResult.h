@@ -18,8 +18,8 @@ namespace zorvella {
 class TestResult final : public SeriesResult {
  public:
   // Set in the scene.
-  // Shown instead of RetryNewButton, which a pass leaves unusable, after a passed test of
-  // every lesson but the last; null in a scene without it.
+  // Shown beside RetryNewButton, which a pass leaves unusable, after a passed test of every
+  // lesson but the last; null in a scene without it.
   SceneObject* NextLessonButton = nullptr;
   bool isLastLesson = false;  // true in the last lesson's test
 

@@ -1,6 +1,7 @@
 #include "lessons/TitleWindow.h"
 
 #include "core/ApplicationData.h"
+#include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "lessons/LessonProgressMark.h"
@@ -13,6 +14,8 @@ namespace zorvella {
 
 void TitleWindow::Start() {
   setLocality();
+  // Where the application cannot end itself, an Exit App that does nothing is not offered.
+  if (!services().app->CanQuit()) Misc::SetObjectDisable(FinishAppText);
   fade_.ShowAtOnce(ThisWindow);
   RefreshLessonButtons();
   // The title stays shown while the dialog fades in over it, and fades out meanwhile.

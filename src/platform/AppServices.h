@@ -31,6 +31,8 @@ class AppServices {
   virtual std::string dataPath() const = 0;
   virtual SystemLanguage systemLanguage() const = 0;
   virtual void Quit() = 0;
+  // Whether Quit can end the application: a page in a browser cannot close its own tab.
+  virtual bool CanQuit() const { return true; }
   virtual void OpenURL(std::string_view url) = 0;
 };
 

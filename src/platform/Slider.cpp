@@ -29,6 +29,12 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
+Rect Slider::TouchRect() const {
+  Rect box = WorldRect();
+  box.size.x += box.size.y;
+  return box;
+}
+
 void Slider::OnPointerDown(const PointerEventData& data) {
   if (heldBy_ >= 0 || !InteractableInHierarchy()) return;
   heldBy_ = data.fingerId;

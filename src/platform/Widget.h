@@ -15,6 +15,8 @@ class Widget : public Component {
   const Widget* dimmedWith = nullptr;
 
   Rect WorldRect() const;
+  // Where a touch lands on the element: its box, unless it draws beyond it.
+  virtual Rect TouchRect() const { return WorldRect(); }
 
   // The element's own interactable flag; elements without one (labels, images) always are.
   virtual bool IsInteractable() const { return true; }

@@ -49,6 +49,10 @@ void BindLesson(const TitleObjects& title, int lesson, const LessonObjects& obje
     // After the window's own Exit: the menu comes back with its marks refreshed.
     ui::OnClick(*drill->finishButton, [&menu] { menu.EnableWindow(); });
   }
+  // After the practice's own leaving: straight on to the test.
+  if (practice.takeTestButton != nullptr) {
+    ui::OnClick(*practice.takeTestButton, [openTest = test.open] { openTest(); });
+  }
 }
 
 // The time attack and the settings, opened from the title and leading back to it.
@@ -119,17 +123,19 @@ void ApplicationSceneBuilder::BuildFirstScreen() {
 
 void ApplicationSceneBuilder::BuildRest() {
   // Drawing order, back to front: the title, the lesson windows, the practices, tests and the
-  // review, the hint bubble over them, the progress, the time attack, the settings, and the
+  // review, the hint bubbles over them, the progress, the time attack, the settings, and the
   // review dialog over everything.
   SceneObject& root = scene_.root();
   SceneObject& lessons = root.AddChild("Lessons");
   SceneObject& drills = root.AddChild("Drills");
-  SceneObject& hintBubble = BuildHintBubble(root);
+  SceneObject& numberHint = BuildHintBubble(root, HintPlace::UnderNumber);
+  SceneObject& rowsHint = BuildHintBubble(root, HintPlace::BesideRows);
   LessonWindow* previousWindow = nullptr;
   LabelButton* previousNext = nullptr;
   for (int lesson = 0; lesson < kLessonCount; ++lesson) {
     const LessonObjects objects = BuildLesson(lessons, context_, lesson);
-    const DrillObjects practice = BuildPractice(drills, context_, lesson, hintBubble);
+    const DrillObjects practice =
+        BuildPractice(drills, context_, lesson, lesson == 0 ? numberHint : rowsHint);
     const DrillObjects test = BuildTest(drills, context_, lesson);
     BindLesson(title_, lesson, objects, practice, test);
     // After the test's own leaving: the lesson passed gives way to this one's menu.
@@ -142,7 +148,7 @@ void ApplicationSceneBuilder::BuildRest() {
     previousWindow = objects.window;
     previousNext = test.nextLessonButton;
   }
-  BindReview(title_, BuildReview(drills, context_, hintBubble));
+  BindReview(title_, BuildReview(drills, context_, rowsHint));
   BindProgress(title_, BuildProgress(root));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
   BindTimeAttackAndSettings(title_, timeAttack, settings_);

@@ -1,5 +1,6 @@
 #include "scene/LessonBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "core/ApplicationData.h"
@@ -108,6 +109,14 @@ LessonMenu& BuildMenu(SceneObject& window, const SceneContext& context, int less
   menu.PracticeButton = &built.practiceButton->gameObject();
   menu.TestButton = &built.testButton->gameObject();
   menu.BackButton = &built.backButton->gameObject();
+  // The next step stands out, as the next lesson does on the title; the others are light.
+  menu.onNextStep.AddListener(
+      [steps = std::array{&explain, built.practiceButton, built.testButton}](SceneObject* next) {
+        for (LabelButton* step : steps) {
+          SetButtonStyle(
+              *step, &step->gameObject() == next ? ButtonStyle::Primary : ButtonStyle::Secondary);
+        }
+      });
   return menu;
 }
 

@@ -37,6 +37,7 @@ constexpr Rect kLeftButton = Box(kMargin, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kMiddleButton = Box(255.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kRightButton = Box(480.0f, kRowBottom, 210.0f, kButtonHeight);
 constexpr Rect kWideRightButton = Box(255.0f, kRowBottom, 435.0f, kButtonHeight);
+constexpr float kNextLessonFont = 30.0f;
 constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
 
 // The two window titles: one shown in each language, left of the window's ×.
@@ -76,7 +77,11 @@ struct ResultCard {
 float SlotsHeight(int slots) { return slots > 5 ? 300.0f : 136.0f; }
 constexpr float kCountHeight = 34.0f;
 
-ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
+// The bottom of the result card and, in a lesson's practice, the "Take the test" button there.
+constexpr float kCardBottom = 600.0f;
+constexpr Rect kTakeTestButton = Box(180.0f, kCardBottom + 16.0f, 360.0f, 84.0f);
+
+ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont, float noticeBottom) {
   ResultCard card;
   card.window = &AddCard(window, "ResultWindow", kSheet);
   AddGroup(*card.window);
@@ -86,10 +91,9 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   const float height = SlotsHeight(slots);
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   // The note stands under the slots' count ("4もん せいかい").
-  constexpr float kNoticeBottom = 600.0f;
   const float noticeTop = 1060.0f - height - kCountHeight;
   card.notice = &AddLabel(*card.window, "NoticeText", "",
-                          Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
+                          Box(60.0f, noticeBottom, 600.0f, noticeTop - noticeBottom), noticeFont,
                           HorizontalAlign::Center, kAccentDark)
                      .gameObject();
   return card;
@@ -99,8 +103,8 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
 // the result window shows once its marks have finished.
 template <class Result, class Window>
 Result& AddResultWindow(SceneObject& window, Window& drill, const SceneContext& context, int slots,
-                        float noticeFont = kBodyFont) {
-  ResultCard card = AddResultCard(window, slots, noticeFont);
+                        float noticeFont = kBodyFont, float noticeBottom = kCardBottom) {
+  ResultCard card = AddResultCard(window, slots, noticeFont, noticeBottom);
   auto& result = card.window->AddComponent<Result>();
   const float slotsBottom = 1060.0f - SlotsHeight(slots);
   BuildResultDetails(*card.window, card.slots.slots, *card.notice, *context.soroban,
@@ -220,26 +224,38 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
                                       ButtonStyle::Secondary);
   practice.HintButton = &hint.gameObject();
   practice.RetryWrongButton = &retryWrong.gameObject();
-  PracticeResult& result =
-      AddResultWindow<PracticeResult>(window, practice, context, kPracticeProblems,
-                                      look.panels == kReviewPanel ? kReviewNoticeFont : kBodyFont);
+  const bool review = look.panels == kReviewPanel;
+  PracticeResult& result = AddResultWindow<PracticeResult>(
+      window, practice, context, kPracticeProblems, review ? kReviewNoticeFont : kBodyFont,
+      review ? kCardBottom : kTakeTestButton.center.y + kTakeTestButton.size.y * 0.5f);
   result.RetryWrongButton = practice.RetryWrongButton;
-  // With wrong answers, trying them again is what stands out; a perfect series asks a new one.
+  result.StoresProgress = !review;
+  LabelButton* takeTest = nullptr;
+  if (!review) {
+    // In the result card under the note, which then asks for the test.
+    takeTest = &AddLocalButton(*practice.ResultWindow, "TakeTestButton", "テストへ",
+                               "Take the test", kTakeTestButton);
+    result.TakeTestButton = &takeTest->gameObject();
+    OnClick(*takeTest, [&practice] { practice.OnClickFinishButton(); });
+  }
+  // With wrong answers, trying them again is what stands out; a perfect series asks a new one,
+  // or the test once it is open.
   LabelButton& retryNew = *practice.RetryNewButton->template GetComponent<LabelButton>();
-  result.onJudged.AddListener([&retryWrong, &retryNew](bool allRight) {
+  result.onJudged.AddListener([&retryWrong, &retryNew, &result](bool allRight) {
     SetButtonStyle(retryWrong, allRight ? ButtonStyle::Secondary : ButtonStyle::Primary);
-    SetButtonStyle(retryNew, allRight ? ButtonStyle::Primary : ButtonStyle::Secondary);
+    SetButtonStyle(
+        retryNew, allRight && !result.offersTest() ? ButtonStyle::Primary : ButtonStyle::Secondary);
   });
-  result.StoresProgress = look.panels != kReviewPanel;
   // Lesson 1's number fills its panel: its coach lights beads without a note.
-  practice.Coach =
-      &BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0).gameObject();
+  BeadCoach& coach = BuildCoach(window, *context.soroban, kWideRightButton, look.panels != 0);
+  coach.AnswerButton = practice.AnswerButton;
+  practice.Coach = &coach.gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
-                  &hintBubble);
+                  *practice.ResultWindow, &hintBubble, kRoundNotCounted);
   return {[&practice] { practice.EnableWindow(); },
-          practice.FinishButton->template GetComponent<LabelButton>()};
+          practice.FinishButton->template GetComponent<LabelButton>(), nullptr, takeTest};
 }
 
 SeriesLook LessonTestLook(int lesson) {
@@ -260,13 +276,17 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
   result.isLastLesson = lesson == kLessonCount - 1;
-  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\u200bレッスンへ",
-                                     "Next lesson", kWideRightButton);
+  // Between Exit and ReStart, which a pass leaves standing, unusable; two lines in Japanese to
+  // fit the middle of the row.
+  LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\nレッスンへ",
+                                     "Next lesson", kMiddleButton);
+  next.label().fontSize = kNextLessonFont;
   SceneObject& nextObject = next.gameObject();
   nextObject.GetComponent<FadeGroup>()->alpha = 0.0f;
   result.NextLessonButton = &nextObject;
   OnClick(next, [&test] { test.OnClickFinishButton(); });
-  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(), nullptr);
+  BuildSeriesQuit(window, *test.FinishButton->template GetComponent<LabelButton>(),
+                  *test.ResultWindow, nullptr, kRoundNotCounted);
   return {[&test, &nextObject] {
             Misc::SetObjectDisable(&nextObject);
             test.EnableWindow();
@@ -331,24 +351,35 @@ DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int les
   }
 }
 
-SceneObject& BuildHintBubble(SceneObject& parent) {
-  SceneObject& bubble = AddWindow(parent, "HintBubble");
+SceneObject& BuildHintBubble(SceneObject& parent, HintPlace place) {
+  const bool rows = place == HintPlace::BesideRows;
+  SceneObject& bubble = AddWindow(parent, rows ? "RowHintBubble" : "HintBubble");
   FadeGroup& group = AddGroup(bubble);
   group.alpha = 0.0f;
   group.blocksInput = false;
-  // Over the lower part of the sheet and the hidden answer buttons: the problem's first rows
-  // and the whole board stay in view while the learner follows the hint.
-  const Rect box = Box(40.0f, 478.0f, 640.0f, 300.0f);
+  // Clear of the problem and of every button, whatever the row count, so that nothing the
+  // learner needs while following the hint stands under it: left of the rows (which stand
+  // right-aligned in the middle of the sheet, the coach's arrow between them and the bubble),
+  // or under a number to set, which fills the sheet's width.
+  const Rect box = rows ? Box(40.0f, 704.0f, 306.0f, 362.0f) : Box(40.0f, 606.0f, 640.0f, 160.0f);
+  const float left = box.center.x - box.size.x * 0.5f;
+  const float bottom = box.center.y - box.size.y * 0.5f;
+  const float right = left + box.size.x;
+  const float top = bottom + box.size.y;
+  constexpr float kClose = 40.0f;
+  constexpr float kInset = 14.0f;
   SceneObject& card = AddCard(bubble, "Card", box, kHintPaper);
   // The whole bubble is the touch target of the tap that closes it.
   Button& tap = card.AddComponent<Button>();
   tap.size = box.size;
   tap.color = Color{0.0f, 0.0f, 0.0f, 0.0f};
-  TextLabel& text = AddLabel(card, "HintText", "", Box(66.0f, 494.0f, 560.0f, 260.0f), 30.0f,
-                             HorizontalAlign::Left, kInk);
+  TextLabel& text = AddLabel(card, "HintText", "",
+                             Box(left + kInset, bottom + kInset,
+                                 box.size.x - 2.0f * kInset - kClose, box.size.y - 2.0f * kInset),
+                             rows ? 26.0f : 30.0f, HorizontalAlign::Left, kInk);
   text.verticalAlign = VerticalAlign::Top;
-  AddLabel(card, "Close", "×", Box(626.0f, 726.0f, 44.0f, 44.0f), 40.0f, HorizontalAlign::Center,
-           kMutedInk);
+  AddLabel(card, "Close", "×", Box(right - kClose - 4.0f, top - kClose - 4.0f, kClose, kClose),
+           36.0f, HorizontalAlign::Center, kMutedInk);
   auto& hint = bubble.AddComponent<HintShow>();
   hint.HintImage = &bubble;
   hint.HintText = &text.gameObject();

@@ -14,6 +14,9 @@ struct DrillObjects {
   LabelButton* finishButton = nullptr;
   // A test's "Next lesson", shown after a pass; its own tap leaves the test.
   LabelButton* nextLessonButton = nullptr;
+  // A lesson practice's "Take the test", shown after a perfect series once the test is open;
+  // its own tap leaves the practice.
+  LabelButton* takeTestButton = nullptr;
 };
 
 // The practice window of lesson `lesson` (0 to 6), "Practice<n>": five problem panels, the
@@ -26,7 +29,11 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context, Scene
 // The test window of lesson `lesson`, "Test<n>": ten problem panels and ten result slots.
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson);
 
-// The hint bubble shared by the practice windows, "HintBubble", drawn above them.
-SceneObject& BuildHintBubble(SceneObject& parent);
+// Where a practice's hint bubble stands: under the number to set (lesson 1), or beside the rows
+// to add up (every other lesson and the review).
+enum class HintPlace { UnderNumber, BesideRows };
+// The hint bubble the practices of one place share, drawn above them: "HintBubble" under the
+// number, "RowHintBubble" beside the rows.
+SceneObject& BuildHintBubble(SceneObject& parent, HintPlace place);
 
 }  // namespace zorvella

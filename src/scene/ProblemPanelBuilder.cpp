@@ -69,7 +69,6 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
                kRowFont, HorizontalAlign::Right, kInk);
   rows.verticalAlign = VerticalAlign::Top;
   rows.wrap = false;
-  rows.minusSign = true;
   AddImage(panel, "Rule", Box(columnLeft - 20.0f, top - 468.0f, kColumnWidth + 40.0f, 5.0f),
            ImageShape::Rectangle, kInk);
   TextLabel& answer =

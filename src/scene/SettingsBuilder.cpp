@@ -51,6 +51,22 @@ Slider& AddColorSlider(SceneObject& window, const char* name, const char* channe
   return slider;
 }
 
+// One of the learner's own options: a switch that the window keeps on "Save & Exit" and undoes
+// on "Exit", saved in its own file, not SettingData.xml.
+template <class Setting>
+void AddSettingSwitch(SceneObject& window, SettingWindow& settings, const SceneContext& context,
+                      const char* name, const char* japanese, const char* english,
+                      const Rect& box) {
+  constexpr float kOptionFont = 26.0f;
+  Toggle& toggle = ui::AddToggle(window, name, japanese, box, kOptionFont);
+  toggle.gameObject().AddComponent<EnglishText>().Text = english;
+  auto& setting = toggle.gameObject().AddComponent<Setting>();
+  setting.AppData = context.appData;
+  setting.Switch = &toggle;
+  toggle.onValueChanged.AddListener([&setting](bool on) { setting.OnValueChanged(on); });
+  settings.Switches.push_back(&setting);
+}
+
 }  // namespace
 
 SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) {
@@ -140,37 +156,20 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   // SettingData.xml. The answer log's caption is the longest, so its switch is the widest.
   constexpr float kOptionsBottom = 620.0f;
   constexpr float kOptionHeight = 72.0f;
-  constexpr float kOptionFont = 26.0f;
   constexpr float kReadingsWidth = 195.0f;
   constexpr float kSoundWidth = 155.0f;
   constexpr float kOptionGap = 10.0f;
   constexpr float kSoundLeft = kLeft + 10.0f + kReadingsWidth + kOptionGap;
   constexpr float kLogLeft = kSoundLeft + kSoundWidth + kOptionGap;
   constexpr float kLogWidth = kLeft + kWidth - kLogLeft;
-  Toggle& readings =
-      ui::AddToggle(window, "ReadingsToggle", "ふりがな",
-                    Box(kLeft + 10.0f, kOptionsBottom, kReadingsWidth, kOptionHeight), kOptionFont);
-  readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
-  auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
-  readingsSetting.AppData = context.appData;
-  readingsSetting.Switch = &readings;
-  readings.onValueChanged.AddListener(
-      [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
-  Toggle& sound =
-      ui::AddToggle(window, "SoundToggle", "おと",
-                    Box(kSoundLeft, kOptionsBottom, kSoundWidth, kOptionHeight), kOptionFont);
-  sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
-  auto& soundSetting = sound.gameObject().AddComponent<SoundPreference>();
-  soundSetting.AppData = context.appData;
-  soundSetting.Switch = &sound;
-  sound.onValueChanged.AddListener([&soundSetting](bool on) { soundSetting.OnValueChanged(on); });
-  Toggle& log = ui::AddToggle(window, "AnswerLogToggle", "こたえを のこす",
-                              Box(kLogLeft, kOptionsBottom, kLogWidth, kOptionHeight), kOptionFont);
-  log.gameObject().AddComponent<EnglishText>().Text = "Answer log";
-  auto& logSetting = log.gameObject().AddComponent<AnswerLogToggle>();
-  logSetting.AppData = context.appData;
-  logSetting.Switch = &log;
-  log.onValueChanged.AddListener([&logSetting](bool on) { logSetting.OnValueChanged(on); });
+  AddSettingSwitch<ReadingsToggle>(
+      window, settings, context, "ReadingsToggle", "ふりがな", "Furigana",
+      Box(kLeft + 10.0f, kOptionsBottom, kReadingsWidth, kOptionHeight));
+  AddSettingSwitch<SoundPreference>(window, settings, context, "SoundToggle", "おと", "Sound",
+                                    Box(kSoundLeft, kOptionsBottom, kSoundWidth, kOptionHeight));
+  AddSettingSwitch<AnswerLogToggle>(window, settings, context, "AnswerLogToggle", "こたえを のこす",
+                                    "Answer log",
+                                    Box(kLogLeft, kOptionsBottom, kLogWidth, kOptionHeight));
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

@@ -351,7 +351,6 @@ void BuildProblems(SceneObject& run, TimeAtack& attack) {
                                    44.0f, HorizontalAlign::Right);
     rows.verticalAlign = VerticalAlign::Top;
     rows.wrap = false;
-    rows.minusSign = true;
     ui::AddImage(panel, "Rule", Box(250.0f, 742.0f, 260.0f, 5.0f), ImageShape::Rectangle, ui::kInk);
     TextLabel& answer = ui::AddLabel(panel, "AnswerText", "0", Box(230.0f, 645.0f, 260.0f, 90.0f),
                                      56.0f, HorizontalAlign::Right, ui::kAccentDark);
@@ -399,7 +398,8 @@ TimeAtack& BuildRun(SceneObject& container, const SceneContext& context) {
   count.wrap = false;
   attack.WaitReady = &wait;
   attack.WaitReadyText = &count.gameObject();
-  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), nullptr);
+  BuildSeriesQuit(window, *result.FinishButton->GetComponent<LabelButton>(), result.gameObject(),
+                  nullptr, kTimeNotKept);
   return attack;
 }
 

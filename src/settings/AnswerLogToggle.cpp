@@ -1,19 +1,11 @@
 #include "settings/AnswerLogToggle.h"
 
 #include "core/ApplicationData.h"
-#include "core/SceneRefs.h"
-#include "platform/Toggle.h"
 
 namespace zorvella {
 
-void AnswerLogToggle::Awake() {
-  const bool on =
-      RequireComponent<ApplicationData>(AppData, "AnswerLogToggle.AppData").GetAnswerLogOn();
-  if (Switch != nullptr) Switch->SetIsOnWithoutNotify(on);
-}
+bool AnswerLogToggle::Stored(ApplicationData& data) const { return data.GetAnswerLogOn(); }
 
-void AnswerLogToggle::OnValueChanged(bool on) {
-  RequireComponent<ApplicationData>(AppData, "AnswerLogToggle.AppData").SetAnswerLogOn(on);
-}
+void AnswerLogToggle::Store(ApplicationData& data, bool on) const { data.SetAnswerLogOn(on); }
 
 }  // namespace zorvella

@@ -1,23 +1,14 @@
 #include "settings/ReadingsToggle.h"
 
 #include "core/ApplicationData.h"
-#include "core/SceneRefs.h"
 #include "platform/Scene.h"
-#include "platform/Toggle.h"
 
 namespace zorvella {
 
-void ReadingsToggle::Awake() {
-  // Before any window draws a text: the stored choice holds from the first frame.
-  const bool shown =
-      RequireComponent<ApplicationData>(AppData, "ReadingsToggle.AppData").GetFurigana();
-  scene().SetReadingsShown(shown);
-  if (Switch != nullptr) Switch->SetIsOnWithoutNotify(shown);
-}
+bool ReadingsToggle::Stored(ApplicationData& data) const { return data.GetFurigana(); }
 
-void ReadingsToggle::OnValueChanged(bool shown) {
-  RequireComponent<ApplicationData>(AppData, "ReadingsToggle.AppData").SetFurigana(shown);
-  scene().SetReadingsShown(shown);
-}
+void ReadingsToggle::Store(ApplicationData& data, bool shown) const { data.SetFurigana(shown); }
+
+void ReadingsToggle::Apply(bool shown) { scene().SetReadingsShown(shown); }
 
 }  // namespace zorvella

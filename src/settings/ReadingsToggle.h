@@ -1,21 +1,17 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "settings/SettingSwitch.h"
 
 namespace zorvella {
 
-class Toggle;
-
-// The "ふりがな" switch: whether texts draw the small kana marked over their kanji. The choice
-// is the learner's own, kept in the data store's preferences (on until turned off), and applied
-// to the whole scene at start-up and at once when the switch is turned.
-class ReadingsToggle : public Component {
- public:
-  SceneObject* AppData = nullptr;
-  Toggle* Switch = nullptr;
-
-  void Awake() override;
-  void OnValueChanged(bool shown);
+// The "ふりがな" switch: whether texts draw the small kana marked over their kanji, over the
+// whole scene. The choice is the learner's own, kept in the data store's preferences (on until
+// turned off).
+class ReadingsToggle : public SettingSwitch {
+ protected:
+  bool Stored(ApplicationData& data) const override;
+  void Store(ApplicationData& data, bool shown) const override;
+  void Apply(bool shown) override;
 };
 
 }  // namespace zorvella

@@ -13,6 +13,7 @@
 #include "platform/Material.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
+#include "settings/SettingSwitch.h"
 
 namespace zorvella {
 namespace {
@@ -210,6 +211,7 @@ void SettingWindow::OnClickDefault() {
 
 void SettingWindow::OnClickExitWithSaveButton() {
   StoreOf(AppData).SetSorobanParam(_posi, _scale, _color);
+  for (SettingSwitch* setting : Switches) setting->Keep();
   Misc::SetObjectDisable(ThisWindow);
 }
 
@@ -221,6 +223,7 @@ void SettingWindow::OnClickExitButton() {
   _color = SavedColor();
   ShowOnSliders(_color);
   ApplyColor();
+  for (SettingSwitch* setting : Switches) setting->Undo();
   Misc::SetObjectDisable(ThisWindow);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -9,10 +10,12 @@
 namespace zorvella {
 
 class Material;
+class SettingSwitch;
 class Slider;
 
 // The abacus settings: size, horizontal position and colour, previewed on the board at once and
-// kept only by "Save & Exit". At start-up it applies the saved appearance to the board, so its
+// kept only by "Save & Exit"; "Exit" undoes them. The window's switches (readings, sound, ...)
+// follow the same rule. At start-up it applies the saved appearance to the board, so its
 // object must be active from the start (hidden only through its FadeGroup).
 //
 //   board local scale    = scene scale * _scale / 10     (_scale 5..10, 10 as built)
@@ -53,6 +56,8 @@ class SettingWindow : public Component {
   Slider* GSlider = nullptr;
   Slider* BSlider = nullptr;
   std::shared_ptr<Material> SorobanMaterial;
+  // Kept by "Save & Exit" and undone by "Exit" with the abacus's look.
+  std::vector<SettingSwitch*> Switches;
 
   void EnableWindow();
   void OnClickSizeUp();

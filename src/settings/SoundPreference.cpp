@@ -1,29 +1,17 @@
 #include "settings/SoundPreference.h"
 
 #include "core/ApplicationData.h"
-#include "core/SceneRefs.h"
 #include "platform/SoundService.h"
-#include "platform/Toggle.h"
 
 namespace zorvella {
 
-void SoundPreference::Awake() {
-  Apply();
-  if (Switch != nullptr) {
-    Switch->SetIsOnWithoutNotify(
-        RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData").GetSoundOn());
-  }
-}
+bool SoundPreference::Stored(ApplicationData& data) const { return data.GetSoundOn(); }
 
-void SoundPreference::OnValueChanged(bool on) {
-  RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData").SetSoundOn(on);
-  Apply();
-}
+void SoundPreference::Store(ApplicationData& data, bool on) const { data.SetSoundOn(on); }
 
-void SoundPreference::Apply() {
+void SoundPreference::Apply(bool on) {
   if (services().sound == nullptr) return;
-  auto& data = RequireComponent<ApplicationData>(AppData, "SoundPreference.AppData");
-  services().sound->SetLevel(data.GetSoundOn(), data.GetSoundVolume());
+  services().sound->SetLevel(on, Data().GetSoundVolume());
 }
 
 }  // namespace zorvella

@@ -148,6 +148,15 @@ void TimeAtack::Reset() {
 
 void TimeAtack::DisableWindow() {
   RequireComponent<class Admob>(Admob, "Admob").DestoryAd();
+  // A run stopped during its countdown or its problems ends here, so that the next run from the
+  // menu counts down as a first one does: no Answer, no stopwatch.
+  isStartWaiting = false;
+  isProblemChanging = false;
+  nowProblem = -1;
+  RequireComponent<class Timer>(Timer, "Timer").StopTimer();
+  Misc::SetObjectDisable(AnswerButton);
+  Misc::SetObjectDisable(Timer);
+  Misc::SetObjectDisable(WaitReady);
   Misc::SetObjectDisable(ThisWindow);
   Misc::SetObjectDisable(ResultWindow);
   for (SceneObject* problem : Problems) Misc::SetObjectDisable(problem);

@@ -73,7 +73,10 @@ TEST_F(AnswerLogFlowTest, RowsAreKeptOnlyOnceTheSwitchIsOn) {
   EXPECT_FALSE(toggle.isOn());
   host_.Tap("SettingWindow/AnswerLogToggle");
   EXPECT_TRUE(toggle.isOn());
-  EXPECT_TRUE(store().GetAnswerLogOn()) << "kept at once";
+  EXPECT_FALSE(store().GetAnswerLogOn()) << "kept only by Save & Exit";
+  host_.Tap("SettingWindow/ExitWithSaveButton");
+  host_.Step(30);
+  EXPECT_TRUE(store().GetAnswerLogOn());
 
   OpenPractice();
   const int rows = PlaySeries();

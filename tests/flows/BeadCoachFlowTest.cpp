@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "abacus/BeadCue.h"
+#include "coach/CoachPhrases.h"
 #include "coach/ProblemPath.h"
 #include "coach/TechniqueTags.h"
 #include "core/ApplicationData.h"
@@ -28,6 +29,9 @@
 
 namespace zorvella {
 namespace {
+
+// The bubble of every practice with rows to add up.
+constexpr const char* kRowHint = "RowHintBubble";
 
 class BeadCoachFlowTest : public ::testing::Test {
  protected:
@@ -112,8 +116,20 @@ class BeadCoachFlowTest : public ::testing::Test {
       }
       ASSERT_TRUE(coach(lesson).finished());
       EXPECT_EQ(path_.board().Value(), path_.CurrentProblem(practice).ExpectedAnswerValue);
-      // The bubble made way for the answer button the coach points at.
+      // The coach leaves the hint bubble standing, and the answer button with it hidden: it
+      // asks for the bubble to be closed, then points at the button.
+      host_.Step(60);
+      EXPECT_TRUE(host_.IsShown(kRowHint));
+      EXPECT_FALSE(host_.IsShown(practice + "/AnswerButton"));
+      EXPECT_EQ(host_.Text(practice + "/Coach/Note/PhraseText"),
+                coach::CoachPhrases::AnswerAfterHint(false));
+      EXPECT_FALSE(host_.IsShown(practice + "/Coach/AnswerPointer"));
+      host_.Tap(std::string(kRowHint) + "/Card");
+      host_.Step(2);
       EXPECT_TRUE(host_.IsShown(practice + "/AnswerButton"));
+      EXPECT_EQ(host_.Text(practice + "/Coach/Note/PhraseText"),
+                coach::CoachPhrases::Answer(false));
+      EXPECT_TRUE(host_.IsShown(practice + "/Coach/AnswerPointer"));
       host_.Tap(practice + "/AnswerButton");
       host_.Step(2);
       EXPECT_FALSE(coach(lesson).following()) << "the coach ends with its problem";

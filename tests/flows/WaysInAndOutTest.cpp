@@ -2,12 +2,14 @@
 // stand out, and "Next lesson" after a passed test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/LessonProgressMark.h"
+#include "platform/Image.h"
 #include "platform/LabelButton.h"
 #include "scene/ApplicationScene.h"
 #include "scene/UiKit.h"
@@ -28,6 +30,17 @@ class WaysInAndOutTest : public ::testing::Test {
   }
   Color ButtonColor(const std::string& path) {
     return host_.Object(path).GetComponent<LabelButton>()->color;
+  }
+  Rect Box(const std::string& path) {
+    return host_.Object(path).GetComponent<LabelButton>()->WorldRect();
+  }
+  bool Overlap(const std::string& a, const std::string& b) {
+    const Rect one = Box(a), two = Box(b);
+    return std::abs(one.center.x - two.center.x) * 2.0f < one.size.x + two.size.x &&
+           std::abs(one.center.y - two.center.y) * 2.0f < one.size.y + two.size.y;
+  }
+  bool Pressable(const std::string& path) {
+    return host_.Object(path).GetComponent<LabelButton>()->InteractableInHierarchy();
   }
   void OpenTest(int lesson) {
     store().SetExplainFinished(lesson);
@@ -71,7 +84,13 @@ TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {
 
   path_.PlayTest(0);
   EXPECT_TRUE(host_.IsShown(test + "/NextLessonButton"));
-  EXPECT_FALSE(host_.IsShown(test + "/RetryNewButton"));
+  // ReStart stays in its place, drawn unusable; "Next lesson" has a place of its own.
+  EXPECT_TRUE(host_.IsShown(test + "/RetryNewButton"));
+  EXPECT_FALSE(Pressable(test + "/RetryNewButton"));
+  EXPECT_TRUE(Pressable(test + "/NextLessonButton"));
+  for (const char* other : {"/RetryNewButton", "/FinishButton"}) {
+    EXPECT_FALSE(Overlap(test + "/NextLessonButton", test + other)) << other;
+  }
   path_.Press(test + "/NextLessonButton");
   EXPECT_FALSE(host_.IsShown(test));
   EXPECT_FALSE(host_.IsShown(LessonPathDriver::LessonPath(0)));
@@ -93,6 +112,99 @@ TEST_F(WaysInAndOutTest, TheLastLessonsTestOffersNoNextLesson) {
   EXPECT_FALSE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
 }
 
+// A browser page cannot close its tab: there the title offers no Exit App.
+TEST(TitleExitTest, ExitAppIsOfferedOnlyWhereTheApplicationCanEndItself) {
+  for (const bool canQuit : {true, false}) {
+    SCOPED_TRACE(canQuit);
+    HeadlessHost host(BuildApplicationScene);
+    host.app().canQuit = canQuit;
+    host.Step();
+    EXPECT_EQ(host.IsShown("Title/FinishAppButton"), canQuit);
+    host.Tap("Title/FinishAppButton");
+    EXPECT_EQ(host.app().quitRequested, canQuit);
+  }
+}
+
+// From the fifth perfect practice the way leads on to the test: "Take the test" stands out in
+// the results and opens the test; before it, after a wrong answer and once the test is passed
+// it is not offered.
+TEST_F(WaysInAndOutTest, TheFifthPerfectPracticeOffersTheTest) {
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  const std::string takeTest = practice + "/ResultWindow/TakeTestButton";
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 3; ++i) store().IncLessonPracticeCnt(0);
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  struct Case {
+    const char* name;
+    int wrongAt;
+    bool offered;
+  };
+  for (const Case& c : {Case{"fourth perfect", -1, false}, Case{"a wrong answer", 1, false},
+                        Case{"fifth perfect", -1, true}, Case{"after the fifth", -1, true}}) {
+    SCOPED_TRACE(c.name);
+    path_.PlayPractice(0, c.wrongAt);
+    EXPECT_EQ(host_.IsShown(takeTest), c.offered);
+    if (c.offered) {
+      EXPECT_EQ(ButtonColor(takeTest), ui::kAccent);
+      EXPECT_EQ(ButtonColor(practice + "/RetryNewButton"), ui::kSecondary);
+    }
+  }
+  path_.Press(takeTest);
+  EXPECT_FALSE(host_.IsShown(practice));
+  EXPECT_FALSE(host_.IsShown(LessonPathDriver::LessonPath(0) + "/Menu"));
+  EXPECT_TRUE(host_.IsShown(LessonPathDriver::TestPath(0) + "/TestTitleWindow"));
+
+  path_.PlayTest(0);
+  path_.Press(LessonPathDriver::TestPath(0) + "/FinishButton");
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
+  path_.PlayPractice(0);
+  EXPECT_FALSE(host_.IsShown(takeTest)) << "the test is passed";
+}
+
+// The menu lights the next step as the title lights the next lesson, and draws a mark not yet
+// earned as an empty ring, not as a grey tick.
+TEST_F(WaysInAndOutTest, TheLessonMenuLightsTheNextStepAndDrawsNotYetAsARing) {
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  const auto shape = [this, &menu](const std::string& mark) {
+    return host_.Object(menu + "/Progress/" + mark).GetComponent<Image>()->shape;
+  };
+  struct Case {
+    const char* name;
+    void (*advance)(ApplicationData&);
+    const char* next;  // the one button in the accent colour, or none
+    ImageShape explain, practice4, test;
+  };
+  using enum ImageShape;
+  const Case cases[] = {
+      {"new", [](ApplicationData&) {}, "LessonButton", Ring, Ring, Ring},
+      {"read", [](ApplicationData& data) { data.SetExplainFinished(0); }, "PracticeButton", Check,
+       Ring, Ring},
+      {"four perfect",
+       [](ApplicationData& data) {
+         for (int i = 0; i < 4; ++i) data.IncLessonPracticeCnt(0);
+       },
+       "PracticeButton", Check, Ring, Ring},
+      {"five perfect", [](ApplicationData& data) { data.IncLessonPracticeCnt(0); }, "TestButton",
+       Check, Circle, Ring},
+      {"passed", [](ApplicationData& data) { data.SetTestFinished(0); }, nullptr, Check, Circle,
+       Check},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.advance(store());
+    path_.OpenLesson(0);
+    for (const char* button : {"LessonButton", "PracticeButton", "TestButton"}) {
+      const bool next = c.next != nullptr && std::string(c.next) == button;
+      EXPECT_EQ(ButtonColor(menu + "/" + button), next ? ui::kAccent : ui::kSecondary) << button;
+    }
+    EXPECT_EQ(shape("ExplainCheckImage"), c.explain);
+    EXPECT_EQ(shape("PracticeCount4"), c.practice4);
+    EXPECT_EQ(shape("TestCheckImage"), c.test);
+    path_.Press(menu + "/BackButton");
+  }
+}
+
 TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatStandsOut) {
   const std::string practice = LessonPathDriver::PracticePath(0);
   store().SetExplainFinished(0);
@@ -112,6 +224,18 @@ TEST_F(WaysInAndOutTest, PracticeResultsWithWrongAnswersMakeRetryTheButtonThatSt
   }
 }
 
+// Lesson 1's practice and test, as their menu opens them.
+struct SeriesCase {
+  const char* name;
+  std::string window;
+  std::string opener;
+  int problems;
+};
+std::vector<SeriesCase> LessonOneSeries() {
+  return {{"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
+          {"test", LessonPathDriver::TestPath(0), "TestButton", 10}};
+}
+
 std::string SavedFile(HeadlessHost& host, const char* file) {
   std::string text;
   host.files().ReadFile(host.dataDir() + file, text);
@@ -119,21 +243,11 @@ std::string SavedFile(HeadlessHost& host, const char* file) {
 }
 
 TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing) {
-  struct Case {
-    const char* name;
-    std::string window;
-    std::string opener;
-    int problems;
-  };
-  const std::vector<Case> cases = {
-      {"practice", LessonPathDriver::PracticePath(0), "PracticeButton", 5},
-      {"test", LessonPathDriver::TestPath(0), "TestButton", 10},
-  };
   store().SetExplainFinished(0);
   for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(0);
   const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
   path_.OpenLesson(0);
-  for (const Case& c : cases) {
+  for (const SeriesCase& c : LessonOneSeries()) {
     SCOPED_TRACE(c.name);
     const std::string saved = SavedFile(host_, ApplicationData::LESSON_LIST_FILE);
     path_.Press(menu + "/" + c.opener);
@@ -162,6 +276,56 @@ TEST_F(WaysInAndOutTest, LeavingAPracticeOrATestHalfwayAsksFirstAndKeepsNothing)
     path_.Press(c.window + "/QuitButton");
     EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
     EXPECT_TRUE(host_.IsShown(menu));
+  }
+}
+
+// Once the last answer is given the series is judged and kept: the × is not offered while the
+// marks are drawn, and once they stand it is Exit again.
+TEST_F(WaysInAndOutTest, TheCrossIsNotOfferedWhileTheResultsAreRevealed) {
+  store().SetExplainFinished(0);
+  for (int i = 0; i < 4; ++i) store().IncLessonPracticeCnt(0);
+  const std::string menu = LessonPathDriver::LessonPath(0) + "/Menu";
+  path_.OpenLesson(0);
+  for (const SeriesCase& c : LessonOneSeries()) {
+    SCOPED_TRACE(c.name);
+    path_.Press(menu + "/" + c.opener);
+    host_.Tap(c.window + "/StartButton");
+    host_.Step(30);
+    for (int i = 0; i < c.problems; ++i) path_.Answer(c.window, true);
+    host_.Step();
+    EXPECT_TRUE(host_.IsShown(c.window + "/ResultWindow"));
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitButton"));
+    host_.Tap(c.window + "/QuitButton");
+    host_.Step();
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    host_.Step(60 * c.problems);
+    EXPECT_TRUE(host_.IsShown(c.window + "/FinishButton"));
+    EXPECT_TRUE(host_.IsShown(c.window + "/QuitButton"));
+    path_.Press(c.window + "/QuitButton");
+    EXPECT_FALSE(host_.IsShown(c.window + "/QuitConfirm"));
+    EXPECT_TRUE(host_.IsShown(menu));
+  }
+}
+
+TEST_F(WaysInAndOutTest, TheQuitCardSaysTheRoundWillNotCount) {
+  for (const bool japanese : {true, false}) {
+    HeadlessHost::Options options;
+    options.language = japanese ? SystemLanguage::Japanese : SystemLanguage::English;
+    HeadlessHost host(BuildApplicationScene, options);
+    host.Step();
+    for (const std::string& window :
+         {LessonPathDriver::PracticePath(0), LessonPathDriver::TestPath(6),
+          std::string("Drills/Review")}) {
+      const std::string card = host.Text(window + "/QuitConfirm/Text");
+      EXPECT_EQ(card,
+                japanese
+                    ? "とちゅうで　\u200bやめますか？\nこの　\u200bかいは　\u200bかぞえません。"
+                    : "Stop now?\nThis round will not count.")
+          << window;
+    }
+    EXPECT_EQ(host.Text("TimeAttackWindow/Run/QuitConfirm/Text"),
+              japanese ? "とちゅうで　\u200bやめますか？\nタイムは　\u200bのこりません。"
+                       : "Stop now?\nThe time will not be kept.");
   }
 }
 

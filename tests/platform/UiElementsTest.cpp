@@ -124,6 +124,31 @@ TEST_F(UiElementsTest, ASliderFollowsTheFingerThatHoldsItAndClampsBeyondItsEnds)
   EXPECT_EQ(values_, (std::vector<float>{2.5f, 7.5f, 10.0f}));
 }
 
+// The knob, as wide as the slider is high, stands half beyond either end at its extremes: the
+// touches there are the slider's too, and no farther.
+TEST_F(UiElementsTest, ASliderTakesTheTouchesOnItsKnobBeyondEitherEnd) {
+  struct Case {
+    float x;
+    float value;
+  };
+  const Case cases[] = {
+      {135.0f, 0.0f},                   // left of the track, on the knob at 0
+      {131.0f, 0.0f},                   // just inside its edge
+      {585.0f, 10.0f},                  // right of the track, on the knob at 10
+      {589.0f, 10.0f}, {125.0f, 5.0f},  // beyond the knob: not the slider's
+      {595.0f, 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    slider_->SetValueWithoutNotify(5.0f);
+    host_.TouchDown(0, {c.x, 700});
+    host_.Step();
+    host_.TouchUp(0, {c.x, 700});
+    host_.Step();
+    EXPECT_FLOAT_EQ(slider_->value(), c.value);
+  }
+}
+
 TEST_F(UiElementsTest, SliderValuesFromCodeAndItsOptions) {
   slider_->SetValueWithoutNotify(4);
   EXPECT_TRUE(values_.empty());

@@ -6,7 +6,9 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/FileSystem.h"
 #include "platform/Material.h"
+#include "platform/Scene.h"
 #include "platform/Slider.h"
+#include "platform/Toggle.h"
 #include "scene/ApplicationScene.h"
 #include "settings/SettingWindow.h"
 #include "support/BoardDriver.h"
@@ -39,6 +41,12 @@ void DragToLeftEnd(HeadlessHost& host, const char* name) {
 std::string SettingFile(HeadlessHost& host) {
   std::string text;
   host.files().ReadFile(host.dataDir() + ApplicationData::SETTING_FILE, text);
+  return text;
+}
+
+std::string PreferenceFile(HeadlessHost& host) {
+  std::string text;
+  host.files().ReadFile(host.dataDir() + ApplicationData::PREFERENCE_FILE, text);
   return text;
 }
 
@@ -88,6 +96,50 @@ TEST(SettingsFlowTest, ExitAfterChangesRestoresTheSavedLookAndWritesNothing) {
   EXPECT_EQ(board.localPosition(), position);
   EXPECT_EQ(host.Object(kWindow).GetComponent<SettingWindow>()->SorobanMaterial->color, color);
   EXPECT_EQ(SettingFile(host), saved);
+}
+
+// Every switch of the window follows the abacus's look: turned, it is seen at once; "Exit"
+// undoes it and stores nothing; "Save & Exit" keeps it in the preferences.
+TEST(SettingsFlowTest, EverySwitchIsPreviewedAtOnceUndoneByExitAndKeptBySave) {
+  struct Case {
+    const char* toggle;
+    bool (*effect)(HeadlessHost&);  // what the learner sees or hears of it
+  };
+  const Case cases[] = {
+      {"ReadingsToggle", [](HeadlessHost& host) { return host.scene().readingsShown(); }},
+      {"SoundToggle", [](HeadlessHost& host) { return host.sound().on(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    HeadlessHost host(BuildApplicationScene);
+    host.Step();
+    const std::string path = std::string(kWindow) + "/" + c.toggle;
+    const auto shown = [&] { return host.Object(path).GetComponent<Toggle>()->isOn(); };
+    const std::string preferences = PreferenceFile(host);
+    ASSERT_TRUE(c.effect(host));
+
+    OpenSettings(host);
+    host.Tap(path);
+    EXPECT_FALSE(c.effect(host)) << "seen at once";
+    EXPECT_FALSE(shown());
+    Tap(host, "ExitButton");
+    host.Step(30);
+    EXPECT_TRUE(c.effect(host)) << "undone by Exit";
+    EXPECT_EQ(PreferenceFile(host), preferences);
+    OpenSettings(host);
+    EXPECT_TRUE(shown());
+
+    host.Tap(path);
+    Tap(host, "ExitWithSaveButton");
+    host.Step(30);
+    EXPECT_FALSE(c.effect(host));
+    EXPECT_NE(PreferenceFile(host), preferences);
+    host.sound().SetLevel(true, 80);  // a device's output as a new one's
+    host.Restart();
+    host.Step();
+    EXPECT_FALSE(c.effect(host)) << "kept by Save & Exit";
+    EXPECT_FALSE(shown());
+  }
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(SoundPreferenceTest, TheToggleSilencesEveryCueAndTheChoiceSurvivesARestar
   host.Tap(kToggle);
   EXPECT_FALSE(toggle().isOn());
   EXPECT_FALSE(host.sound().on());
-  EXPECT_FALSE(store().GetSoundOn()) << "saved at once, without Save";
+  host.Tap("SettingWindow/ExitWithSaveButton");
+  host.Step(30);
+  EXPECT_FALSE(store().GetSoundOn());
   EXPECT_EQ(CuesOfAMoveAndATap(), 0);
 
   RestartOnAFreshDevice();
@@ -63,6 +65,7 @@ TEST_F(SoundPreferenceTest, TheToggleSilencesEveryCueAndTheChoiceSurvivesARestar
 
   OpenSettings();
   host.Tap(kToggle);
+  host.Tap("SettingWindow/ExitWithSaveButton");
   RestartOnAFreshDevice();
   EXPECT_TRUE(host.sound().on());
   EXPECT_GT(CuesOfAMoveAndATap(), 1);

@@ -211,6 +211,84 @@ TEST_F(TimeAtackRunTest, LeavingARunHalfwayAsksFirstAndRanksNothing) {
   ExpectCleanLog();
 }
 
+// A ranked time is left only by registering it: from the last answer until Set the × is not
+// offered, and once the name is set it is Exit again.
+TEST_F(TimeAtackRunTest, TheCrossIsNotOfferedFromTheLastAnswerUntilTheNameIsSet) {
+  const std::string cross = std::string(kRun) + "/QuitButton";
+  StartRun(0);
+  EXPECT_TRUE(Shown(cross));
+  AnswerAll();
+  EXPECT_FALSE(Shown(cross)) << "while the marks are drawn";
+  host->Step(60);
+  ASSERT_TRUE(Shown(ResultPath("NameInput")));
+  EXPECT_FALSE(Shown(cross)) << "in the name entry";
+  host->Tap(cross);
+  host->Step();
+  EXPECT_FALSE(Shown(std::string(kRun) + "/QuitConfirm"));
+  EXPECT_TRUE(Shown(ResultPath("NameInput")));
+
+  host->Tap(ResultPath("NameInput"));
+  host->TypeText("Ann");
+  host->Step();
+  host->Tap(ResultPath("RegisterButton"));
+  host->Step();
+  EXPECT_EQ(store().GetRankingList(0).size(), 1u);
+  EXPECT_TRUE(Shown(cross));
+  host->Tap(cross);
+  host->Step(30);
+  EXPECT_FALSE(Shown(std::string(kRun) + "/QuitConfirm"));
+  EXPECT_TRUE(Shown("TimeAttackWindow/Menu"));
+}
+
+// Stopped by ×, during its countdown or halfway through its problems, a run leaves nothing
+// running behind the closed window: the next run from the menu counts down with no Answer
+// under its veil and starts from its first problem.
+TEST_F(TimeAtackRunTest, ARunStoppedByTheCrossLeavesTheNextCountdownWithoutAnswer) {
+  struct Case {
+    const char* name;
+    int answered;  // -1: stopped during the countdown
+  };
+  for (const Case& c : {Case{"countdown", -1}, Case{"first problem", 0}, Case{"halfway", 2}}) {
+    SCOPED_TRACE(c.name);
+    if (c.answered < 0) {
+      OpenTimeAttack();
+      host->Tap("TimeAttackWindow/Menu/StartButton");
+      host->Step();
+      host->Tap("TimeAttackWindow/DigitSelect/Category0");
+      host->Tap("TimeAttackWindow/DigitSelect/StartButton");
+      host->Step(60);
+      ASSERT_TRUE(run().IsStartWaiting());
+    } else {
+      StartRun(0);
+      for (int i = 0; i < c.answered; ++i) Answer(problem(i).ExpectedAnswerValue);
+    }
+    host->Tap(std::string(kRun) + "/QuitButton");
+    host->Step();
+    host->Tap(std::string(kRun) + "/QuitConfirm/StopButton");
+    host->Step(240);  // longer than a countdown
+    EXPECT_FALSE(Shown(kRun));
+    EXPECT_FALSE(run().IsStartWaiting());
+
+    host->Tap("TimeAttackWindow/Menu/StartButton");
+    host->Step();
+    host->Tap("TimeAttackWindow/DigitSelect/StartButton");
+    host->Step(30);
+    EXPECT_TRUE(run().IsStartWaiting());
+    EXPECT_FALSE(Shown(std::string(kRun) + "/AnswerButton"));
+    EXPECT_FALSE(Shown(std::string(kRun) + "/Stopwatch"));
+    host->Step(200);
+    EXPECT_EQ(run().NowProblem(), 0);
+    EXPECT_TRUE(Shown(std::string(kRun) + "/AnswerButton"));
+    host->Tap(std::string(kRun) + "/QuitButton");
+    host->Step();
+    host->Tap(std::string(kRun) + "/QuitConfirm/StopButton");
+    host->Step(30);
+    host->Tap("TimeAttackWindow/Menu/BackButton");
+    host->Step(30);
+  }
+  ExpectCleanLog();
+}
+
 // The stopwatch, stepped with chosen frame times.
 TEST_F(TimeAtackRunTest, TheStopwatchStopsAndReads99AfterAHundredMinutes) {
   struct Case {

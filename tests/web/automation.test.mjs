@@ -5,8 +5,8 @@ import { after, before, describe, test } from "node:test";
 import { automate, launchBrowser, load, openPhone, startServer } from "./support.mjs";
 
 const kWords = {
-  ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる", progress: "きろく", back: "もどる", day: /^1日 +5問/ },
-  en: { read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", answer: "Answer", progress: "Progress", back: "Back", day: /^1 day, 5 problems/ },
+  ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる", progress: "きろく", back: "もどる", day: /^1日 +5問/, exitApp: "アプリを終了" },
+  en: { read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", answer: "Answer", progress: "Progress", back: "Back", day: /^1 day, 5 problems/, exitApp: "Exit App" },
 };
 
 let server;
@@ -69,6 +69,8 @@ describe("the page driven by automation commands", () => {
         assert.ok(title.includes("1"), title.join(" | "));
         if (words.title) assert.ok(title.includes(words.title), title.join(" | "));
         else assert.ok(!title.some((text) => /[\u3040-\u30ff]/.test(text)), title.join(" | "));
+        // A page cannot close its tab, so the title offers no Exit App.
+        assert.ok(!title.includes(words.exitApp), title.join(" | "));
         await playPracticeSeries(page, words);
         const key = "zorvella:file:/zorvella/LessonList.xml";
         const count = practiceCount(await page.evaluate((key) => localStorage.getItem(key), key));

@@ -25,7 +25,7 @@ const kWords = {
   ja: {
     read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", exam: "進級テスト",
     start: "はじめる", hint: "ヒント", answer: "こたえる", restart: "新しい問題", retry: "やり直す",
-    exit: "おわる", menuBack: "もどる", nextLesson: "つぎのレッスンへ", goOn: "つづける",
+    exit: "おわる", menuBack: "もどる", nextLesson: "つぎの\nレッスンへ", goOn: "つづける",
     settings: "設定", timeAttack: "タイムアタック", rules: "ルール", close: "とじる",
     taStart: "スタート", digits: "2けた", name: "なまえ", set: "登録", taExit: "おわる",
     ranking: "ランキング", taBack: "もどる", typed: "さくら", review: "ふくしゅう",

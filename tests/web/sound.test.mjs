@@ -1,5 +1,5 @@
 // The page's sound in Debian's Chromium as a phone: Web Audio runs from the first touch, beads
-// and buttons are heard, the sound switch silences them and is remembered across a reload.
+// and buttons are heard, the sound switch silences them and, saved, is remembered across a reload.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { Touches, automate, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
@@ -48,7 +48,8 @@ test("beads click from the first touch, and the sound switch silences them acros
     await automate(page, "tap 設定");
     await automate(page, "wait 0.5");
     await automate(page, "tap おと");
-    await automate(page, "tap もどる");
+    // Kept by "Save & Exit", as everything the settings window changes.
+    await automate(page, "tap 保存する");
     await automate(page, "wait 0.5");
     const silenced = (await sound(page)).queued;
     await dragUnitsBead(page);

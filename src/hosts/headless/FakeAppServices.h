@@ -18,12 +18,14 @@ class FakeAppServices : public AppServices {
   std::string dataFolder;
   std::vector<std::string> openedUrls;
   bool quitRequested = false;
+  bool canQuit = true;
 
   RuntimePlatform platform() const override { return runtimePlatform; }
   std::string persistentDataPath() const override { return persistentDataFolder; }
   std::string dataPath() const override { return dataFolder; }
   SystemLanguage systemLanguage() const override { return language; }
   void Quit() override { quitRequested = true; }
+  bool CanQuit() const override { return canQuit; }
   void OpenURL(std::string_view url) override { openedUrls.emplace_back(url); }
 };
 

@@ -34,6 +34,8 @@ class WebAppServices : public AppServices {
   std::string dataPath() const override { return kDataFolder; }
   SystemLanguage systemLanguage() const override { return language_; }
   void Quit() override { quitRequested_ = true; }
+  // A page cannot close its tab: the title offers no Exit App.
+  bool CanQuit() const override { return false; }
   void OpenURL(std::string_view url) override;
 
   bool quitRequested() const { return quitRequested_; }

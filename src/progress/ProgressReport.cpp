@@ -175,7 +175,8 @@ std::string Html(const Progress& record, int32_t today, bool japanese) {
 
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
            bool japanese, Log& log) {
-  if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese)); !written) {
+  if (const FileResult written = files.WriteOutputFile(path, Html(record, today, japanese));
+      !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;
   }

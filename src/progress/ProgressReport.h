@@ -19,7 +19,8 @@ inline constexpr const char* kFileName = "/progress-report.html";
 
 std::string Html(const Progress& record, int32_t today, bool japanese);
 
-// Writes the page to `path`; a failure is logged. Returns whether it was written.
+// Writes the page to `path` as an output file (never through a link, never into a device or a
+// pipe, see FileSystem::WriteOutputFile); a failure is logged. Returns whether it was written.
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
            bool japanese, Log& log);
 

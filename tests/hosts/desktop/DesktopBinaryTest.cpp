@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,15 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
   };
   const std::string aFile = (work / "a-file").string();
   std::ofstream(aFile) << "not a folder";
+  // Outputs that must be refused at once, never waited on nor replaced.
+  const std::string pipe = (work / "pipe.html").string();
+  ::mkfifo(pipe.c_str(), 0644);
+  const std::string link = (work / "link.html").string();
+  std::filesystem::create_symlink(pipe, link);
+  const std::string readOnly = (work / "read-only.html").string();
+  std::ofstream(readOnly) << "kept";
+  ::chmod(readOnly.c_str(), 0444);
+  const std::string data = (work / "data").string();
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--headless"},
       {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION " (commit "},
@@ -107,10 +117,16 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
       {{"--data-dir", (work / "data").string(), "--export-progress", aFile + "/progress.html"},
        1,
        "cannot write"},
+      {{"--data-dir", data, "--export-progress", pipe}, 1, "it is a pipe"},
+      {{"--data-dir", data, "--export-progress", link}, 1, "it is a symbolic link"},
+      {{"--data-dir", data, "--export-progress", readOnly}, 1, "it is read-only"},
       {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
         (work / "missing" / "x.png").string()},
        1,
        "screenshot failed"},
+      {{"--data-dir", data, "--headless", "--frames", "2", "--screenshot", pipe},
+       1,
+       "it is a pipe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));

@@ -229,5 +229,23 @@ TEST_F(DesktopBinaryTest, AutomateEndsAtTheEndOfItsInput) {
   EXPECT_EQ(result.out, "{\"ok\":true,\"frames\":6}\n{\"ok\":true,\"board\":3}\n");
 }
 
+// A line far longer than any command is answered briefly and the session goes on; a save
+// failure's notice is on the screen that the automation reads.
+TEST_F(DesktopBinaryTest, AutomateAnswersAnOverlongLineBrieflyAndReadsTheSaveNotice) {
+  const std::string input = "tap " + std::string(1 << 20, 'x') + "\nscreen\n";
+  const RunResult result =
+      Run({"--headless", "--automate", "--data-dir", "/proc/zorvella-unwritable", "--lang", "en"},
+          input);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::istringstream lines(result.out);
+  std::string tooLong, screen;
+  ASSERT_TRUE(std::getline(lines, tooLong) && std::getline(lines, screen)) << result.out;
+  EXPECT_LT(tooLong.size(), 200u) << tooLong.substr(0, 200);
+  EXPECT_NE(ParseAnswer(tooLong).get<std::string>("error").find("at most"), std::string::npos);
+  EXPECT_NE(ParseAnswer(screen).get<std::string>("notice", "").find("could not save your"),
+            std::string::npos)
+      << screen.substr(0, 300);
+}
+
 }  // namespace
 }  // namespace zorvella

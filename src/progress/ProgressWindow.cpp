@@ -56,7 +56,7 @@ std::array<std::vector<coach::TechniqueId>, 2> ColumnsOf(coach::TechniqueGroup g
 
 constexpr const char* kExportJ = "{印刷用|いんさつよう}ページ";
 constexpr const char* kExportE = "Page to print";
-constexpr const char* kExportFailedJ = "ページを{作|つく}れません";
+constexpr const char* kExportFailedJ = "ページを{作|つく}れませんでした";
 constexpr const char* kExportFailedE = "Could not write it";
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +13,15 @@ namespace {
 // A problem left on screen while the child is away counts five minutes at most.
 constexpr double kMostSecondsPerAnswer = 300.0;
 
-int32_t Added(int32_t total, int64_t amount) {
-  return static_cast<int32_t>(
-      std::min<int64_t>(total + amount, std::numeric_limits<int32_t>::max()));
+// Within what a learner can make in a day, as the store holds every day's counts.
+int32_t Added(int32_t total, int64_t amount, int32_t most = Progress::kMostDayProblems) {
+  return static_cast<int32_t>(std::min<int64_t>(total + amount, most));
+}
+
+DayProgress DayOf(int32_t day) {
+  DayProgress entry;
+  entry.day = day;
+  return entry;
 }
 
 }  // namespace
@@ -24,7 +30,11 @@ ProgressBook::ProgressBook(Progress record) : record_(std::move(record)) {
   model_.SetAnswerCount(record_.answers);
   for (const TechniqueProgress& stored : record_.mastery) {
     const int index = TechniqueIndexOfKey(stored.key);
-    if (index == kTechniqueCount) continue;
+    // Kept as it was read: a technique of a newer table comes back when that table does.
+    if (index == kTechniqueCount) {
+      unknown_.push_back(stored);
+      continue;
+    }
     TechniqueMastery& technique = model_.At(index);
     technique.known = static_cast<float>(WithinInterval(stored.known));
     technique.shown =
@@ -51,15 +61,23 @@ void ProgressBook::WriteModel() {
     stored.lastSeen = mastery.lastSeen;
     stored.lastDay = mastery.lastDay;
   }
+  record_.mastery.insert(record_.mastery.end(), unknown_.begin(), unknown_.end());
 }
 
 DayProgress& ProgressBook::Day(int32_t day) {
   std::vector<DayProgress>& days = record_.days;
-  if (!days.empty() && day <= days.back().day) return days.back();
-  days.emplace_back();
-  days.back().day = day;
-  if (days.size() > static_cast<size_t>(Progress::kMostDays)) days.erase(days.begin());
-  return days.back();
+  auto at = std::lower_bound(days.begin(), days.end(), day,
+                             [](const DayProgress& entry, int32_t d) { return entry.day < d; });
+  if (at != days.end() && at->day == day) return *at;
+  size_t index = static_cast<size_t>(at - days.begin());
+  days.insert(at, DayOf(day));
+  if (days.size() > static_cast<size_t>(Progress::kMostDays)) {
+    // Beyond two years the oldest day falls away; today's own entry stays, whatever its date.
+    const size_t dropped = index == 0 ? 1 : 0;
+    days.erase(days.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (index > dropped) --index;
+  }
+  return days[index];
 }
 
 void ProgressBook::RecordAnswer(const ProblemTags& tags, bool right, bool hintUsed, double seconds,
@@ -85,7 +103,7 @@ void ProgressBook::CountDay(const TechniqueSet& techniques, bool right, double s
   if (right) today.right = Added(today.right, 1);
   const double counted =
       std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMostSecondsPerAnswer) : 0.0;
-  today.seconds = Added(today.seconds, std::lround(counted));
+  today.seconds = Added(today.seconds, std::lround(counted), Progress::kMostDaySeconds);
   std::vector<TechniqueCount> counts = ParseTechniqueCounts(today.techniques);
   for (const Technique& technique : Techniques()) {
     if (!techniques[IndexOf(technique.id)]) continue;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "coach/Mastery.h"
 #include "coach/TechniqueTags.h"
@@ -32,14 +33,17 @@ class ProgressBook {
   const Progress& record() const { return record_; }
 
  private:
-  // The entry of `day`, added after the last when it is new (the oldest falls away beyond two
-  // years). A clock set back writes into the last day rather than out of order.
+  // The entry of `day`, added in its place among the days when it is new, whatever order the
+  // days come in (a clock set back or ahead, a time zone crossed); beyond two years the oldest
+  // falls away.
   DayProgress& Day(int32_t day);
   void CountDay(const TechniqueSet& techniques, bool right, double seconds, int32_t day);
   void WriteModel();
 
   Progress record_;
   MasteryModel model_;
+  // Stored techniques this build does not know, written back as they were read.
+  std::vector<TechniqueProgress> unknown_;
 };
 
 }  // namespace zorvella::coach

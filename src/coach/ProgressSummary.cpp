@@ -32,7 +32,7 @@ ProgressSummary Summarize(const Progress& record, int32_t today) {
       if (bests[digits] > 0) summary.bestTimes[digits].push_back({day.day, bests[digits]});
     }
   }
-  summary.minutes = static_cast<int32_t>((seconds + 30) / 60);
+  summary.minutes = (seconds + 30) / 60;
   for (const auto& line : summary.bestTimes) {
     for (const ProgressSummary::BestTime& best : line) {
       const bool first = !summary.anyTime;
@@ -43,14 +43,15 @@ ProgressSummary Summarize(const Progress& record, int32_t today) {
       summary.anyTime = true;
     }
   }
-  summary.slowest = std::max(summary.slowest, summary.fastest + kLeastTimeSpan);
+  summary.slowest = static_cast<int32_t>(
+      std::max<int64_t>(summary.slowest, int64_t{summary.fastest} + kLeastTimeSpan));
   return summary;
 }
 
 ProgressSummary::ChartPoint ProgressSummary::PointOf(const BestTime& best) const {
-  const double days = lastDay - firstDay;
-  return {days > 0 ? (best.day - firstDay) / days : 0.5,
-          static_cast<double>(best.time - fastest) / (slowest - fastest)};
+  const double days = static_cast<double>(lastDay) - firstDay;
+  return {days > 0 ? (static_cast<double>(best.day) - firstDay) / days : 0.5,
+          (static_cast<double>(best.time) - fastest) / (static_cast<double>(slowest) - fastest)};
 }
 
 }  // namespace zorvella::coach

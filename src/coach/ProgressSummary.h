@@ -18,9 +18,10 @@ struct ProgressSummary {
   std::array<int32_t, kCalendarDays> calendarDays{};      // day counts
   std::array<int32_t, kCalendarDays> calendarProblems{};  // problems answered that day
   int32_t daysPractised = 0;                              // within the calendar
-  int32_t problems = 0;
-  int32_t right = 0;
-  int32_t minutes = 0;
+  // Sums over many days, wide enough for any days a file may hold.
+  int64_t problems = 0;
+  int64_t right = 0;
+  int64_t minutes = 0;
 
   struct BestTime {
     int32_t day;

@@ -14,6 +14,7 @@
 #include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalDay.h"
 #include "platform/Math.h"
 
 namespace zorvella {
@@ -132,6 +133,8 @@ class ApplicationData : public Component {
   // Writes the defaults held since Load, except those of files a change has written since.
   void WriteDefaults();
   const std::string& BasePath() const { return BASEPATH; }
+  // Today's day count, which a progress file read is held to; tests set a calendar of their own.
+  int32_t (*today)() = LocalDayNow;
 
   bool GetLessonEnabled(int lessonid);
   int GetLessonPracticeCnt(int lessonid);
@@ -178,6 +181,9 @@ class ApplicationData : public Component {
   // Registers a run, re-ranks the category and drops what falls below the kept ranks.
   void AddRanking(int cat, std::string name, int time);
   std::vector<TimeAttackResult> GetRankingList(int cat);
+  // Sorts a category's entries fastest first (ties in the order they come), ranks them densely
+  // and drops every entry below the kept ranks.
+  static void RankEntries(std::vector<TimeAttackResult>& entries);
 
   // The learner's progress, read afresh like the others; a new record is written at once.
   const Progress& GetProgress();

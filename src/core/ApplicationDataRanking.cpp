@@ -33,6 +33,15 @@ int ApplicationData::GetRankingByTime(int cat, int time) {
 void ApplicationData::AddRanking(int cat, std::string name, int time) {
   std::vector<TimeAttackResult>& entries = Category(cat).ranking;
   entries.push_back({std::move(name), time, 1});
+  RankEntries(entries);
+  Save(RANKING_FILE, _ranking);
+}
+
+std::vector<ApplicationData::TimeAttackResult> ApplicationData::GetRankingList(int cat) {
+  return Category(cat).ranking;
+}
+
+void ApplicationData::RankEntries(std::vector<TimeAttackResult>& entries) {
   // Stable, so a run that ties earlier ones is listed after them.
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TimeAttackResult& a, const TimeAttackResult& b) {
@@ -50,11 +59,6 @@ void ApplicationData::AddRanking(int cat, std::string name, int time) {
       entries[i].rank = entries[i - 1].rank + 1;
     }
   }
-  Save(RANKING_FILE, _ranking);
-}
-
-std::vector<ApplicationData::TimeAttackResult> ApplicationData::GetRankingList(int cat) {
-  return Category(cat).ranking;
 }
 
 int ApplicationData::descendingCompare(const TimeAttackResult& a, const TimeAttackResult& b) {

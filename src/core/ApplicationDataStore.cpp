@@ -129,7 +129,7 @@ void ApplicationData::ReadInto(const char* file, T& record, std::optional<std::s
   XmlNotes notes;
   XmlUnread unread;
   T read = Deserialize<T>(file, *text, notes, unread);
-  RepairRecord(read, unread, notes);
+  RepairRecord(read, unread, notes, RepairContext{today()});
   record = std::move(read);
   if (notes.empty()) {
     readFrom_[file] = *text;
@@ -191,14 +191,20 @@ T& ApplicationData::Refresh(const char* file, T& record) {
   try {
     ReadInto(file, record, text);
   } catch (const SaveFileError& e) {
-    // The record in memory is the last one read or written; it stands in for the file, and the
-    // next change writes it back, once what the file held is kept.
+    // The record in memory is the last one read or written: once what the file held is kept,
+    // it is written back at once, so the damage is gone before anything else can meet it.
     std::string kept;
     const bool copied = text && KeepCopy(file, text, ".unreadable", kept);
+    if (text && !copied) {
+      log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
+                  ", nor keep a copy; going on with the data in memory");
+      fileStates_[file] = FileState::AheadOfDisk;
+      return record;
+    }
     log_->Error("ApplicationData: cannot read " + std::string(e.what()) +
                 (copied ? "; kept it as " + kept : std::string()) +
-                "; going on with the data in memory");
-    fileStates_[file] = FileState::AheadOfDisk;
+                "; going on with the data in memory and writing it back");
+    Save(file, record);
   }
   return record;
 }

@@ -1,5 +1,6 @@
 #include "core/ProgressRecord.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zorvella {
@@ -20,7 +21,35 @@ bool ReadEntry(std::string_view entry, TechniqueCount& count) {
          ReadCount(entry.substr(second + 1), count.right);
 }
 
+int32_t Sum(int32_t a, int32_t b, int32_t most) {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{a} + b, most));
+}
+
+int32_t Better(int32_t a, int32_t b) { return a == 0 || (b != 0 && b < a) ? b : a; }
+
 }  // namespace
+
+void MergeDay(DayProgress& into, const DayProgress& from) {
+  into.problems = Sum(into.problems, from.problems, Progress::kMostDayProblems);
+  into.right = std::min(Sum(into.right, from.right, Progress::kMostDayProblems), into.problems);
+  into.seconds = Sum(into.seconds, from.seconds, Progress::kMostDaySeconds);
+  into.best1 = Better(into.best1, from.best1);
+  into.best2 = Better(into.best2, from.best2);
+  into.best3 = Better(into.best3, from.best3);
+  std::vector<TechniqueCount> counts = ParseTechniqueCounts(into.techniques);
+  for (const TechniqueCount& added : ParseTechniqueCounts(from.techniques)) {
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [&](const TechniqueCount& c) { return c.key == added.key; });
+    if (found == counts.end()) {
+      counts.push_back(added);
+      continue;
+    }
+    found->tried = Sum(found->tried, added.tried, Progress::kMostDayProblems);
+    found->right =
+        std::min(Sum(found->right, added.right, Progress::kMostDayProblems), found->tried);
+  }
+  into.techniques = FormatTechniqueCounts(counts);
+}
 
 std::vector<TechniqueCount> ParseTechniqueCounts(std::string_view text, bool* damaged) {
   std::vector<TechniqueCount> counts;

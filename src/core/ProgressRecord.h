@@ -54,7 +54,19 @@ struct Progress {
 
   // Two years of days; an older day falls away when a new one is added.
   static constexpr int kMostDays = 731;
+  // The calendar a day count may name: 1970-01-01 to 9999-12-31.
+  static constexpr int32_t kFirstDay = 0;
+  static constexpr int32_t kLastDay = 2932896;
+  // What a learner can make in one day, far above any real one: an answer every second all day,
+  // every second of it, and a time-attack run as long as the stopwatch runs (just past 6000 s).
+  static constexpr int32_t kMostDayProblems = 86400;
+  static constexpr int32_t kMostDaySeconds = 86400;
+  static constexpr int32_t kMostRunTime = 601000;
 };
+
+// Adds `from`'s totals to `into`, a day of the same date: counts summed (within a day's bounds),
+// the best times the better of both, the techniques' counts summed by key.
+void MergeDay(DayProgress& into, const DayProgress& from);
 
 // The entries of a day's techniques. One that does not read as "key tried right" (counts in
 // decimal, one space apart) is skipped, and `damaged`, when given, is set.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -152,11 +153,27 @@ void RepairRecord(Store::Setting& setting, const XmlUnread& unread, XmlNotes& no
 }
 
 void RepairRecord(std::vector<Store::TimeAttackRank>& ranking, XmlNotes& notes) {
-  if (ranking.size() >= Store::kRankingCategoryCount) return;
-  const size_t had = ranking.size();
-  ranking.resize(Store::kRankingCategoryCount);
-  notes.push_back("held " + std::to_string(had) + " ranking categories; completed to " +
-                  std::to_string(Store::kRankingCategoryCount) + " with empty ones");
+  if (ranking.size() < Store::kRankingCategoryCount) {
+    const size_t had = ranking.size();
+    ranking.resize(Store::kRankingCategoryCount);
+    notes.push_back("held " + std::to_string(had) + " ranking categories; completed to " +
+                    std::to_string(Store::kRankingCategoryCount) + " with empty ones");
+  }
+  for (size_t cat = 0; cat < ranking.size(); ++cat) {
+    std::vector<Store::TimeAttackResult>& entries = ranking[cat].ranking;
+    const std::string where = "ArrayOfTimeAttackRank/TimeAttackRank[" + std::to_string(cat) + "]";
+    for (size_t i = 0; i < entries.size(); ++i) {
+      Clamp(entries[i].time, 0, Progress::kMostRunTime,
+            where + "/ranking/TimeAttackResult[" + std::to_string(i) + "]/time", notes);
+    }
+    const std::vector<Store::TimeAttackResult> read = entries;
+    Store::RankEntries(entries);
+    if (entries != read) {
+      notes.push_back(where + ": sorted, ranked and trimmed to rank " +
+                      std::to_string(Store::kLastKeptRank) + " (" + std::to_string(read.size()) +
+                      " entries read, " + std::to_string(entries.size()) + " kept)");
+    }
+  }
 }
 
 void RepairRecord(Store::UserRate&, XmlNotes&) {}
@@ -169,10 +186,10 @@ namespace {
 
 constexpr int32_t kMostCount = std::numeric_limits<int32_t>::max();
 
-// tried 0 or more and right between 0 and tried.
+// tried 0 to `most` and right between 0 and tried.
 template <class Counts>
-void RepairCounts(Counts& counts, const std::string& where, XmlNotes& notes) {
-  Clamp(counts.tried, 0, kMostCount, where + "/tried", notes);
+void RepairCounts(Counts& counts, int32_t most, const std::string& where, XmlNotes& notes) {
+  Clamp(counts.tried, 0, most, where + "/tried", notes);
   Clamp(counts.right, 0, counts.tried, where + "/right", notes);
 }
 
@@ -188,19 +205,92 @@ void DropRepeatedKeys(std::vector<Entry>& entries, const std::string& where, Xml
   entries.erase(from, entries.end());
 }
 
+void RepairDay(DayProgress& day, const std::string& where, XmlNotes& notes) {
+  Clamp(day.problems, 0, Progress::kMostDayProblems, where + "/problems", notes);
+  Clamp(day.right, 0, day.problems, where + "/right", notes);
+  Clamp(day.seconds, 0, Progress::kMostDaySeconds, where + "/seconds", notes);
+  Clamp(day.best1, 0, Progress::kMostRunTime, where + "/best1", notes);
+  Clamp(day.best2, 0, Progress::kMostRunTime, where + "/best2", notes);
+  Clamp(day.best3, 0, Progress::kMostRunTime, where + "/best3", notes);
+  bool damaged = false;
+  std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
+  if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");
+  DropRepeatedKeys(counts, where + "/techniques", notes);
+  for (TechniqueCount& count : counts) {
+    RepairCounts(count, Progress::kMostDayProblems, where + "/techniques/" + count.key, notes);
+  }
+  // Spacing or leading zeros that read but are not as written are written again as they read.
+  if (std::string written = FormatTechniqueCounts(counts); written != day.techniques) {
+    if (!damaged) notes.push_back(where + "/techniques: rewritten as they read");
+    day.techniques = std::move(written);
+  }
+}
+
+// A day before the calendar names no day a learner practised and is dropped. A day after
+// tomorrow (wherever the time zone has gone) was written under a clock set ahead: its answers
+// were made by today, so they move into today's entry, where they no longer take today's place.
+void KeepDaysInCalendar(std::vector<DayProgress>& days, const RepairContext& context,
+                        XmlNotes& notes) {
+  const int32_t today = std::clamp(context.today.value_or(Progress::kLastDay), Progress::kFirstDay,
+                                   Progress::kLastDay);
+  const int32_t latest = context.today ? std::min(today + 1, Progress::kLastDay) : today;
+  const auto outside = [latest](const DayProgress& day) {
+    return day.day < Progress::kFirstDay || day.day > latest;
+  };
+  if (std::none_of(days.begin(), days.end(), outside)) return;
+  std::optional<DayProgress> moved;
+  size_t before = 0;
+  size_t after = 0;
+  std::vector<DayProgress> kept;
+  kept.reserve(days.size());
+  for (DayProgress& day : days) {
+    if (day.day < Progress::kFirstDay) {
+      ++before;
+    } else if (day.day > latest) {
+      ++after;
+      if (!moved) {
+        moved.emplace();
+        moved->day = today;
+      }
+      MergeDay(*moved, day);
+    } else {
+      kept.push_back(std::move(day));
+    }
+  }
+  if (before > 0) {
+    notes.push_back("Progress/days: " + std::to_string(before) + " day(s) before 1970 dropped");
+  }
+  if (moved) {
+    const auto todays = std::find_if(kept.begin(), kept.end(),
+                                     [today](const DayProgress& day) { return day.day == today; });
+    if (todays != kept.end()) {
+      MergeDay(*todays, *moved);
+    } else {
+      kept.push_back(std::move(*moved));
+    }
+    notes.push_back("Progress/days: " + std::to_string(after) +
+                    " day(s) after tomorrow moved into today, " + std::to_string(today));
+  }
+  days = std::move(kept);
+}
+
 }  // namespace
 
-void RepairRecord(Progress& progress, XmlNotes& notes) {
+void RepairRecord(Progress& progress, XmlNotes& notes, const RepairContext& context) {
   Clamp(progress.answers, 0, kMostCount, "Progress/answers", notes);
   DropRepeatedKeys(progress.mastery, "Progress/mastery", notes);
   for (size_t i = 0; i < progress.mastery.size(); ++i) {
     TechniqueProgress& technique = progress.mastery[i];
     const std::string where = "Progress/mastery/TechniqueProgress[" + std::to_string(i) + "]";
     ClampChannel(technique.known, 0.0f, where + "/known", notes);
-    RepairCounts(technique, where, notes);
+    RepairCounts(technique, kMostCount, where, notes);
     Clamp(technique.lastSeen, 0, progress.answers, where + "/lastSeen", notes);
   }
   std::vector<DayProgress>& days = progress.days;
+  for (size_t i = 0; i < days.size(); ++i) {
+    RepairDay(days[i], "Progress/days/DayProgress[" + std::to_string(i) + "]", notes);
+  }
+  KeepDaysInCalendar(days, context, notes);
   const auto earlier = [](const DayProgress& a, const DayProgress& b) { return a.day < b.day; };
   if (!std::is_sorted(days.begin(), days.end(), earlier)) {
     std::stable_sort(days.begin(), days.end(), earlier);
@@ -218,27 +308,11 @@ void RepairRecord(Progress& progress, XmlNotes& notes) {
     notes.push_back("Progress/days: " + std::to_string(dropped) + " day(s) beyond the kept " +
                     std::to_string(Progress::kMostDays) + " dropped, the oldest first");
   }
-  for (size_t i = 0; i < days.size(); ++i) {
-    DayProgress& day = days[i];
-    const std::string where = "Progress/days/DayProgress[" + std::to_string(i) + "]";
-    Clamp(day.problems, 0, kMostCount, where + "/problems", notes);
-    Clamp(day.right, 0, day.problems, where + "/right", notes);
-    Clamp(day.seconds, 0, kMostCount, where + "/seconds", notes);
-    Clamp(day.best1, 0, kMostCount, where + "/best1", notes);
-    Clamp(day.best2, 0, kMostCount, where + "/best2", notes);
-    Clamp(day.best3, 0, kMostCount, where + "/best3", notes);
-    bool damaged = false;
-    std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
-    if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");
-    DropRepeatedKeys(counts, where + "/techniques", notes);
-    for (TechniqueCount& count : counts)
-      RepairCounts(count, where + "/techniques/" + count.key, notes);
-    // Spacing or leading zeros that read but are not as written are written again as they read.
-    if (std::string written = FormatTechniqueCounts(counts); written != day.techniques) {
-      if (!damaged) notes.push_back(where + "/techniques: rewritten as they read");
-      day.techniques = std::move(written);
-    }
-  }
+}
+
+void RepairRecord(Progress& progress, const XmlUnread&, XmlNotes& notes,
+                  const RepairContext& context) {
+  RepairRecord(progress, notes, context);
 }
 
 std::string SummaryOf(const XmlNotes& notes) {

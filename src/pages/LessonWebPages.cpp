@@ -27,7 +27,7 @@ bool EnsureFolder(FileSystem& files, const std::string& folder, Log& log) {
 }
 
 bool Write(FileSystem& files, const std::string& path, const std::string& html, Log& log) {
-  if (const FileResult written = files.ReplaceFile(path, html); !written) {
+  if (const FileResult written = files.WriteOutputFile(path, html); !written) {
     log.Error("lesson pages: cannot write " + path + ": " + written.error);
     return false;
   }
@@ -75,8 +75,15 @@ std::string PrepareForBrowser(FileSystem& files, const std::string& dataFolder, 
   const std::string folder = dataFolder + "/lessons";
   const std::string path = folder + "/" + PageFileName(lessonIndex, japanese);
   const std::string html = PageHtml(lessonIndex, japanese, boardColor, log);
+  // The folder is the application's own: a link planted in its place would send the pages,
+  // and the browser, elsewhere.
+  if (files.IsLink(folder)) {
+    log.Error("lesson pages: " + folder + " is a symbolic link; no page is written through it");
+    return {};
+  }
   std::string current;
-  const bool upToDate = files.FileExists(path) && files.ReadFile(path, current) && current == html;
+  const bool upToDate = !files.IsLink(path) && files.FileExists(path) &&
+                        files.ReadFile(path, current) && current == html;
   if (!upToDate && (!EnsureFolder(files, folder, log) || !Write(files, path, html, log))) {
     return {};
   }

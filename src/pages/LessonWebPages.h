@@ -22,7 +22,8 @@ bool ExportAll(FileSystem& files, const std::string& folder, Log& log);
 
 // Makes sure <dataFolder>/lessons/<PageFileName> holds the lesson's current page, writing it
 // when it is missing or differs (an older build's, another colour), and returns its address
-// (file:///...), or an empty string after logging why it could not be written.
+// (file:///...), or an empty string after logging why it could not be written. Neither the
+// lessons folder nor a page is ever written through a symbolic link.
 std::string PrepareForBrowser(FileSystem& files, const std::string& dataFolder, int lessonIndex,
                               bool japanese, Color boardColor, Log& log);
 

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -116,15 +119,51 @@ FileResult SyncFolder(const std::string& folder) {
   return FileResult::Success();
 }
 
-// Rewrites an existing file, or creates a missing one, in place.
+// What a path that is not a regular file is, for an error.
+std::string KindName(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+// Rewrites an existing regular file, or creates a missing one, in place: opened without
+// blocking and without following a link, and truncated only once it is known to be a regular
+// file, so a pipe or a device put in its place is never written.
 FileResult WriteInPlace(const std::string& path, const std::string& contents) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
+  Descriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
   if (file.get() < 0) return FileResult::Failure(Reason("cannot open", path, errno));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0)
+    return FileResult::Failure(Reason("cannot write", path, errno));
+  if (!S_ISREG(info.st_mode)) {
+    return FileResult::Failure("cannot write " + path + ": it is " + KindName(info.st_mode));
+  }
+  if (::ftruncate(file.get(), 0) != 0)
+    return FileResult::Failure(Reason("cannot write", path, errno));
   int error = WriteAll(file.get(), contents);
   if (error == 0 && ::fsync(file.get()) != 0) error = errno;
   if (error == 0) error = file.Close();
   if (error != 0) return FileResult::Failure(Reason("cannot write", path, error));
   return FileResult::Success();
+}
+
+// The permission bits a new file gets from the process's umask, as any program's output would.
+mode_t NewOutputMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Whether the process that a temporary file's name gives (".tmp.<pid>.<n>") has ended.
+bool WriterEnded(const std::string& name) {
+  const size_t pid = name.rfind(".tmp.");
+  if (pid == std::string::npos) return false;
+  const long id = std::strtol(name.c_str() + pid + 5, nullptr, 10);
+  return id > 0 && ::kill(static_cast<pid_t>(id), 0) != 0 && errno == ESRCH;
 }
 
 std::string NotARegularFile(const std::string& path, const struct stat& info) {
@@ -261,6 +300,10 @@ FileResult DiskFileSystem::ReplaceFile(const std::string& linkOrPath, const std:
 FileResult DiskFileSystem::Replace(const std::string& linkOrPath, const std::string& contents) {
   if (FileResult allowed = MayWrite(linkOrPath); !allowed) return allowed;
   const std::string path = LinkTarget(linkOrPath);
+  // A rename would put a file in place of a device, a pipe or a socket: those stay.
+  if (struct stat info{}; ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return FileResult::Failure("cannot write " + path + ": it is " + KindName(info.st_mode));
+  }
   std::string temporary;
   if (FileResult written = WriteTemporary(linkOrPath, contents, ModeOf(path), temporary);
       !written) {
@@ -272,11 +315,45 @@ FileResult DiskFileSystem::Replace(const std::string& linkOrPath, const std::str
     ::unlink(temporary.c_str());
     return WriteInPlace(path, contents);
   }
+  return Publish(temporary, path);
+}
+
+FileResult DiskFileSystem::Publish(const std::string& temporary, const std::string& path) {
   if (FileResult renamed = RenameFile(temporary, path); !renamed) {
     ::unlink(temporary.c_str());
     return renamed;
   }
   return SyncFolder(ParentFolder(path));
+}
+
+FileResult DiskFileSystem::WriteOutputFile(const std::string& path, const std::string& contents) {
+  if (FileResult allowed = MayWrite(path); !allowed) return allowed;
+  mode_t mode = NewOutputMode();
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) {
+      return FileResult::Failure("cannot write " + path + ": it is " + KindName(info.st_mode) +
+                                 ", which is left as it is");
+    }
+    // Read-only to its owner, as the permission bits say (which root's access() would not).
+    if ((info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+      return FileResult::Failure("cannot write " + path + ": it is read-only");
+    }
+    mode = info.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return FileResult::Failure(Reason("cannot write", path, errno));
+  }
+  RemoveTemporaries(path, WriterEnded);
+  std::string temporary;
+  if (FileResult written = WriteTemporary(path, contents, mode, temporary); !written) {
+    return written;
+  }
+  return Publish(temporary, path);
+}
+
+bool DiskFileSystem::IsLink(const std::string& path) const {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 FileResult DiskFileSystem::RenameFile(const std::string& from, const std::string& to) {
@@ -315,6 +392,11 @@ FileResult DiskFileSystem::MoveToNewName(const std::string& from, const std::str
 }
 
 int DiskFileSystem::RemoveTemporariesOf(const std::string& path) {
+  return RemoveTemporaries(path, [](const std::string&) { return true; });
+}
+
+int DiskFileSystem::RemoveTemporaries(const std::string& path,
+                                      bool (*removable)(const std::string& name)) {
   namespace fs = std::filesystem;
   const std::string target = fs::path(path).filename().string();
   std::error_code error;
@@ -323,7 +405,8 @@ int DiskFileSystem::RemoveTemporariesOf(const std::string& path) {
   for (fs::directory_iterator entry(ParentFolder(path), error);
        !error && entry != fs::directory_iterator(); entry.increment(error)) {
     std::error_code entryError;
-    if (IsTemporaryOf(entry->path().filename().string(), target) &&
+    const std::string name = entry->path().filename().string();
+    if (IsTemporaryOf(name, target) && removable(name) &&
         entry->symlink_status(entryError).type() == fs::file_type::regular &&
         fs::remove(entry->path(), entryError)) {
       ++removed;

@@ -37,6 +37,9 @@ class DiskFileSystem : public FileSystem {
                            const std::string& modeOf) override;
   FileResult MoveToNewName(const std::string& from, const std::string& to) override;
   int RemoveTemporariesOf(const std::string& path) override;
+  // Also removes first what earlier writes of `path` by processes that have ended left behind.
+  FileResult WriteOutputFile(const std::string& path, const std::string& contents) override;
+  bool IsLink(const std::string& path) const override;
 
   // The files whose last replace failed, by path, in the order they first failed: what the
   // disk does not hold of what was written.
@@ -53,6 +56,11 @@ class DiskFileSystem : public FileSystem {
                             std::string& temporary);
 
   FileResult Replace(const std::string& linkOrPath, const std::string& contents);
+  // Renames the synced temporary file over `path` and syncs the folder; the temporary file is
+  // removed when that fails.
+  FileResult Publish(const std::string& temporary, const std::string& path);
+  // Removes the temporary files of `path` whose names `removable` accepts; returns how many.
+  int RemoveTemporaries(const std::string& path, bool (*removable)(const std::string& name));
   // Fails while another process holds the lock of the folder `path` lies in.
   FileResult MayWrite(const std::string& path) const;
 

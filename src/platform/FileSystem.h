@@ -70,6 +70,22 @@ class FileSystem {
   // one, and two writers never share a temporary file. A symbolic link at `path` stays: its
   // target is replaced.
   virtual FileResult ReplaceFile(const std::string& path, const std::string& contents) = 0;
+  // Writes a file the application makes for someone to open (an exported page, a screenshot, a
+  // lesson page), whole or not at all: at a new name, or over a regular file that can be
+  // written, which keeps its permissions. Anything else at `path` is refused and left as it is:
+  // a symbolic link (never written through), a folder, a device, a pipe or a socket (never
+  // opened, so nothing blocks), a read-only file.
+  virtual FileResult WriteOutputFile(const std::string& path, const std::string& contents) {
+    if (const FileKind kind = KindOf(path); kind != FileKind::Missing && kind != FileKind::File) {
+      return FileResult::Failure("cannot write " + path + ": it is not a regular file");
+    }
+    return ReplaceFile(path, contents);
+  }
+  // Whether `path` itself is a symbolic link, whatever it points at.
+  virtual bool IsLink(const std::string& path) const {
+    (void)path;
+    return false;
+  }
   // Moves a file, replacing whatever `to` held.
   virtual FileResult RenameFile(const std::string& from, const std::string& to) = 0;
   // Creates `path` as a new regular file holding `contents`, whole or not at all, with the

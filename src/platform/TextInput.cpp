@@ -8,13 +8,32 @@
 
 namespace zorvella {
 
+namespace {
+
+// A line of text as it can be kept and shown again exactly: no control characters (a line
+// break, a tab, an escape), none of the two code points XML cannot hold, nothing malformed.
+std::string Printable(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> c = DecodeUtf8(text, at);
+    if (!c || *c < 0x20 || (*c >= 0x7F && *c < 0xA0) || *c == 0xFFFE || *c == 0xFFFF) continue;
+    AppendUtf8(kept, *c);
+  }
+  return kept;
+}
+
+}  // namespace
+
 std::atomic<int> TextInput::focusedCount_{0};
 
 TextInput::~TextInput() {
   if (focused_) --focusedCount_;
 }
 
-bool TextInput::Assign(std::string_view text) {
+bool TextInput::Assign(std::string_view typed) {
+  const std::string printable = Printable(typed);
+  std::string_view text = printable;
   if (characterLimit > 0) {
     text = text.substr(0, PrefixWithinUtf16Units(text, static_cast<size_t>(characterLimit)));
   }
@@ -59,7 +78,9 @@ void TextInput::EndEdit() {
 
 void TextInput::OnPointerClick(const PointerEventData&) { Focus(); }
 
-void TextInput::Append(std::string_view text) {
+void TextInput::Append(std::string_view typed) {
+  const std::string printable = Printable(typed);
+  std::string_view text = printable;
   size_t room = text.size();  // no limit: every code point fits
   if (characterLimit > 0) {
     const size_t used = Utf16Length(text_);

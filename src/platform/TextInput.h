@@ -21,7 +21,9 @@ namespace zorvella {
 //
 // While focused, a caret after the text blinks: shown for kCaretBlinkSeconds, hidden as long,
 // and shown again at once by every edit so that it never vanishes while one types.
-// The limit counts UTF-16 units, as phone text fields do; 0 is no limit.
+// The limit counts UTF-16 units, as phone text fields do; 0 is no limit. Only what a line can
+// hold and show again as it was typed is taken: control characters (line breaks among them),
+// U+FFFE, U+FFFF and malformed bytes are left out.
 class TextInput : public Widget {
  public:
   static constexpr float kCaretBlinkSeconds = 0.5f;

@@ -42,9 +42,10 @@ void LearnerProgress::ProblemShown(const std::vector<int32_t>& rows) {
 void LearnerProgress::HintShown() { hintShown_ = true; }
 
 const coach::ProgressBook& LearnerProgress::Book() {
-  if (!book_) {
-    book_.emplace(RequireComponent<ApplicationData>(AppData, "AppData").GetProgress());
-  }
+  // Read afresh each time: another copy of the application (a second browser tab) may have
+  // written answers since, and a change must build on them, not write over them.
+  const Progress& stored = RequireComponent<ApplicationData>(AppData, "AppData").GetProgress();
+  if (!book_ || book_->record() != stored) book_.emplace(stored);
   return *book_;
 }
 

@@ -46,7 +46,7 @@ class LearnerProgress : public Component {
   // A time-attack run of `digits` (1 to 3) finished in `time` hundredths.
   void TimeAttackFinished(int digits, int32_t time);
 
-  // The progress as the data store last held it, read on first use.
+  // The progress as the data store holds it now.
   const coach::ProgressBook& Book();
   // The opt-in log of answered rows; empty while it is off.
   const AnswerLog& AnswerLogRows() const;

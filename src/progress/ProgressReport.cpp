@@ -215,13 +215,13 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
     const size_t slash = path.find_last_of('/');
     const std::string csvPath =
         (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + kAnswerLogName;
-    if (const FileResult written = files.ReplaceFile(csvPath, AnswerLogCsv(answers)); !written) {
+    if (const FileResult written = files.WriteOutputFile(csvPath, AnswerLogCsv(answers)); !written) {
       log.Error("progress report: cannot write " + csvPath + ": " + written.error);
       return false;
     }
   }
   if (const FileResult written =
-          files.ReplaceFile(path, Html(record, today, japanese, withLog ? &answers : nullptr));
+          files.WriteOutputFile(path, Html(record, today, japanese, withLog ? &answers : nullptr));
       !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;

@@ -26,8 +26,9 @@ std::string Html(const Progress& record, int32_t today, bool japanese,
 // The export of the answer log: a header line, then its rows.
 std::string AnswerLogCsv(const AnswerLog& answers);
 
-// Writes the page to `path`, and the answer log's export beside it when it holds rows; a
-// failure is logged. Returns whether both were written.
+// Writes the page to `path`, and the answer log's export beside it when it holds rows, each as
+// an output file (never through a link, never into a device or a pipe, see
+// FileSystem::WriteOutputFile); a failure is logged. Returns whether both were written.
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
            bool japanese, Log& log, const AnswerLog& answers = {});
 

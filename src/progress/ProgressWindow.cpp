@@ -54,6 +54,11 @@ std::array<std::vector<coach::TechniqueId>, 2> ColumnsOf(coach::TechniqueGroup g
           std::vector<coach::TechniqueId>(all.begin() + left, all.end())};
 }
 
+constexpr const char* kExportJ = "{印刷用|いんさつよう}ページ";
+constexpr const char* kExportE = "Page to print";
+constexpr const char* kExportFailedJ = "ページを{作|つく}れませんでした";
+constexpr const char* kExportFailedE = "Could not write it";
+
 }  // namespace
 
 std::string MonthDayText(int32_t day) {
@@ -68,7 +73,7 @@ void ProgressWindow::Start() {
     SetButtonCaption(TabButtons[1], "Techniques");
     SetButtonCaption(TabButtons[2], "Times");
     SetButtonCaption(BackButton, "Back");
-    SetButtonCaption(ExportButton, "Page to print");
+    SetButtonCaption(ExportButton, kExportE);
   }
   Misc::SetObjectDisable(ThisWindow);
 }
@@ -76,6 +81,7 @@ void ProgressWindow::Start() {
 void ProgressWindow::Update(float) { switch_.Step(ThisWindow); }
 
 void ProgressWindow::EnableWindow() {
+  SetButtonCaption(ExportButton, TextsAreJapanese(scene()) ? kExportJ : kExportE);
   Refresh();
   switch_.RequestShow();
 }
@@ -96,9 +102,12 @@ void ProgressWindow::OnClickGroup(int step) {
 void ProgressWindow::OnClickExport() {
   LearnerProgress& progress = Learner();
   const std::string path = progress.DataFolder() + ProgressReport::kFileName;
+  const bool japanese = TextsAreJapanese(scene());
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
-                             TextsAreJapanese(scene()), *services().log,
-                             progress.AnswerLogRows())) {
+                             japanese, *services().log, progress.AnswerLogRows())) {
+    // Said on the button itself: the page holds no data, so nothing of the learner's is lost,
+    // and the log keeps the reason.
+    SetButtonCaption(ExportButton, japanese ? kExportFailedJ : kExportFailedE);
     return;
   }
   services().app->OpenURL(LessonWebPages::FileUrl(path));

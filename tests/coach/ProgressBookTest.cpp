@@ -32,7 +32,7 @@ TEST(ProgressBook, AnAnswerCountsForTheDayAndEachTechniqueItTook) {
   EXPECT_EQ(record.mastery[IndexOf(T::TenPlus1)].right, 1);
 }
 
-TEST(ProgressBook, TheModelSurvivesTheRecordAndUnknownKeysAreSkipped) {
+TEST(ProgressBook, TheModelSurvivesTheRecordAndUnknownKeysAreKeptAsTheyWereRead) {
   ProgressBook book;
   for (int i = 0; i < 5; ++i) book.RecordAnswer(TagsOf({6, 7}), true, false, 5.0, 7);
   Progress stored = book.record();
@@ -46,7 +46,11 @@ TEST(ProgressBook, TheModelSurvivesTheRecordAndUnknownKeysAreSkipped) {
     EXPECT_EQ(a.lastSeen, b.lastSeen);
   }
   EXPECT_EQ(read.model().AnswerCount(), 5);
-  EXPECT_EQ(read.record().mastery.size(), static_cast<size_t>(kTechniqueCount));
+  // A technique of a later version survives an answer of this one, as it was read.
+  ProgressBook answered(stored);
+  answered.RecordAnswer(TagsOf({6, 7}), true, false, 5.0, 8);
+  ASSERT_EQ(answered.record().mastery.size(), static_cast<size_t>(kTechniqueCount) + 1);
+  EXPECT_EQ(answered.record().mastery.back(), stored.mastery.back());
 }
 
 TEST(ProgressBook, AReloadChangesNothing) {
@@ -89,10 +93,42 @@ TEST(ProgressBook, DaysStayInOrderAndTwoYearsAtMost) {
   const std::vector<DayProgress>& days = book.record().days;
   ASSERT_EQ(days.size(), static_cast<size_t>(Progress::kMostDays));
   EXPECT_EQ(days.front().day, 1005);
-  // A clock set back writes into the last day rather than out of order.
+  // A clock set back far: that day is the learner's today, and an older one makes room for it.
   book.RecordAnswer(TagsOf({1}), true, false, 3.0, 900);
-  EXPECT_EQ(book.record().days.back().problems, 2);
+  EXPECT_EQ(book.record().days.front().day, 900);
+  EXPECT_EQ(book.record().days.front().problems, 1);
+  EXPECT_EQ(book.record().days[1].day, 1006);
+  EXPECT_EQ(book.record().days.back().problems, 1);
   EXPECT_EQ(book.record().days.size(), static_cast<size_t>(Progress::kMostDays));
+}
+
+// Every answer goes to the day it was given on, whatever the days before it were: a clock that
+// was once ahead, set back, or a time zone crossed.
+TEST(ProgressBook, AnAnswerGoesToItsOwnDayWhateverOrderTheDaysComeIn) {
+  constexpr int32_t kToday = 20800;
+  struct Case {
+    const char* what;
+    std::vector<int32_t> days;                        // of the answers, in the order they are given
+    std::vector<std::pair<int32_t, int32_t>> stored;  // day and problems, oldest first
+  };
+  const Case cases[] = {
+      {"one answer ten years ahead, then three today",
+       {kToday + 3652, kToday, kToday, kToday},
+       {{kToday, 3}, {kToday + 3652, 1}}},
+      {"from UTC+14 to UTC-11: tomorrow's date, then today's",
+       {kToday + 1, kToday, kToday},
+       {{kToday, 2}, {kToday + 1, 1}}},
+      {"a clock set back between two days",
+       {kToday, kToday - 5, kToday},
+       {{kToday - 5, 1}, {kToday, 2}}},
+  };
+  for (const Case& c : cases) {
+    ProgressBook book;
+    for (const int32_t day : c.days) book.RecordAnswer(TagsOf({1}), true, false, 3.0, day);
+    std::vector<std::pair<int32_t, int32_t>> stored;
+    for (const DayProgress& day : book.record().days) stored.emplace_back(day.day, day.problems);
+    EXPECT_EQ(stored, c.stored) << c.what;
+  }
 }
 
 TEST(ProgressBook, ADaysBestTimeAttackRunIsItsFastest) {

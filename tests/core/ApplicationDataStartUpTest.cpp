@@ -206,6 +206,32 @@ TEST_F(StoreTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_EQ(FileText(Store::LESSON_LIST_FILE), "damaged progress");
 }
 
+// A category of 500 entries, slowest first, with ranks of its own: it is read as the ranking
+// the application keeps, fastest first, densely ranked, the entries below the fifth rank gone.
+TEST_F(StoreTest, ARankingOfManyUnsortedEntriesIsRankedAndTrimmed) {
+  std::string entries;
+  for (int i = 500; i > 0; --i) {
+    entries += "      <TimeAttackResult>\n        <name>R" + std::to_string(i) +
+               "</name>\n        <time>" + std::to_string(1000 + i / 2) +
+               "</time>\n        <rank>2147483647</rank>\n      </TimeAttackResult>\n";
+  }
+  WriteData(Store::RANKING_FILE, kDeclaration + "<ArrayOfTimeAttackRank" + kNamespaces +
+                                     ">\n  <TimeAttackRank>\n    <ranking>\n" + entries +
+                                     "    </ranking>\n  </TimeAttackRank>\n"
+                                     "</ArrayOfTimeAttackRank>\n");
+  Store& store = Start();
+  EXPECT_TRUE(log_.Contains("needed repair"));
+  const std::vector<Store::TimeAttackResult> list = store.GetRankingList(0);
+  std::vector<std::pair<int, int>> ranks;  // time and rank
+  for (const Store::TimeAttackResult& entry : list) ranks.emplace_back(entry.time, entry.rank);
+  const std::vector<std::pair<int, int>> expected = {{1000, 1}, {1001, 2}, {1001, 2},
+                                                     {1002, 3}, {1002, 3}, {1003, 4},
+                                                     {1003, 4}, {1004, 5}, {1004, 5}};
+  EXPECT_EQ(ranks, expected);
+  EXPECT_EQ(store.GetRankingByTime(0, 1005), -1);
+  EXPECT_EQ(store.GetRankingList(2).size(), 0u);
+}
+
 TEST_F(StoreTest, ShortFilesAreCompletedWithDefaultEntries) {
   WriteData(Store::LESSON_LIST_FILE, LessonListOf({{true, 5}, {true, 2}, {false, 0}}));
   WriteData(Store::RANKING_FILE, kDeclaration + "<ArrayOfTimeAttackRank" + kNamespaces +
@@ -354,6 +380,35 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetProgress().days[0].techniques == "five+4 2 0"; }},
       {Store::PROGRESS_FILE, "direct 4 4,five+4", "five+4 4 4,five+4",
        [](Store& s) { return s.GetProgress().days[1].techniques == "five+4 4 4"; }},
+      // Days outside the calendar or ahead of the clock, and counts and times no learner makes
+      // in a day, are brought back within them before anything sums or draws them.
+      {Store::PROGRESS_FILE, "<day>20440<", "<day>-2147483648<",
+       [](Store& s) { return s.GetProgress().days.size() == 1; }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>2147483647<",
+       [](Store& s) {
+         const auto& days = s.GetProgress().days;
+         return days.size() == 2 && days[1].day == LocalDayNow() && days[1].problems == 4 &&
+                days[1].best2 == 2345;
+       }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>2932000<",
+       [](Store& s) { return s.GetProgress().days.back().day == LocalDayNow(); }},
+      {Store::PROGRESS_FILE, "<problems>8<", "<problems>2147483647<",
+       [](Store& s) { return s.GetProgress().days[0].problems == Progress::kMostDayProblems; }},
+      {Store::PROGRESS_FILE, "<seconds>300<", "<seconds>2147483647<",
+       [](Store& s) { return s.GetProgress().days[0].seconds == Progress::kMostDaySeconds; }},
+      {Store::PROGRESS_FILE, "<best2>2345<", "<best2>2147483647<",
+       [](Store& s) { return s.GetProgress().days[1].best2 == Progress::kMostRunTime; }},
+      {Store::PROGRESS_FILE, "direct 8 6,", "direct 2147483647 6,",
+       [](Store& s) { return s.GetProgress().days[0].techniques == "direct 86400 6,five+4 2 0"; }},
+      {Store::RANKING_FILE, "<time>3456<", "<time>-5<",
+       [](Store& s) { return s.GetRankingList(1)[0].time == 0; }},
+      {Store::RANKING_FILE, "<time>3456<", "<time>5000<",
+       [](Store& s) {
+         const auto list = s.GetRankingList(1);
+         return list[0].name == "Ken" && list[0].rank == 1 && list[1].rank == 2;
+       }},
+      {Store::RANKING_FILE, "<rank>2<", "<rank>2147483647<",
+       [](Store& s) { return s.GetRankingList(1)[1].rank == 2; }},
       {Store::USERRATE_FILE, "</execcount>", "e3</execcount>", nullptr},
       {Store::USERRATE_FILE, "<rated>false", "<rated a=\"1\">false", nullptr},
       {Store::USERRATE_FILE, "</UserRate>", "<!-- note --></UserRate>", nullptr},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -240,6 +241,46 @@ TEST_F(StoreTest, AFileUnreadableAfterStartUpIsStoodInForByTheDataInMemory) {
   files_.Heal();
   EXPECT_EQ(store.GetSorobanPosi(), 50);
   EXPECT_EQ(Start().GetSorobanScale(), 8);
+}
+
+// A file damaged while the application runs is kept aside as it was found, and the data in
+// memory is written back at once: the next start finds it whole, with nothing lost.
+TEST_F(StoreTest, AFileDamagedWhileRunningIsKeptAsideAndWrittenBackAtOnce) {
+  struct Case {
+    const char* file;
+    std::function<void(Store&)> query;
+    std::function<bool(Store&)> kept;
+  };
+  const Case cases[] = {
+      {Store::LESSON_LIST_FILE, [](Store& s) { s.GetLessonEnabled(1); },
+       [](Store& s) { return s.GetLessonEnabled(1); }},
+      {Store::RANKING_FILE, [](Store& s) { s.GetRankingList(0); },
+       [](Store& s) { return s.GetRankingList(0).size() == 1; }},
+      {Store::PROGRESS_FILE, [](Store& s) { s.GetProgress(); },
+       [](Store& s) { return s.GetProgress().answers == 7; }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(app_.dataFolder);
+    Store& store = Start();
+    store.SetTestFinished(0);
+    store.AddRanking(0, "Ken", 1234);
+    Progress progress;
+    progress.answers = 7;
+    store.SetProgress(progress);
+    constexpr const char* kDamage = "<ArrayOf\xff not XML";
+    std::ofstream(PathOf(c.file), std::ios::binary | std::ios::trunc) << kDamage;
+    log_.Clear();
+    c.query(store);
+    EXPECT_TRUE(log_.Contains("writing it back")) << c.file;
+    std::string copy;
+    EXPECT_TRUE(files_.ReadFile(PathOf(c.file) + ".unreadable", copy)) << c.file;
+    EXPECT_EQ(copy, kDamage) << c.file;
+    EXPECT_NE(FileText(c.file), kDamage) << c.file << ": written back before the next change";
+    log_.Clear();
+    Store& next = Start();
+    EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0) << c.file;
+    EXPECT_TRUE(c.kept(next)) << c.file;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -182,6 +183,46 @@ TEST(LessonWebPages, ExportsEveryLessonInBothLanguagesWithAnIndex) {
   EXPECT_NE(index.find("href=\"lesson7.en.html\""), std::string::npos);
   EXPECT_EQ(CheckNesting(index), "");
   std::filesystem::remove_all(folder);
+}
+
+// Links planted in the data folder, at the lessons folder or at a page, never carry a page
+// outside it: nothing is written through them, and no address is handed to the browser.
+TEST(LessonWebPages, APageForTheBrowserIsNeverWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path root =
+      fs::temp_directory_path() / ("zorvella-links-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "elsewhere");
+  DiskFileSystem files;
+  MemoryLog log;
+  const Color red = BoardGeometry::kDefaultBoardColor;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& data)> plant;
+  };
+  const Case cases[] = {
+      {"the lessons folder a link",
+       [&](const fs::path& data) {
+         fs::create_directory_symlink(root / "elsewhere", data / "lessons");
+       }},
+      {"the page a link",
+       [&](const fs::path& data) {
+         fs::create_directories(data / "lessons");
+         fs::create_symlink(root / "elsewhere" / "page.html", data / "lessons" / "lesson1.en.html");
+       }},
+  };
+  for (const Case& c : cases) {
+    const fs::path data = root / "data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    c.plant(data);
+    log.Clear();
+    EXPECT_EQ(LessonWebPages::PrepareForBrowser(files, data.string(), 0, false, red, log), "")
+        << c.what;
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere")) << c.what;
+    EXPECT_TRUE(log.Contains("symbolic link")) << c.what;
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

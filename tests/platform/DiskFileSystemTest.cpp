@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -187,6 +192,87 @@ TEST_F(DiskFileSystemTest, ReadingAnythingButARegularFileFailsAtOnce) {
     EXPECT_EQ(contents, "untouched");
     EXPECT_EQ(files_.KindOf(c.path), c.kind) << c.path;
   }
+}
+
+// An output (an exported page, a screenshot, a lesson page) goes only to a new name or over a
+// writable regular file. Whatever else is there stays as it was, and nothing blocks: a pipe is
+// never opened, a link never written through.
+TEST_F(DiskFileSystemTest, AnOutputIsWrittenOnlyToANewNameOrOverAWritableRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe.html").c_str(), 0644), 0);
+  ASSERT_TRUE(files_.ReplaceFile(Path("elsewhere.html"), "someone else's"));
+  fs::create_symlink("pipe.html", Path("link-to-pipe.html"));
+  fs::create_symlink("elsewhere.html", Path("link.html"));
+  fs::create_symlink("gone.html", Path("dangling.html"));
+  ASSERT_TRUE(files_.CreateFolder(Path("folder.html")));
+  ASSERT_TRUE(files_.ReplaceFile(Path("read-only.html"), "kept"));
+  ::chmod(Path("read-only.html").c_str(), 0444);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = Path("socket.html");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string name;
+    std::string error;
+  };
+  const Case refused[] = {
+      {"pipe.html", "a pipe"},          {"link-to-pipe.html", "a symbolic link"},
+      {"link.html", "a symbolic link"}, {"dangling.html", "a symbolic link"},
+      {"folder.html", "a folder"},      {"socket.html", "a socket"},
+      {"read-only.html", "read-only"},
+  };
+  for (const Case& c : refused) {
+    const FileResult written = files_.WriteOutputFile(Path(c.name), "page");
+    EXPECT_FALSE(written) << c.name;
+    EXPECT_NE(written.error.find(c.error), std::string::npos) << written.error;
+  }
+  ::close(socket);
+  EXPECT_EQ(Read(Path("elsewhere.html")), "someone else's");
+  EXPECT_EQ(Read(Path("read-only.html")), "kept");
+  EXPECT_TRUE(fs::is_fifo(Path("pipe.html")));
+  EXPECT_FALSE(fs::exists(Path("gone.html")));
+
+  // A writable file is replaced and keeps its mode; a new one gets the umask's.
+  ASSERT_TRUE(files_.ReplaceFile(Path("old.html"), "old"));
+  ::chmod(Path("old.html").c_str(), 0640);
+  EXPECT_TRUE(files_.WriteOutputFile(Path("old.html"), "page"));
+  EXPECT_EQ(Read(Path("old.html")), "page");
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("old.html").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  const mode_t mask = ::umask(022);
+  EXPECT_TRUE(files_.WriteOutputFile(Path("new.html"), "page"));
+  ::umask(mask);
+  ASSERT_EQ(::stat(Path("new.html").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+// A save file linked to a pipe (a learner's sync folder gone wrong) is refused at once rather
+// than replaced or waited on.
+TEST_F(DiskFileSystemTest, AReplaceThroughALinkToAPipeFailsWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(Path("pipe.xml").c_str(), 0644), 0);
+  fs::create_symlink("pipe.xml", Path("Data.xml"));
+  const FileResult written = files_.ReplaceFile(Path("Data.xml"), "data");
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.error.find("a pipe"), std::string::npos) << written.error;
+  EXPECT_TRUE(fs::is_fifo(Path("pipe.xml")));
+}
+
+// Temporaries of an output left by a process that has ended go at its next write; those of a
+// process still running stay, as it may be filling them.
+TEST_F(DiskFileSystemTest, AnOutputsTemporariesOfEndedWritersAreRemovedAtItsNextWrite) {
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string ended = "page.html.tmp." + std::to_string(child) + ".1";
+  const std::string running = "page.html.tmp." + std::to_string(::getpid()) + ".900";
+  ASSERT_TRUE(files_.ReplaceFile(Path(ended), "cut short"));
+  ASSERT_TRUE(files_.ReplaceFile(Path(running), "being written"));
+  EXPECT_TRUE(files_.WriteOutputFile(Path("page.html"), "page"));
+  EXPECT_EQ(Names(), (std::set<std::string>{"page.html", running}));
 }
 
 TEST_F(DiskFileSystemTest, AReplaceFailingBeforeTheRenameLeavesTheOldFileWhole) {

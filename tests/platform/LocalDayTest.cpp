@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/LocalDay.h"
 
 namespace zorvella {
@@ -35,6 +37,36 @@ TEST(LocalDayTest, DayCountsAreCalendarDatesAndWeekdays) {
     ASSERT_TRUE(nextDay || nextMonth) << days;
     last = date;
   }
+}
+
+// A moment in milliseconds (the browser's clock) is a local day in 64 bits: past 2038, past
+// 2100, either side of UTC, and held at the ends of the day count rather than wrapped.
+TEST(LocalDayTest, AMomentInMillisecondsIsItsLocalDay) {
+  struct Case {
+    double milliseconds;
+    double offsetMinutes;
+    int32_t day;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 0},
+      {2214216000000.0, 0.0, 25627},    // 2040-03-01 12:00 UTC
+      {4107585600000.0, 0.0, 47541},    // 2100-03-01 12:00 UTC
+      {32503680000000.0, 0.0, 376200},  // 3000-01-01 00:00 UTC
+      {2214216000000.0, 14 * 60.0, 25628},
+      {2214172800000.0, -11 * 60.0, 25626},  // 2040-03-01 00:00 UTC is still February there
+      {-1.0, 0.0, -1},
+      {1e300, 0.0, std::numeric_limits<int32_t>::max()},
+      {-1e300, 0.0, std::numeric_limits<int32_t>::min()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LocalDayOfMilliseconds(c.milliseconds, c.offsetMinutes), c.day) << c.milliseconds;
+  }
+  EXPECT_EQ(CivilDateOf(25627).year, 2040);
+  EXPECT_EQ(CivilDateOf(376200).year, 3000);
+  // The ends of the day count are dates still, not an overflow.
+  EXPECT_GT(CivilDateOf(std::numeric_limits<int32_t>::max()).year, 5000000);
+  EXPECT_LT(CivilDateOf(std::numeric_limits<int32_t>::min()).year, -5000000);
+  EXPECT_EQ(WeekdayOf(std::numeric_limits<int32_t>::max()), (WeekdayOf(0) + 2147483647 % 7) % 7);
 }
 
 }  // namespace

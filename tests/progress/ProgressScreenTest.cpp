@@ -151,5 +151,22 @@ TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
   }
 }
 
+// A page that cannot be written (a link, a pipe or a folder in its place) is said on its own
+// button, opens nothing and is no failed save: the notice of lost data stays for lost data.
+TEST_F(ProgressScreenTest, APrintablePageThatCannotBeWrittenSaysSoOnItsButton) {
+  const std::string path = host_.dataDir() + ProgressReport::kFileName;
+  ASSERT_TRUE(host_.files().CreateFolder(path));
+  Open();
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  EXPECT_TRUE(host_.app().openedUrls.empty());
+  EXPECT_EQ(host_.Text("Progress/ExportButton"), "Could not write it");
+  EXPECT_TRUE(static_cast<DiskFileSystem&>(host_.files()).unsaved().empty());
+  host_.Tap("Progress/BackButton");
+  host_.Step(60);
+  Open();
+  EXPECT_EQ(host_.Text("Progress/ExportButton"), "Page to print") << "said until the next visit";
+}
+
 }  // namespace
 }  // namespace zorvella

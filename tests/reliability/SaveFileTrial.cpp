@@ -42,13 +42,37 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
       problems.push_back("colour channel " + std::to_string(channel));
     }
   }
-  store.GetRankingList(ApplicationData::kRankingCategoryCount - 1);
+  for (int cat = 0; cat < ApplicationData::kRankingCategoryCount; ++cat) {
+    const auto list = store.GetRankingList(cat);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const bool ranked = i == 0 ? list[i].rank == 1
+                                 : list[i].time > list[i - 1].time
+                                       ? list[i].rank == list[i - 1].rank + 1
+                                       : list[i].time == list[i - 1].time &&
+                                             list[i].rank == list[i - 1].rank;
+      if (!ranked || list[i].rank > ApplicationData::kLastKeptRank || list[i].time < 0 ||
+          list[i].time > Progress::kMostRunTime) {
+        problems.push_back("ranking " + std::to_string(cat) + " entry " + std::to_string(i) +
+                           " out of order or range");
+      }
+    }
+  }
   const Progress& progress = store.GetProgress();
   if (progress.days.size() > static_cast<size_t>(Progress::kMostDays)) {
     problems.push_back(std::to_string(progress.days.size()) + " days of progress");
   }
   for (size_t i = 1; i < progress.days.size(); ++i) {
     if (progress.days[i - 1].day >= progress.days[i].day) problems.push_back("days out of order");
+  }
+  for (const DayProgress& day : progress.days) {
+    const auto within = [](int32_t value, int32_t most) { return value >= 0 && value <= most; };
+    if (day.day < Progress::kFirstDay || day.day > LocalDayNow() + 1 ||
+        !within(day.problems, Progress::kMostDayProblems) || !within(day.right, day.problems) ||
+        !within(day.seconds, Progress::kMostDaySeconds) ||
+        !within(day.best1, Progress::kMostRunTime) || !within(day.best2, Progress::kMostRunTime) ||
+        !within(day.best3, Progress::kMostRunTime)) {
+      problems.push_back("day " + std::to_string(day.day) + " out of range");
+    }
   }
   for (const TechniqueProgress& technique : progress.mastery) {
     if (!(technique.known >= 0.0f && technique.known <= 1.0f) || technique.right < 0 ||

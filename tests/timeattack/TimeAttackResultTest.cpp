@@ -183,5 +183,39 @@ TEST_F(ResultWindowTest, ANameXmlCannotCarryIsStoredSoThatItReadsBack) {
   EXPECT_EQ(list[0].time, 5000);
 }
 
+// What the field shows is what the ranking keeps across a restart: what a line cannot keep or
+// show again (control characters, line breaks, U+FFFE, U+FFFF) is never taken.
+TEST_F(ResultWindowTest, ATypedNameReadsTheSameAfterARestart) {
+  struct Case {
+    std::string typed;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Ken", "Ken"},
+      {"a\x01" "b\x1b", "ab"},
+      {"x\r\ny", "xy"},
+      {"c\rd", "cd"},
+      {"t\tu", "tu"},
+      {"\xEF\xBF\xBEv\xEF\xBF\xBF", "v"},
+      {"<b>&\x7f\xC2\x85", "<b>&"},
+  };
+  std::vector<std::string> shown;
+  for (const Case& c : cases) {
+    Show(std::vector<bool>(10, true), 0, 5000);
+    host->Tap(ResultPath("NameInput"));
+    host->TypeText(c.typed);
+    host->Step();
+    EXPECT_EQ(name().text(), c.shown);
+    shown.push_back(name().text());
+    host->Tap(ResultPath("RegisterButton"));
+    host->Step();
+  }
+  host->Restart();
+  host->Step();
+  std::vector<std::string> stored;
+  for (const auto& entry : store().GetRankingList(0)) stored.push_back(entry.name);
+  EXPECT_EQ(stored, shown);
+}
+
 }  // namespace
 }  // namespace zorvella

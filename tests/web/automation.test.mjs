@@ -2,7 +2,7 @@
 // practice series of lesson 1, its progress after a reload, and both languages.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { automate, launchBrowser, load, openPhone, startServer } from "./support.mjs";
+import { automate, launchBrowser, load, openPhone, problemAnswer, shows, startServer, tap } from "./support.mjs";
 
 const kWords = {
   ja: { title: "たし算とひき算の\nそろばん入門", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", answer: "こたえる", progress: "きろく", back: "もどる", day: /^1日 +5問/, exitApp: "アプリを終了" },
@@ -19,26 +19,6 @@ after(async () => {
   await browser?.close();
   server?.stop();
 });
-
-async function shows(page, text) {
-  return (await automate(page, "screen")).texts.some((t) => t.text === text);
-}
-
-async function tap(page, text, settle = 0.4) {
-  await automate(page, "tap " + JSON.stringify(text));
-  await automate(page, `wait ${settle}`);
-}
-
-// The problem on screen: a number to set, or rows to add up.
-async function problemAnswer(page) {
-  for (const t of (await automate(page, "screen")).texts) {
-    const lines = t.text.split("\n").filter((line) => line);
-    if (t.kind === "label" && lines.length && lines.every((line) => /^-?\d+$/.test(line)) && t.box.h >= 200) {
-      return lines.reduce((sum, line) => sum + Number(line), 0);
-    }
-  }
-  throw new Error("no problem on screen");
-}
 
 async function playPracticeSeries(page, words) {
   await tap(page, "1");

@@ -2,7 +2,7 @@
 // data across reloads, offline start, the language, storage failures and the idle loop.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { Touches, automate, drawnTexts, launchBrowser, load, openPhone, settle, startServer, toPage } from "./support.mjs";
+import { Touches, automate, drawnTexts, launchBrowser, load, openPhone, problemAnswer, settle, shows, startServer, tap, toPage } from "./support.mjs";
 
 // The board of the reference screen (720 x 1280, origin top-left): column centres from the
 // left, and the rest position of the upper one-bead of each column.
@@ -283,6 +283,77 @@ describe("the page on a phone", () => {
       assert.deepEqual(files, ["LessonList", "PreferenceData", "ProgressData", "RankingData", "SettingData", "UserRateData"].map((name) => `zorvella:file:/zorvella/${name}.xml`));
       assert.deepEqual(logs.filter((line) => /^(warning|error)/.test(line)), []);
       assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Two tabs of one browser answering in turn: each answer builds on the other tab's, so none
+  // is lost, in the answer count or in the day's total.
+  test("two tabs answering in turn keep every answer", async () => {
+    const { context, page: first, errors } = await openPhone(browser, server.url + "?lang=en");
+    try {
+      const second = await context.newPage();
+      await load(second, server.url + "?lang=en");
+      const tabs = [first, second];
+      const progressOf = (page) => page.evaluate(() => localStorage.getItem("zorvella:file:/zorvella/ProgressData.xml"));
+      for (const page of tabs) {
+        await tap(page, "1");
+        await tap(page, "Start Lesson");
+        while (!(await shows(page, "Finish")) && (await shows(page, "Next"))) await tap(page, "Next");
+        if (await shows(page, "Finish")) await tap(page, "Finish");
+        await tap(page, "Practice");
+        await tap(page, "Start");
+      }
+      const before = Number(/<answers>(\d+)<\/answers>/.exec((await progressOf(first)) || "<answers>0</answers>")[1]);
+      for (let turn = 0; turn < 8; turn++) {
+        const page = tabs[turn % 2];
+        await automate(page, `board ${await problemAnswer(page)}`);
+        await tap(page, "Answer", 0.1);
+      }
+      const xml = await progressOf(first);
+      assert.equal(Number(/<answers>(\d+)<\/answers>/.exec(xml)[1]), before + 8);
+      assert.equal(Number(/<DayProgress>[\s\S]*?<problems>(\d+)<\/problems>/.exec(xml)[1]), 8);
+      await load(first, server.url + "?lang=en");
+      await tap(first, "Progress");
+      const texts = (await automate(first, "screen")).texts.map((t) => t.text);
+      assert.ok(texts.some((text) => /^1 day, 8 problems/.test(text)), texts.join(" | "));
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Today comes from the browser's clock in milliseconds, so the calendar is right past 2038.
+  for (const [year, moment, range] of [[2040, 2214216000000, "1/8 – 3/3"], [2100, 4107585600000, "1/10 – 3/6"]]) {
+    test(`the calendar of a page whose clock says ${year}-03-01 ends in that week`, async () => {
+      const { context, page, errors } = await openPhone(browser, server.url + "?lang=en", {
+        context: { timezoneId: "UTC" },
+        initScript: `Date.now = () => ${moment};`,
+      });
+      try {
+        await tap(page, "Progress");
+        const texts = (await automate(page, "screen")).texts.map((t) => t.text);
+        assert.ok(texts.includes(range), texts.join(" | "));
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  // A stored value holding U+0000 is read whole: what follows it is not lost, nor ignored.
+  test("a save file holding a NUL is read whole and kept aside whole", async () => {
+    const { context, page } = await openPhone(browser, server.url + "?lang=en");
+    try {
+      const key = "zorvella:file:/zorvella/SettingData.xml";
+      const saved = await page.evaluate((key) => localStorage.getItem(key), key);
+      const damaged = saved + "\u0000<junk/>";
+      await page.evaluate(([key, damaged]) => localStorage.setItem(key, damaged), [key, damaged]);
+      await load(page, server.url + "?lang=en");
+      const kept = await page.evaluate((key) => localStorage.getItem(key + ".unreadable"), key);
+      assert.equal(kept, damaged);
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), key), saved);
     } finally {
       await context.close();
     }

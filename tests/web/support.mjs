@@ -128,3 +128,23 @@ export async function automate(page, line) {
   if (answer.error) throw new Error(`${line}: ${answer.error}`);
   return answer;
 }
+
+export async function shows(page, text) {
+  return (await automate(page, "screen")).texts.some((t) => t.text === text);
+}
+
+export async function tap(page, text, settle = 0.4) {
+  await automate(page, "tap " + JSON.stringify(text));
+  await automate(page, `wait ${settle}`);
+}
+
+// The problem on screen: a number to set, or rows to add up.
+export async function problemAnswer(page) {
+  for (const t of (await automate(page, "screen")).texts) {
+    const lines = t.text.split("\n").filter((line) => line);
+    if (t.kind === "label" && lines.length && lines.every((line) => /^-?\d+$/.test(line)) && t.box.h >= 200) {
+      return lines.reduce((sum, line) => sum + Number(line), 0);
+    }
+  }
+  throw new Error("no problem on screen");
+}

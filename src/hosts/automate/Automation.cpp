@@ -64,6 +64,9 @@ std::string Automation::Execute(std::string_view line) {
   JsonWriter answer;
   answer.BeginObject();
   try {
+    if (line.size() > kMostLineBytes) {
+      throw Failure("a line may hold at most " + std::to_string(kMostLineBytes) + " bytes");
+    }
     Run(command, answer);
   } catch (const Failure& failure) {
     answer = JsonWriter();
@@ -129,6 +132,9 @@ void Automation::Screen(JsonWriter& answer) {
   answer.Key("ok").Bool(true).Key("texts").BeginArray();
   for (const ScreenElement& element : ReadScreen(host_.scene())) WriteElement(answer, element);
   answer.EndArray();
+  if (const std::string notice = host_.notice(); !notice.empty()) {
+    answer.Key("notice").String(notice);
+  }
   WriteBoard(answer);
   WriteCoach(answer);
 }

@@ -36,9 +36,13 @@ struct CommandText;
 // Anything wrong (an unknown command, bad numbers, no element or several showing the text,
 // a board that reads otherwise after the drags) answers {"error":"..."} and the session goes
 // on; a text that is not found or not unique also lists the "candidates". An answer carries
-// "quit":true once the application asked to quit, and the session is then finished.
+// "quit":true once the application asked to quit, and the session is then finished. A line
+// longer than kMostLineBytes is answered with a short error, never echoed.
 class Automation {
  public:
+  // Far above any command and its text; a host reads no more of a line than this and one byte.
+  static constexpr size_t kMostLineBytes = 64 * 1024;
+
   explicit Automation(AutomationHost& host);
 
   std::string Execute(std::string_view line);

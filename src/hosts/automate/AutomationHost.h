@@ -34,6 +34,8 @@ class AutomationHost {
   // Saves what the last frame drew as a PNG at `path`; empty on success, else why it failed
   // (a host without an offscreen renderer says that shots are not supported).
   virtual std::string SaveScreenshot(const std::string& path) = 0;
+  // The notice the host shows over the scene now (a save that failed), or nothing.
+  virtual std::string notice() const { return {}; }
   // Whether the application asked to quit (its Exit button).
   virtual bool quitRequested() const = 0;
 };

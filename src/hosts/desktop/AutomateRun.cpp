@@ -41,12 +41,30 @@ class DesktopAutomationHost : public AutomationHost {
     return SaveOffscreenShot(runtime_, runtime_.frame(), path);
   }
 
+  std::string notice() const override {
+    const SaveFailureNotice& notice = runtime_.saveNotice();
+    return notice.showing() ? notice.text() : std::string();
+  }
+
   bool quitRequested() const override { return runtime_.quitRequested(); }
 
  private:
   DesktopRuntime& runtime_;
   QueuedFrames queued_;
 };
+
+// Reads a line, keeping at most `most` bytes of it and skipping the rest, so that a line of any
+// length costs no more memory than that. False at the end of the input with nothing read.
+bool ReadLineOfAtMost(std::istream& in, size_t most, std::string& line) {
+  line.clear();
+  bool any = false;
+  for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() < most) line += static_cast<char>(c);
+  }
+  return any;
+}
 
 }  // namespace
 
@@ -57,7 +75,7 @@ int RunAutomation(const DesktopOptions& options, std::istream& in, std::ostream&
   host.Step(1);
   Automation automation(host);
   std::string line;
-  while (!automation.finished() && std::getline(in, line)) {
+  while (!automation.finished() && ReadLineOfAtMost(in, Automation::kMostLineBytes + 1, line)) {
     out << automation.Execute(line) << '\n' << std::flush;
   }
   return 0;

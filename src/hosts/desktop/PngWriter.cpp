@@ -2,18 +2,20 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/DiskFileSystem.h"
 
 namespace zorvella {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -25,8 +27,6 @@ std::string SavePng(SDL_Surface* surface, const std::string& path) {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
       SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::string("cannot convert the frame: ") + SDL_GetError();
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return "cannot write " + path + ": " + std::strerror(errno);
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -38,12 +38,15 @@ std::string SavePng(SDL_Surface* surface, const std::string& path) {
   for (int y = 0; y < rgba->h; ++y) {
     rows[y] = static_cast<png_bytep>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
   }
+  std::string bytes;
   // libpng reports errors by longjmp; nothing with a destructor is created past this point.
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return "cannot encode " + path;
   }
-  png_init_io(png, file.get());
+  // Encoded in memory, then written as an output file: never through a link, never into a
+  // pipe that would block the run.
+  png_set_write_fn(png, &bytes, AppendBytes, nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -51,7 +54,8 @@ std::string SavePng(SDL_Surface* surface, const std::string& path) {
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+  DiskFileSystem files;
+  if (const FileResult written = files.WriteOutputFile(path, bytes); !written) return written.error;
   return {};
 }
 

@@ -19,6 +19,7 @@ constexpr Named kWhatFilesKeep[] = {
     {"RankingData.xml", "タイムアタックの\u200bランキング", "time-attack rankings"},
     {"UserRateData.xml", "レビューの\u200bお願い", "review reminder"},
     {"PreferenceData.xml", "ふりがなと\u200b音の\u200b設定", "furigana and sound settings"},
+    {"ProgressData.xml", "わざと\u200b毎日の\u200bきろく", "progress by technique and day"},
 };
 
 std::string WhatIsKept(const std::string& path, bool japanese) {

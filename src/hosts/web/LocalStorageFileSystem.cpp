@@ -4,20 +4,26 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace zorvella {
 namespace {
 
 // clang-format off
 // Each call returns a string the caller frees, or null. The storage object is looked up on
-// every call: reading window.localStorage itself throws where the browser disables it.
-EM_JS(char*, StorageGet, (const char* key), {
+// every call: reading window.localStorage itself throws where the browser disables it. A
+// value's bytes are counted, not ended at a NUL, so a value holding U+0000 comes back whole.
+EM_JS(char*, StorageGet, (const char* key, int* length), {
   try {
     const value = window.localStorage.getItem(UTF8ToString(key));
     if (value === null) return 0;
-    const size = lengthBytesUTF8(value) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(value, copy, size);
+    const bytes = new TextEncoder().encode(value);
+    const copy = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, copy);
+    HEAPU8[copy + bytes.length] = 0;
+    HEAP32[length >> 2] = bytes.length;
     return copy;
   } catch (e) {
     return 0;
@@ -27,7 +33,8 @@ EM_JS(char*, StorageGet, (const char* key), {
 // Null on success, else the browser's reason.
 EM_JS(char*, StorageSet, (const char* key, const char* value, int length), {
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value, length));
+    const text = new TextDecoder().decode(HEAPU8.subarray(value, value + length));
+    window.localStorage.setItem(UTF8ToString(key), text);
     return 0;
   } catch (e) {
     const why = (e && e.name ? e.name + ": " : "") + (e && e.message ? e.message : String(e));
@@ -65,10 +72,18 @@ FileResult Outcome(JsString error, const std::string& what) {
   return FileResult::Failure("cannot " + what + ": " + error.get());
 }
 
+// The value stored under `key`, or nothing.
+std::optional<std::string> StoredValue(const std::string& key) {
+  int length = 0;
+  const JsString value(StorageGet(key.c_str(), &length));
+  if (!value) return std::nullopt;
+  return std::string(value.get(), static_cast<size_t>(length));
+}
+
 }  // namespace
 
 bool LocalStorageFileSystem::FolderExists(const std::string& path) const {
-  return JsString(StorageGet(FolderKey(path).c_str())) != nullptr;
+  return StoredValue(FolderKey(path)).has_value();
 }
 
 FileResult LocalStorageFileSystem::CreateFolder(const std::string& path) {
@@ -78,7 +93,7 @@ FileResult LocalStorageFileSystem::CreateFolder(const std::string& path) {
 }
 
 bool LocalStorageFileSystem::FileExists(const std::string& path) const {
-  return JsString(StorageGet(FileKey(path).c_str())) != nullptr;
+  return StoredValue(FileKey(path)).has_value();
 }
 
 FileKind LocalStorageFileSystem::KindOf(const std::string& path) const {
@@ -87,9 +102,9 @@ FileKind LocalStorageFileSystem::KindOf(const std::string& path) const {
 }
 
 FileResult LocalStorageFileSystem::ReadFile(const std::string& path, std::string& contents) const {
-  const JsString value(StorageGet(FileKey(path).c_str()));
+  std::optional<std::string> value = StoredValue(FileKey(path));
   if (!value) return FileResult::Failure("no file " + path + " in the browser's storage");
-  contents.assign(value.get());
+  contents = std::move(*value);
   return FileResult::Success();
 }
 

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include "core/ApplicationData.h"
+#include "hosts/web/BrowserDay.h"
+#include "platform/LocalDay.h"
 
 namespace zorvella {
 namespace {
@@ -36,6 +38,7 @@ WebApp::WebApp(SystemLanguage language)
     : app_(language, files_, log_), textBounds_([this](const DrawCommand& command) {
         return renderer_.texts().PaintedBounds(command, map_);
       }) {
+  SetLocalDaySource(BrowserLocalDay);
   PrepareDataFolder(files_, log_);
   Build();
 }

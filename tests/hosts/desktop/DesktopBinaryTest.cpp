@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,15 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
   };
   const std::string aFile = (work / "a-file").string();
   std::ofstream(aFile) << "not a folder";
+  // Outputs that must be refused at once, never waited on nor replaced.
+  const std::string pipe = (work / "pipe.html").string();
+  ::mkfifo(pipe.c_str(), 0644);
+  const std::string link = (work / "link.html").string();
+  std::filesystem::create_symlink(pipe, link);
+  const std::string readOnly = (work / "read-only.html").string();
+  std::ofstream(readOnly) << "kept";
+  ::chmod(readOnly.c_str(), 0444);
+  const std::string data = (work / "data").string();
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--headless"},
       {{"--version"}, 0, "zorvella " ZORVELLA_PROJECT_VERSION " (commit "},
@@ -107,10 +117,16 @@ TEST_F(DesktopBinaryTest, AnswersEveryCommandLineWithTheRightExitCode) {
       {{"--data-dir", (work / "data").string(), "--export-progress", aFile + "/progress.html"},
        1,
        "cannot write"},
+      {{"--data-dir", data, "--export-progress", pipe}, 1, "it is a pipe"},
+      {{"--data-dir", data, "--export-progress", link}, 1, "it is a symbolic link"},
+      {{"--data-dir", data, "--export-progress", readOnly}, 1, "it is read-only"},
       {{"--data-dir", (work / "data").string(), "--headless", "--frames", "2", "--screenshot",
         (work / "missing" / "x.png").string()},
        1,
        "screenshot failed"},
+      {{"--data-dir", data, "--headless", "--frames", "2", "--screenshot", pipe},
+       1,
+       "it is a pipe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -211,6 +227,24 @@ TEST_F(DesktopBinaryTest, AutomateEndsAtTheEndOfItsInput) {
                                "wait 0.1\nboard 3");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "{\"ok\":true,\"frames\":6}\n{\"ok\":true,\"board\":3}\n");
+}
+
+// A line far longer than any command is answered briefly and the session goes on; a save
+// failure's notice is on the screen that the automation reads.
+TEST_F(DesktopBinaryTest, AutomateAnswersAnOverlongLineBrieflyAndReadsTheSaveNotice) {
+  const std::string input = "tap " + std::string(1 << 20, 'x') + "\nscreen\n";
+  const RunResult result =
+      Run({"--headless", "--automate", "--data-dir", "/proc/zorvella-unwritable", "--lang", "en"},
+          input);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::istringstream lines(result.out);
+  std::string tooLong, screen;
+  ASSERT_TRUE(std::getline(lines, tooLong) && std::getline(lines, screen)) << result.out;
+  EXPECT_LT(tooLong.size(), 200u) << tooLong.substr(0, 200);
+  EXPECT_NE(ParseAnswer(tooLong).get<std::string>("error").find("at most"), std::string::npos);
+  EXPECT_NE(ParseAnswer(screen).get<std::string>("notice", "").find("could not save your"),
+            std::string::npos)
+      << screen.substr(0, 300);
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ TEST(SaveFailureNoticeTest, TheNoticeSaysWhatWasNotSavedInTheLanguageInUse) {
     // The words as read, the phrase breaks left out.
     EXPECT_EQ(PlainText(SaveFailureNotice::TextFor(c.unsaved, c.japanese)), c.text);
   }
+  // Every save file is named by what it keeps, never by its file name.
+  for (const char* file : ApplicationData::kSaveFiles) {
+    for (const bool japanese : {true, false}) {
+      const std::string text = SaveFailureNotice::TextFor({std::string("/d") + file}, japanese);
+      EXPECT_EQ(text.find(".xml"), std::string::npos) << text;
+    }
+  }
 }
 
 TEST(SaveFailureNoticeTest, ItShowsOnceAtTheFirstFailureAndGoesAtATouchOrAfterAWhile) {

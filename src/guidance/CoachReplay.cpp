@@ -67,7 +67,8 @@ void CoachReplay::LightNext() {
   const coach::RowPlan& plan = path_.plan(row_);
   const BeadMove& move = plan.moves[move_];
   if (cue_ != nullptr) cue_->Light({&move, 1}, CueTone::Next);
-  Say(coach::CoachPhrases::Step(plan.StepOf(move_), japanese));
+  Say(coach::CoachPhrases::Step(plan.StepOf(move_), plan.roles[static_cast<size_t>(move_)],
+                                japanese));
   lit_ = true;
   wait_ = kLitSeconds;
 }

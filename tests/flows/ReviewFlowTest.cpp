@@ -105,7 +105,7 @@ TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsw
   EXPECT_GE(tens, 3);
   host_.Step(600);
   const std::string note = host_.Text(std::string(kReview) + "/ResultWindow/NoticeText");
-  EXPECT_NE(note.find("Trained:\nFriends of 10: "), std::string::npos) << note;
+  EXPECT_NE(note.find("You practised:\nFriends of 10: "), std::string::npos) << note;
   EXPECT_GT(KnownOfTens(progress()), tensBefore) << "the bars fill";
   EXPECT_EQ(FileText(ApplicationData::LESSON_LIST_FILE), lessonsBefore)
       << "a review counts toward no lesson";

@@ -129,8 +129,8 @@ TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
   EXPECT_EQ(host_.app().openedUrls[0].rfind("file://", 0), 0u);
   std::string html;
   ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
-  for (const char* part : {"<svg", "<polyline", "Add 7: take away 3, 1 on the next digit",
-                           "Friends of 10 with the 5bead", "@media print", "00:12:34"}) {
+  for (const char* part : {"<svg", "<polyline", "Add 7: take away 3, 1 on the next rod",
+                           "Friends of 10 with the five-bead", "@media print", "00:12:34"}) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
   // Self-contained: nothing is fetched when it opens or prints.

@@ -4,6 +4,7 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "progress/LearnerProgress.h"
 
 namespace zorvella {
 
@@ -20,6 +21,9 @@ void TestResult::SetEnableWindow() {
   auto& data = RequireComponent<ApplicationData>(AppData, "AppData");
   const bool passedBefore = data.GetTestFinished(_lessonID);
   const bool allRight = reveal_.AllRight();
+  if (LearnerProgress* progress = LearnerProgress::Find(scene())) {
+    progress->TestFinished(_lessonID + 1, allRight);
+  }
   if (!allRight) {
     _noteString =
         japanese ? "残念！\nもう一度やってみよう！" : "Not all problems are correct..\nTry again!";

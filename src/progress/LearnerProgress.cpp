@@ -64,4 +64,10 @@ void LearnerProgress::TimeAttackFinished(int digits, int32_t time) {
   Save();
 }
 
+void LearnerProgress::TestFinished(int lesson, bool passed) {
+  Book();
+  book_->RecordTest(lesson, passed, today());
+  Save();
+}
+
 }  // namespace zorvella

@@ -36,6 +36,8 @@ class LearnerProgress : public Component {
   void Answered(const std::vector<LessonProblem::Number>& rows, int32_t expected, bool right);
   // A time-attack run of `digits` (1 to 3) finished in `time` hundredths.
   void TimeAttackFinished(int digits, int32_t time);
+  // A test series of lesson `lesson` (1 to 7) finished, passed when every answer was right.
+  void TestFinished(int lesson, bool passed);
 
   // The progress as the data store last held it, read on first use.
   const coach::ProgressBook& Book();

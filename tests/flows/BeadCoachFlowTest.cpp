@@ -16,6 +16,7 @@
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/HeadlessAutomationHost.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "pages/TryItCheck.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
 #include "scene/ApplicationScene.h"
@@ -310,6 +311,43 @@ TEST_F(BeadCoachFlowTest, ATryItPageShowsTheBeadsToALearnerWhoWaits) {
   path_.board().SetValue(0);
   path_.Press(pages + "/NextButton");
   EXPECT_TRUE(cue().lit().empty());
+}
+
+// Lesson 1's last task, "set 58, then clear the board", reached with 23 left from the page
+// before: the coach leads from 23 in the colour of a move to make, through 58, and stays until
+// the board is clear and the tick lit.
+TEST_F(BeadCoachFlowTest, ATryItPageLeadsFromTheBeadsLeftOnTheBoardToTheTasksEnd) {
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/LessonButton");
+  const std::string pages = path_.PagesPath(0);
+  int page = 0;
+  const auto task = [&] {
+    SceneObject* tryIt = host_.Object(pages + "/Page" + std::to_string(page)).Find("TryIt");
+    return tryIt != nullptr ? tryIt->GetComponent<TryItCoach>() : nullptr;
+  };
+  for (; task() == nullptr || task()->Rows != std::vector<int32_t>{58, -58}; ++page) {
+    ASSERT_LT(page, 30) << "lesson 1 has no page that asks for 58, then 0";
+    if (task() != nullptr) path_.board().SetValue(23);  // the task before, done
+    path_.Press(pages + "/NextButton");
+  }
+  ASSERT_EQ(path_.board().Value(), 23);
+  const TryItCheck& check =
+      *host_.Object(pages + "/Page" + std::to_string(page) + "/TryIt").GetComponent<TryItCheck>();
+  host_.Step(2);
+  EXPECT_TRUE(cue().lit().empty()) << "nothing lit as the page arrives";
+  host_.Step(static_cast<int>(TryItCoach::kPatienceSeconds * 60) + 2);
+  bool passed58 = false;
+  for (int move = 0; move < 20 && !check.reached(); ++move) {
+    ASSERT_FALSE(cue().lit().empty()) << "silent at " << path_.board().Value();
+    ASSERT_EQ(cue().tone(), CueTone::Next) << "at " << path_.board().Value();
+    MakeLitMove();
+    host_.Step(2);
+    passed58 = passed58 || path_.board().Value() == 58;
+  }
+  EXPECT_TRUE(passed58);
+  EXPECT_TRUE(check.reached());
+  EXPECT_EQ(path_.board().Value(), 0);
+  EXPECT_TRUE(cue().lit().empty()) << "the task done, the light goes out";
 }
 
 }  // namespace

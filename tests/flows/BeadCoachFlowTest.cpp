@@ -184,7 +184,7 @@ TEST_F(BeadCoachFlowTest, EachResultSlotTellsItsProblemAndBothAnswers) {
   host_.Tap(result + "/Slot2");
   EXPECT_FALSE(host_.IsShown(result + "/Details"));
   host_.Step(240);
-  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right");
+  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right · tap a mark to see it");
   EXPECT_EQ(host_.Text(result + "/NoticeText"), "Try wrong problem again!");
 
   struct Tap {
@@ -265,6 +265,58 @@ TEST_F(BeadCoachFlowTest, ShowMeMakesThePlannedMovesOnTheBoardOneAtATime) {
   EXPECT_TRUE(cue().lit().empty());
 }
 
+// A replay can be held and stepped on by hand; the problem's line marks the row it works on.
+TEST_F(BeadCoachFlowTest, ShowMeCanBePausedAndSteppedAndMarksItsTerm) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  const std::string details = practice + "/ResultWindow/Details";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  const ProblemPanel& wrong = path_.CurrentProblem(practice);
+  path_.AnswerSeries(practice, 5, 0);
+  host_.Step(240);
+  host_.Tap(practice + "/ResultWindow/Slot1");
+  EXPECT_FALSE(host_.IsShown(details + "/PauseButton"));
+  host_.Tap(details + "/ShowMeButton");
+  host_.Step(2);
+  const CoachReplay& replay = *host_.Object(details).GetComponent<CoachReplay>();
+  ASSERT_TRUE(replay.playing());
+  EXPECT_FALSE(host_.IsShown(details + "/ShowMeButton")) << "pause and step stand in its place";
+  const std::vector<int32_t> rows = wrong.RowValues();
+  const std::string first = "Problem: [" + std::to_string(rows[0]) + "] ";
+  EXPECT_EQ(host_.Text(details + "/DetailText").rfind(first, 0), 0u)
+      << host_.Text(details + "/DetailText");
+
+  host_.Tap(details + "/PauseButton");
+  host_.Step(2);
+  EXPECT_EQ(host_.Text(details + "/PauseButton"), "Go on");
+  const int32_t held = path_.board().Value();
+  const size_t lit = cue().lit().size();
+  host_.Step(60 * 5);
+  EXPECT_TRUE(replay.playing());
+  EXPECT_EQ(path_.board().Value(), held) << "nothing moves while paused";
+  EXPECT_EQ(cue().lit().size(), lit);
+
+  // Each step lights the next move or makes the lit one; stepping through reaches the answer.
+  int steps = 0;
+  bool markedLater = false;
+  for (; replay.playing() && steps < 200; ++steps) {
+    host_.Tap(details + "/StepButton");
+    host_.Step(1);
+    EXPECT_TRUE(replay.paused() || !replay.playing());
+    const std::string text = host_.Text(details + "/DetailText");
+    markedLater = markedLater || (replay.playing() && text.rfind(first, 0) != 0 &&
+                                  text.find('[') != std::string::npos);
+  }
+  EXPECT_FALSE(replay.playing());
+  EXPECT_EQ(path_.board().Value(), wrong.ExpectedAnswerValue);
+  EXPECT_TRUE(markedLater) << "a later row is marked while its moves are shown";
+  EXPECT_EQ(host_.Text(details + "/DetailText").find('['), std::string::npos)
+      << "no mark once the replay is over";
+  EXPECT_TRUE(host_.IsShown(details + "/ShowMeButton"));
+  EXPECT_FALSE(host_.IsShown(details + "/StepButton"));
+}
+
 TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
   host_.app().language = SystemLanguage::Japanese;
   for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
@@ -273,7 +325,7 @@ TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
   path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
   path_.PlayTest(2, 3);
   const std::string result = LessonPathDriver::TestPath(2) + "/ResultWindow";
-  EXPECT_EQ(host_.Text(result + "/CountText"), "9もん せいかい");
+  EXPECT_EQ(host_.Text(result + "/CountText"), "9もん せいかい　○×を​おしてみよう");
   host_.Tap(result + "/Slot4");
   EXPECT_TRUE(host_.IsShown(result + "/Details/ShowMeButton"));
   EXPECT_EQ(host_.Text(result + "/Details/ShowMeButton"), "やってみせて");

@@ -51,18 +51,18 @@ std::string English(const CoachStep& step) {
 std::string JapanesePart(const CoachStep& step, MoveRole role) {
   const bool adding = step.kind == StepKind::TenIn;
   const std::string f = N(step.Friend());
-  const std::string rod = role.reach > 1 ? "その\u200bとなり" : "となり";
+  const std::string rod = role.reach > 1 ? "そのとなり" : "となり";
   switch (role.part) {
     case MovePart::FriendByFive:
       return adding ? f + "をはらう：\n" + N(5 - step.Friend()) + "を入れて、\u200b5を\u200bはらう"
-                    : f + "を入れる：\n5を\u200b入れて、\u200b" + N(5 - step.Friend()) + "をはらう";
+                    : f + "を入れる：\n5を\u200b入れて、" + N(5 - step.Friend()) + "をはらう";
     case MovePart::CarryByFive:
-      return adding ? rod + "に\u200b1を\u200b入れる：\n5を\u200b入れて、\u200b4をはらう"
-                    : rod + "の\u200b1を\u200bはらう：\n4を入れて、\u200b5を\u200bはらう";
+      return adding ? rod + "に1を\u200b入れる：\n5を\u200b入れて、\u200b4を\u200bはらう"
+                    : rod + "の1を\u200bはらう：\n4を\u200b入れて、\u200b5を\u200bはらう";
     case MovePart::PassNine:
-      return "となりが\u200b9なので、\n9をはらって、\nその\u200bとなりに\u200b1を\u200b入れる";
+      return "となりが\u200b9なので、\n9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる";
     case MovePart::PassZero:
-      return "となりが\u200b0なので、\nその\u200bとなりの\u200b1を\u200bはらって、\n9を入れる";
+      return "となりが\u200b0なので、\nそのとなりの\u200b1を\u200bはらって、\n9を\u200b入れる";
     case MovePart::Digit:
     case MovePart::Carry:
       break;

@@ -22,13 +22,26 @@ Arrow ArrowInGap(float x, float groupTop, float groupBottom, bool up) {
 }
 
 void DrawArrow(DrawList& list, const Arrow& arrow, float scale, Color color) {
+  const float halfHead = kArrowHeadWidth * scale * 0.5f;
+  if (arrow.across()) {
+    const float dir = arrow.head.x > arrow.tail.x ? 1.0f : -1.0f;
+    const float neckX = arrow.head.x - dir * kArrowHeadLength * scale;
+    DrawCommand& shaft = list.Add(DrawKind::Rect);
+    shaft.box = {{(arrow.tail.x + neckX) * 0.5f, arrow.tail.y},
+                 {std::abs(neckX - arrow.tail.x), kArrowShaft * scale}};
+    shaft.color = color;
+    DrawCommand& tip = list.AddPolygon(color);
+    list.AddVertex(tip, {neckX, arrow.head.y - halfHead}, color);
+    list.AddVertex(tip, arrow.head, color);
+    list.AddVertex(tip, {neckX, arrow.head.y + halfHead}, color);
+    return;
+  }
   const float dir = arrow.head.y > arrow.tail.y ? 1.0f : -1.0f;
   const float neckY = arrow.head.y - dir * kArrowHeadLength * scale;
   DrawCommand& shaft = list.Add(DrawKind::Rect);
   shaft.box = {{arrow.tail.x, (arrow.tail.y + neckY) * 0.5f},
                {kArrowShaft * scale, std::abs(neckY - arrow.tail.y)}};
   shaft.color = color;
-  const float halfHead = kArrowHeadWidth * scale * 0.5f;
   DrawCommand& tip = list.AddPolygon(color);
   list.AddVertex(tip, {arrow.head.x - halfHead, neckY}, color);
   list.AddVertex(tip, arrow.head, color);

@@ -30,7 +30,8 @@ constexpr float kArrowInset = 3.0f;
 
 struct Arrow {
   Vector2 tail;
-  Vector2 head;  // straight up or down from the tail
+  Vector2 head;  // straight up or down from the tail, or along the bar (the sweep that clears)
+  bool across() const { return head.y == tail.y; }
 };
 // The arrow in the gap a group of beads (from groupTop down to groupBottom, board units)
 // travels into: above it when it goes up, below when down.

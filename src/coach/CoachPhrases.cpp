@@ -46,10 +46,56 @@ std::string English(const CoachStep& step) {
   return {};
 }
 
+// The part of a 10's friend the lit move makes, said inside its step: what the part does,
+// then its own moves.
+std::string JapanesePart(const CoachStep& step, MoveRole role) {
+  const bool adding = step.kind == StepKind::TenIn;
+  const std::string f = N(step.Friend());
+  const std::string rod = role.reach > 1 ? "そのとなり" : "となり";
+  switch (role.part) {
+    case MovePart::FriendByFive:
+      return adding ? f + "をはらう：\n" + N(5 - step.Friend()) + "を入れて、\u200b5を\u200bはらう"
+                    : f + "を入れる：\n5を\u200b入れて、" + N(5 - step.Friend()) + "をはらう";
+    case MovePart::CarryByFive:
+      return adding ? rod + "に1を\u200b入れる：\n5を\u200b入れて、\u200b4を\u200bはらう"
+                    : rod + "の1を\u200bはらう：\n4を\u200b入れて、\u200b5を\u200bはらう";
+    case MovePart::PassNine:
+      return "となりが\u200b9なので、\n9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる";
+    case MovePart::PassZero:
+      return "となりが\u200b0なので、\nそのとなりの\u200b1を\u200bはらって、\n9を\u200b入れる";
+    case MovePart::Digit:
+    case MovePart::Carry:
+      break;
+  }
+  return Japanese(step);
+}
+
+std::string EnglishPart(const CoachStep& step, MoveRole role) {
+  const bool adding = step.kind == StepKind::TenIn;
+  const std::string f = N(step.Friend());
+  const std::string rod = role.reach > 1 ? "the rod after" : "the next rod";
+  switch (role.part) {
+    case MovePart::FriendByFive:
+      return adding ? "Take away " + f + ": put in " + N(5 - step.Friend()) + ", take away 5."
+                    : "Put in " + f + ": put in 5, take away " + N(5 - step.Friend()) + ".";
+    case MovePart::CarryByFive:
+      return adding ? "Put 1 in " + rod + ": put in 5, take away 4."
+                    : "Take 1 from " + rod + ": put in 4, take away 5.";
+    case MovePart::PassNine:
+      return "The next rod is 9: take away 9, put 1 in the rod after.";
+    case MovePart::PassZero:
+      return "The next rod is 0: take 1 from the rod after, put in 9.";
+    case MovePart::Digit:
+    case MovePart::Carry:
+      break;
+  }
+  return English(step);
+}
+
 }  // namespace
 
-std::string CoachPhrases::Step(const CoachStep& step, bool japanese) {
-  return japanese ? Japanese(step) : English(step);
+std::string CoachPhrases::Step(const CoachStep& step, MoveRole role, bool japanese) {
+  return japanese ? JapanesePart(step, role) : EnglishPart(step, role);
 }
 
 const char* CoachPhrases::Undo(bool japanese) {

@@ -20,37 +20,46 @@ struct Outcome {
 
 class RowBuilder {
  public:
-  RowBuilder(int32_t board, RowPlan& plan) : board_(BoardDigits::Of(board)), plan_(plan) {}
+  RowBuilder(int32_t board, bool adding, RowPlan& plan)
+      : board_(BoardDigits::Of(board)), plan_(plan), adding_(adding) {}
 
   bool ok() const { return ok_; }
 
-  // Adds `n` (1 to 9) on `rod`, carrying into the rods above as needed.
-  Outcome Add(int rod, int n) {
+  // Adds `n` (1 to 9) on `rod`, carrying into the rods above as needed; `reach` is how far
+  // above the step's own rod `rod` stands.
+  Outcome Add(int rod, int n, int reach = 0) {
     Outcome outcome;
+    const int start = plan_.moves.size();
     if (board_.digit(rod) + n <= 9) {
       outcome.five = PutOnRod(rod, n);
+      MarkLanding(start, reach, outcome.five);
       return outcome;
     }
     outcome.crossed = true;
     outcome.friendFive = TakeOnRod(rod, 10 - n);
-    const Outcome next = rod + 1 < BoardDigits::kRods ? Add(rod + 1, 1) : Fail();
+    MarkCrossing(start, reach, outcome.friendFive, MovePart::PassNine);
+    const Outcome next = rod + 1 < BoardDigits::kRods ? Add(rod + 1, 1, reach + 1) : Fail();
     outcome.nextCrossed = next.crossed;
     outcome.nextFive = next.five;
     return outcome;
   }
 
   // Takes `n` (1 to 9) from `rod`, borrowing from the rods above as needed.
-  Outcome Subtract(int rod, int n) {
+  Outcome Subtract(int rod, int n, int reach = 0) {
     Outcome outcome;
     if (board_.digit(rod) >= n) {
+      const int start = plan_.moves.size();
       outcome.five = TakeOnRod(rod, n);
+      MarkLanding(start, reach, outcome.five);
       return outcome;
     }
     outcome.crossed = true;
-    const Outcome next = rod + 1 < BoardDigits::kRods ? Subtract(rod + 1, 1) : Fail();
+    const Outcome next = rod + 1 < BoardDigits::kRods ? Subtract(rod + 1, 1, reach + 1) : Fail();
     outcome.nextCrossed = next.crossed;
     outcome.nextFive = next.five;
+    const int start = plan_.moves.size();
     outcome.friendFive = PutOnRod(rod, 10 - n);
+    MarkCrossing(start, reach, outcome.friendFive, MovePart::PassZero);
     return outcome;
   }
 
@@ -102,6 +111,27 @@ class RowBuilder {
     board_.Move(move);
   }
 
+  // The moves from `start` on put the digit, or the carried 1, on a rod that takes it. A plain
+  // 1 two or more rods up ends the 9 or 0 passed just below it, and is said with it.
+  void MarkLanding(int start, int reach, bool five) {
+    if (reach == 0) return Mark(start, {MovePart::Digit, 0});
+    if (five) return Mark(start, {MovePart::CarryByFive, static_cast<uint8_t>(reach)});
+    if (reach == 1) return Mark(start, {MovePart::Carry, 1});
+    const MovePart passed = adding_ ? MovePart::PassNine : MovePart::PassZero;
+    Mark(start, {passed, static_cast<uint8_t>(reach - 1)});
+  }
+
+  // The moves from `start` on work the rod a carry or borrow crosses: the 10's friend on the
+  // step's own rod, or the 9 or 0 passed above it.
+  void MarkCrossing(int start, int reach, bool friendFive, MovePart passed) {
+    if (reach > 0) return Mark(start, {passed, static_cast<uint8_t>(reach)});
+    Mark(start, {friendFive ? MovePart::FriendByFive : MovePart::Digit, 0});
+  }
+
+  void Mark(int start, MoveRole role) {
+    for (int m = start; m < plan_.moves.size(); ++m) plan_.roles[static_cast<size_t>(m)] = role;
+  }
+
   Outcome Fail() {
     ok_ = false;
     return {};
@@ -109,6 +139,7 @@ class RowBuilder {
 
   BoardDigits board_;
   RowPlan& plan_;
+  bool adding_;
   bool ok_ = true;
 };
 
@@ -166,7 +197,7 @@ bool MovePlanner::PlanRow(int32_t board, int32_t row, RowPlan& plan) {
   int count = 0;
   for (; magnitude > 0; magnitude /= 10) digits[static_cast<size_t>(count++)] = magnitude % 10;
 
-  RowBuilder builder(board, plan);
+  RowBuilder builder(board, adding, plan);
   for (int p = count - 1; p >= 0; --p) {
     const int digit = digits[static_cast<size_t>(p)];
     if (digit == 0) continue;

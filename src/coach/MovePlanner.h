@@ -18,6 +18,23 @@ enum class StepKind : uint8_t {
   TenOut,   // subtracting with the 10's friend: 1 out on the next rod, then the friend in
 };
 
+// The part of its digit step a move makes, so the coach can say the move that is lit.
+enum class MovePart : uint8_t {
+  Digit,         // the digit's own beads, or its 5's friend pair, on its own rod
+  FriendByFive,  // the 10's friend taken away or added back with the 5's friend
+  Carry,         // the 1 carried into, or borrowed from, a rod above, directly
+  CarryByFive,   // that 1 put onto a 4 or taken from a 5, with the 5's friend
+  PassNine,      // a 9 cleared on the way up, the 1 going on to the rod after
+  PassZero,      // a 0 filled with 9 on the way, the 1 borrowed from the rod after
+};
+
+// What a move does inside its step: the part, and for work above the step's rod how many rods
+// up the rod it names stands (1: the next rod).
+struct MoveRole {
+  MovePart part = MovePart::Digit;
+  uint8_t reach = 0;
+};
+
 // One digit of a row: its rod, the digit entered there, and its moves in the row's plan.
 struct CoachStep {
   StepKind kind = StepKind::Put;
@@ -38,6 +55,7 @@ struct RowPlan {
   // swapsWithNext[i]: moves i and i + 1 work one rod as one step, and the learner may make them
   // in either order (the five-bead and one-beads of a digit, or a 5's friend pair).
   std::array<bool, MoveList::kCapacity> swapsWithNext{};
+  std::array<MoveRole, MoveList::kCapacity> roles{};
   // For each digit of the row (0 the ones), the digit operations of the row's Number as the
   // plan used them.
   std::array<int32_t, BoardDigits::kRods> digitOperations{};

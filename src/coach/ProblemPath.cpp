@@ -77,6 +77,7 @@ void ProblemPath::CueAt(int index) {
   cue_.kind = CoachCue::Kind::Move;
   cue_.rowStart = point.next == 0 && !point.swapped;
   cue_.step = &plan.StepOf(point.next);
+  cue_.role = plan.roles[static_cast<size_t>(point.next)];
   cue_.moves.push_back(plan.moves[point.next]);
 }
 

@@ -20,6 +20,7 @@ struct CoachCue {
   int row = 0;            // the row being entered (Move, Undo)
   bool rowStart = false;  // Move: the board shows the rows before `row`; point at its number
   const CoachStep* step = nullptr;  // Move: the digit step the lit move belongs to
+  MoveRole role;                    // Move: what the lit move does inside that step
   MoveList moves;
 };
 

@@ -60,7 +60,7 @@ std::string ProductPhrases::Step(const ProductStep& step, bool japanese) {
 
 std::string ProductPhrases::Move(const ProductPlan& plan, const CoachCue& cue, bool japanese) {
   if (cue.kind != CoachCue::Kind::Move || cue.step == nullptr) return {};
-  const std::string digit = CoachPhrases::Step(*cue.step, japanese);
+  const std::string digit = CoachPhrases::Step(*cue.step, cue.role, japanese);
   const ProductStep* step = plan.StepOfRow(cue.row);
   if (step == nullptr) return digit;
   return Step(*step, japanese) + "\n" + digit;

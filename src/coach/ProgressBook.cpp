@@ -119,6 +119,16 @@ void ProgressBook::CountDay(const TechniqueSet& techniques, bool right, double s
   today.techniques = FormatTechniqueCounts(counts);
 }
 
+void ProgressBook::RecordTest(int lesson, bool passed, int32_t day) {
+  if (lesson < 1 || lesson > 7) return;
+  std::vector<TestRecord>& tests = record_.tests;
+  auto at = std::find_if(tests.begin(), tests.end(),
+                         [lesson](const TestRecord& test) { return test.lesson >= lesson; });
+  if (at == tests.end() || at->lesson != lesson) at = tests.insert(at, TestRecord{lesson, 0, 0});
+  at->tried = Added(at->tried, 1);
+  if (passed && at->passedDay == 0) at->passedDay = day;
+}
+
 void ProgressBook::RecordTimeAttack(int digits, int32_t time, int32_t day) {
   if (digits < 1 || digits > 3)
     throw std::out_of_range("time attack of " + std::to_string(digits) + " digits");

@@ -28,6 +28,9 @@ class ProgressBook {
                     bool right, double seconds, int32_t day);
   // A finished time-attack run of `digits` (1 to 3) in `time` hundredths: the day's best.
   void RecordTimeAttack(int digits, int32_t time, int32_t day);
+  // A finished test series of lesson `lesson` (1 to 7; others are ignored): one more try, and
+  // the day of its first pass.
+  void RecordTest(int lesson, bool passed, int32_t day);
 
   const MasteryModel& model() const { return model_; }
   const Progress& record() const { return record_; }

@@ -46,10 +46,20 @@ struct DayProgress {
   bool operator==(const DayProgress&) const = default;
 };
 
+// A lesson's test as a parent follows it: how often it was taken and the day it was first
+// passed.
+struct TestRecord {
+  int32_t lesson = 0;     // 1 to 7
+  int32_t tried = 0;      // series finished, passed or not
+  int32_t passedDay = 0;  // as DayProgress::day; 0 = not passed yet
+  bool operator==(const TestRecord&) const = default;
+};
+
 struct Progress {
   int32_t answers = 0;  // every answer counted so far
   std::vector<TechniqueProgress> mastery;
   std::vector<DayProgress> days;  // oldest first, one entry per day practised
+  std::vector<TestRecord> tests;  // lesson order, one entry per lesson whose test was taken
   bool operator==(const Progress&) const = default;
 
   // Two years of days; an older day falls away when a new one is added.

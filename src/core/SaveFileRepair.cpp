@@ -274,6 +274,29 @@ void KeepDaysInCalendar(std::vector<DayProgress>& days, const RepairContext& con
   days = std::move(kept);
 }
 
+// One entry per lesson 1 to 7, in lesson order; counts and days not below 0.
+void RepairTests(std::vector<TestRecord>& tests, XmlNotes& notes) {
+  std::set<int32_t> seen;
+  const auto unusable = [&seen](const TestRecord& test) {
+    return test.lesson < 1 || test.lesson > 7 || !seen.insert(test.lesson).second;
+  };
+  if (const auto from = std::remove_if(tests.begin(), tests.end(), unusable); from != tests.end()) {
+    notes.push_back("Progress/tests: " + std::to_string(tests.end() - from) +
+                    " test(s) of no lesson or repeated dropped");
+    tests.erase(from, tests.end());
+  }
+  const auto earlier = [](const TestRecord& a, const TestRecord& b) { return a.lesson < b.lesson; };
+  if (!std::is_sorted(tests.begin(), tests.end(), earlier)) {
+    std::sort(tests.begin(), tests.end(), earlier);
+    notes.push_back("Progress/tests: not in lesson order; sorted");
+  }
+  for (size_t i = 0; i < tests.size(); ++i) {
+    const std::string where = "Progress/tests/TestRecord[" + std::to_string(i) + "]";
+    Clamp(tests[i].tried, 0, kMostCount, where + "/tried", notes);
+    Clamp(tests[i].passedDay, 0, kMostCount, where + "/passedDay", notes);
+  }
+}
+
 }  // namespace
 
 void RepairRecord(Progress& progress, XmlNotes& notes, const RepairContext& context) {
@@ -308,6 +331,7 @@ void RepairRecord(Progress& progress, XmlNotes& notes, const RepairContext& cont
     notes.push_back("Progress/days: " + std::to_string(dropped) + " day(s) beyond the kept " +
                     std::to_string(Progress::kMostDays) + " dropped, the oldest first");
   }
+  RepairTests(progress.tests, notes);
 }
 
 void RepairRecord(Progress& progress, const XmlUnread&, XmlNotes& notes,

@@ -127,6 +127,17 @@ struct XmlRecord<DayProgress> {
 };
 
 template <>
+struct XmlRecord<TestRecord> {
+  static constexpr const char* kElement = "TestRecord";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("lesson", s.lesson);
+    visit("tried", s.tried);
+    visit("passedDay", s.passedDay);
+  }
+};
+
+template <>
 struct XmlRecord<Progress> {
   static constexpr const char* kElement = "Progress";
   template <class Self, class Visit>
@@ -134,6 +145,7 @@ struct XmlRecord<Progress> {
     visit("answers", s.answers);
     visit("mastery", s.mastery);
     visit("days", s.days);
+    visit("tests", s.tests);
   }
 };
 

@@ -92,7 +92,8 @@ void BeadCoach::Show(const CoachCue& cue) {
   if (phrase_ == nullptr) return;
   switch (cue.kind) {
     case CoachCue::Kind::Move:
-      if (cue.step != nullptr) phrase_->SetText(coach::CoachPhrases::Step(*cue.step, japanese));
+      if (cue.step != nullptr)
+        phrase_->SetText(coach::CoachPhrases::Step(*cue.step, cue.role, japanese));
       break;
     case CoachCue::Kind::Undo:
       phrase_->SetText(coach::CoachPhrases::Undo(japanese));

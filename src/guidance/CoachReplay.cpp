@@ -25,6 +25,7 @@ bool CoachReplay::Play(std::span<const int32_t> rows) {
   move_ = 0;
   lit_ = false;
   playing_ = true;
+  paused_ = false;
   Wake();
   wait_ = kRestSeconds;
   return true;
@@ -33,7 +34,24 @@ bool CoachReplay::Play(std::span<const int32_t> rows) {
 void CoachReplay::Stop() {
   if (!playing_) return;
   playing_ = false;
+  paused_ = false;
   if (cue_ != nullptr) cue_->Clear();
+}
+
+void CoachReplay::SetPaused(bool paused) { paused_ = playing_ && paused; }
+
+void CoachReplay::StepOn() {
+  if (!playing_) return;
+  paused_ = true;
+  Advance();
+}
+
+void CoachReplay::Advance() {
+  if (lit_) {
+    MakeMove();
+  } else {
+    LightNext();
+  }
 }
 
 void CoachReplay::Update(float dt) {
@@ -42,13 +60,10 @@ void CoachReplay::Update(float dt) {
     Sleep();
     return;
   }
+  if (paused_) return;
   wait_ -= dt;
   if (wait_ > 0.0f) return;
-  if (lit_) {
-    MakeMove();
-  } else {
-    LightNext();
-  }
+  Advance();
 }
 
 void CoachReplay::LightNext() {
@@ -59,6 +74,7 @@ void CoachReplay::LightNext() {
   const bool japanese = TextsAreJapanese(scene());
   if (row_ == path_.rowCount()) {
     playing_ = false;
+    paused_ = false;
     if (cue_ != nullptr) cue_->Clear();
     const std::string answer = std::to_string(path_.plan(row_ - 1).total);
     Say(japanese ? "こたえは " + answer : "The answer is " + answer + ".");
@@ -67,7 +83,8 @@ void CoachReplay::LightNext() {
   const coach::RowPlan& plan = path_.plan(row_);
   const BeadMove& move = plan.moves[move_];
   if (cue_ != nullptr) cue_->Light({&move, 1}, CueTone::Next);
-  Say(coach::CoachPhrases::Step(plan.StepOf(move_), japanese));
+  Say(coach::CoachPhrases::Step(plan.StepOf(move_), plan.roles[static_cast<size_t>(move_)],
+                                japanese));
   lit_ = true;
   wait_ = kLitSeconds;
 }

@@ -15,7 +15,8 @@ class TextLabel;
 
 // Shows a problem done on the real board: from an empty board, row by row, each planned move
 // first lit with its arrow, then made, at a pace a child can follow, with the step's phrase.
-// It ends with the answer on the board.
+// It ends with the answer on the board. A learner may pause it, and step it on by hand one
+// light or one move at a time.
 class CoachReplay : public Component {
  public:
   SceneObject* Soroban = nullptr;     // the board, carrying its BoardCue
@@ -29,11 +30,19 @@ class CoachReplay : public Component {
   bool Play(std::span<const int32_t> rows);
   void Stop();
   bool playing() const { return playing_; }
+  // While playing: holds it where it is, or lets it run on.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  // While playing: pauses, and lights the next move or makes the lit one at once.
+  void StepOn();
+  // The row whose moves are shown (0 the first).
+  int row() const { return row_; }
 
   void Start() override;
   void Update(float dt) override;
 
  private:
+  void Advance();
   void LightNext();
   void MakeMove();
   void Say(const std::string& text);
@@ -46,6 +55,7 @@ class CoachReplay : public Component {
   int move_ = 0;
   bool lit_ = false;  // the current move is lit and waits to be made
   bool playing_ = false;
+  bool paused_ = false;
   float wait_ = 0.0f;
 };
 

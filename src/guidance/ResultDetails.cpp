@@ -13,19 +13,24 @@
 namespace zorvella {
 namespace {
 
-// "3 + 4 − 2": the rows as a child reads them out.
-std::string RowsInOneLine(const std::vector<int32_t>& rows) {
+// "3 + 4 − 2": the rows as a child reads them out, row `marked` in brackets ("3 + 【4】 − 2").
+std::string RowsInOneLine(const std::vector<int32_t>& rows, int marked, bool japanese) {
   std::string text;
   for (size_t i = 0; i < rows.size(); ++i) {
     const int32_t v = rows[i];
     if (i > 0) text += v < 0 ? " − " : " + ";
-    text += std::to_string(v < 0 && i > 0 ? -v : v);
+    const std::string term = std::to_string(v < 0 && i > 0 ? -v : v);
+    if (static_cast<int>(i) == marked) {
+      text += japanese ? "【" + term + "】" : "[" + term + "]";
+    } else {
+      text += term;
+    }
   }
   return text;
 }
 
-std::string DetailsText(const ProblemPanel& problem, bool japanese) {
-  const std::string rows = RowsInOneLine(problem.RowValues());
+std::string DetailsText(const ProblemPanel& problem, int marked, bool japanese) {
+  const std::string rows = RowsInOneLine(problem.RowValues(), marked, japanese);
   const std::string given = std::to_string(problem.AnswerValue);
   const std::string right = std::to_string(problem.ExpectedAnswerValue);
   if (japanese) {
@@ -40,7 +45,11 @@ std::string DetailsText(const ProblemPanel& problem, bool japanese) {
 void ResultDetails::Start() {
   Misc::SetObjectDisable(Panel);
   SetLabelText(CountText, "");
-  SetButtonCaption(ShowMeButton, TextsAreJapanese(scene()) ? "やってみせて" : "Show me");
+  const bool japanese = TextsAreJapanese(scene());
+  SetButtonCaption(ShowMeButton, japanese ? "やってみせて" : "Show me");
+  SetButtonCaption(StepButton, japanese ? "すすむ" : "Step");
+  Misc::SetObjectDisable(PauseButton);
+  Misc::SetObjectDisable(StepButton);
 }
 
 void ResultDetails::SetProblems(std::vector<const ProblemPanel*> problems) {
@@ -65,15 +74,54 @@ CoachReplay* ResultDetails::ReplayOf() const {
 }
 
 void ResultDetails::Update(float) {
-  // The count comes with the note, once every mark has been drawn.
+  if (shown_ >= 0) {
+    const CoachReplay* replay = ReplayOf();
+    const bool playing = replay != nullptr && replay->playing();
+    const bool paused = playing && replay->paused();
+    if (playing != replaying_ || paused != paused_) {
+      replaying_ = playing;
+      paused_ = paused;
+      ShowReplayButtons();
+    }
+    const int marked = playing ? replay->row() : -1;
+    if (marked != marked_) ShowProblem(marked);
+  }
+  // The count comes with the note, once every mark has been drawn, with word that the marks
+  // open their problems.
   if (countShown_ || problems_.empty() || !NoteShown()) return;
   countShown_ = true;
   int right = 0;
   for (const ProblemPanel* problem : problems_) right += problem->GetResult();
   const std::string r = std::to_string(right);
   SetLabelText(CountText, TextsAreJapanese(scene())
-                              ? r + "もん せいかい"
-                              : r + " of " + std::to_string(problems_.size()) + " right");
+                              ? r + "もん せいかい　○×を​おしてみよう"
+                              : r + " of " + std::to_string(problems_.size()) +
+                                    " right · tap a mark to see it");
+}
+
+void ResultDetails::ShowProblem(int marked) {
+  marked_ = marked;
+  SetLabelText(PanelText, DetailsText(*problems_[static_cast<size_t>(shown_)], marked,
+                                      TextsAreJapanese(scene())));
+}
+
+void ResultDetails::ShowReplayButtons() {
+  const bool wrong = shown_ >= 0 && !problems_[static_cast<size_t>(shown_)]->GetResult();
+  if (wrong && !replaying_) {
+    Misc::SetObjectEnable(ShowMeButton);
+  } else {
+    Misc::SetObjectDisable(ShowMeButton);
+  }
+  for (SceneObject* button : {PauseButton, StepButton}) {
+    if (replaying_) {
+      Misc::SetObjectEnable(button);
+    } else {
+      Misc::SetObjectDisable(button);
+    }
+  }
+  const bool japanese = TextsAreJapanese(scene());
+  SetButtonCaption(PauseButton,
+                   paused_ ? (japanese ? "つづける" : "Go on") : (japanese ? "とめる" : "Pause"));
 }
 
 void ResultDetails::OnClickSlot(int slot) {
@@ -85,15 +133,12 @@ void ResultDetails::OnClickSlot(int slot) {
   }
   if (CoachReplay* replay = ReplayOf()) replay->Stop();
   shown_ = slot;
-  const ProblemPanel& problem = *problems_[static_cast<size_t>(slot)];
-  SetLabelText(PanelText, DetailsText(problem, TextsAreJapanese(scene())));
+  replaying_ = false;
+  paused_ = false;
+  ShowProblem(-1);
   SetLabelText(ReplayText, "");
   Misc::SetObjectEnable(Panel);
-  if (problem.GetResult()) {
-    Misc::SetObjectDisable(ShowMeButton);
-  } else {
-    Misc::SetObjectEnable(ShowMeButton);
-  }
+  ShowReplayButtons();
 }
 
 void ResultDetails::OnClickShowMe() {
@@ -101,6 +146,14 @@ void ResultDetails::OnClickShowMe() {
   if (CoachReplay* replay = ReplayOf()) {
     replay->Play(problems_[static_cast<size_t>(shown_)]->RowValues());
   }
+}
+
+void ResultDetails::OnClickPause() {
+  if (CoachReplay* replay = ReplayOf()) replay->SetPaused(!replay->paused());
+}
+
+void ResultDetails::OnClickStep() {
+  if (CoachReplay* replay = ReplayOf()) replay->StepOn();
 }
 
 void ResultDetails::Close() {

@@ -10,10 +10,12 @@ namespace zorvella {
 class CoachReplay;
 class ProblemPanel;
 
-// What a result window tells beyond its marks: the count of right answers beside the note,
-// and for each slot, when tapped, its problem, the learner's answer and the right answer; for
-// a wrong one, "Show me" replays the problem's moves on the board. It stands on the result
-// window's object; the windows hand it the problems when they hand the results.
+// What a result window tells beyond its marks: the count of right answers beside the note, with
+// word that a mark can be tapped, and for each slot, when tapped, its problem, the learner's
+// answer and the right answer; for a wrong one, "Show me" replays the problem's moves on the
+// board, the term it works on marked in the problem's line, with buttons to pause it and to
+// step it on. It stands on the result window's object; the windows hand it the problems when
+// they hand the results.
 class ResultDetails : public Component {
  public:
   // Set by the builder.
@@ -23,6 +25,8 @@ class ResultDetails : public Component {
   SceneObject* Panel = nullptr;  // the details card, with its FadeGroup
   SceneObject* PanelText = nullptr;
   SceneObject* ShowMeButton = nullptr;
+  SceneObject* PauseButton = nullptr;  // while a replay plays, in Show me's place
+  SceneObject* StepButton = nullptr;
   SceneObject* ReplayText = nullptr;  // where the replay says its steps
   SceneObject* Replay = nullptr;      // carries the CoachReplay
 
@@ -32,6 +36,8 @@ class ResultDetails : public Component {
   void Clear();
   void OnClickSlot(int slot);
   void OnClickShowMe();
+  void OnClickPause();
+  void OnClickStep();
   void Close();
 
   int shownSlot() const { return shown_; }
@@ -42,9 +48,16 @@ class ResultDetails : public Component {
  private:
   bool NoteShown() const;
   CoachReplay* ReplayOf() const;
+  // The shown problem's text, with row `marked` marked (none when below 0), and the buttons
+  // that go with the replay's state.
+  void ShowProblem(int marked);
+  void ShowReplayButtons();
 
   std::vector<const ProblemPanel*> problems_;
   int shown_ = -1;
+  int marked_ = -1;  // the row marked in the shown problem's line
+  bool replaying_ = false;
+  bool paused_ = false;
   bool countShown_ = false;
 };
 

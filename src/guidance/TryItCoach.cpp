@@ -1,5 +1,7 @@
 #include "guidance/TryItCoach.h"
 
+#include <array>
+
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "guidance/CueOnBoard.h"
@@ -16,6 +18,8 @@ void TryItCoach::Start() {
     soroban_ = board->GetComponent<Soroban>();
     cue_ = board->GetComponent<BoardCue>();
   }
+  int32_t state = 0;
+  for (const int32_t row : Rows) states_.push_back(state += row);
 }
 
 void TryItCoach::Leave() {
@@ -24,8 +28,46 @@ void TryItCoach::Leave() {
   up_ = false;
 }
 
+void TryItCoach::LayFrom(int32_t value) {
+  const int32_t target = states_[next_];
+  // From an empty board the way is setting the value; from any other, entering the difference.
+  const std::array<int32_t, 2> rows = {value, target - value};
+  if (value == 0) {
+    path_.Lay(std::span<const int32_t>(&target, 1));
+  } else {
+    path_.Lay(rows);
+  }
+  path_.Follow(value);
+}
+
+bool TryItCoach::Read(int32_t value) {
+  // A learner who has done the task and moves on is led back to its last value.
+  if (next_ == states_.size()) {
+    if (value == states_.back()) return false;
+    next_ = states_.size() - 1;
+  }
+  bool advanced = false;
+  while (next_ < states_.size() && value == states_[next_]) {
+    ++next_;
+    advanced = true;
+  }
+  if (next_ == states_.size()) {
+    path_.Clear();
+    return false;
+  }
+  if (!advanced && path_.laid()) {
+    // On the way shown: the last row of the path, the one that reaches the next value.
+    const CoachCue& cue = path_.Follow(value);
+    if (cue.kind == CoachCue::Kind::Move && cue.row == path_.rowCount() - 1) return false;
+    LayFrom(value);
+    return true;
+  }
+  LayFrom(value);
+  return false;
+}
+
 void TryItCoach::Update(float dt) {
-  if (soroban_ == nullptr || cue_ == nullptr) return;
+  if (soroban_ == nullptr || cue_ == nullptr || states_.empty()) return;
   // A page is up when it shows more than half faded in.
   if (FadeGroup::AlphaAt(gameObject()) <= 0.5f) {
     if (up_) Leave();
@@ -35,20 +77,26 @@ void TryItCoach::Update(float dt) {
     up_ = true;
     still_ = 0.0f;
     last_ = -1;
-    if (!path_.Lay(Rows)) return;
+    next_ = 0;
+    path_.Clear();
   }
-  if (!path_.laid()) return;
   const int32_t value = soroban_->GetValue();
   if (value != last_) {
+    const bool arriving = last_ < 0;
     last_ = value;
     still_ = 0.0f;
-    const CoachCue& cue = path_.Follow(value);
-    if (cue.kind == CoachCue::Kind::Undo) lighting_ = true;
-    if (lighting_) ShowCueOnBoard(*cue_, cue);
+    if (Read(value) && !arriving) lighting_ = true;
+    if (!path_.laid()) {
+      // The task is done: nothing left to show.
+      if (lighting_) cue_->Clear();
+      lighting_ = false;
+      return;
+    }
+    if (lighting_) ShowCueOnBoard(*cue_, path_.cue());
     return;
   }
   still_ += dt;
-  if (!lighting_ && still_ >= kPatienceSeconds && path_.cue().kind == CoachCue::Kind::Move) {
+  if (!lighting_ && still_ >= kPatienceSeconds && path_.laid()) {
     lighting_ = true;
     ShowCueOnBoard(*cue_, path_.cue());
   }

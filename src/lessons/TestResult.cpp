@@ -3,6 +3,7 @@
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
 #include "core/SceneTexts.h"
+#include "progress/LearnerProgress.h"
 
 namespace zorvella {
 
@@ -13,6 +14,9 @@ void TestResult::PrepareReveal() {
 std::string TestResult::Judge(ApplicationData& data, bool japanese) {
   const bool passedBefore = data.GetTestFinished(_lessonID);
   const bool allRight = reveal().AllRight();
+  if (LearnerProgress* progress = LearnerProgress::Find(scene())) {
+    progress->TestFinished(_lessonID + 1, allRight);
+  }
   SetButtonInteractable(RetryNewButton, !allRight);
   if (!allRight) {
     return japanese ? "残念！\nもう一度やってみよう！"

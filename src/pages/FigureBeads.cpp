@@ -83,6 +83,7 @@ FigureBeads::Marked FigureBeads::Mark(const Figure& figure) {
     drawn.fiveMove = moved.fiveMove;
     drawn.oneMoves = moved.oneMoves;
   }
+  marked.drawn.sweep_ = figure.sweep;
   return marked;
 }
 

@@ -33,6 +33,8 @@ class FigureBeads {
 
   // The value the beads show.
   int Value() const;
+  // The figure shows the sweep along the bar that clears the board.
+  bool sweep() const { return sweep_; }
   const Rod& rod(int index) const { return rods_.at(static_cast<size_t>(index)); }
 
   // Makes one move, marking the beads it moves in the direction they travel. Returns why the
@@ -47,6 +49,7 @@ class FigureBeads {
 
  private:
   std::array<Rod, kRods> rods_{};
+  bool sweep_ = false;
 };
 
 struct FigureBeads::Marked {

@@ -66,6 +66,12 @@ FigureDrawing FigureDrawing::Of(const FigureBeads& beads) {
   drawing.shapes.push_back({ShapeKind::Ellipse,
                             {{ColumnX(kRods, 0), 0.0f}, {kUnitMarkSize, kUnitMarkSize}},
                             kUnitMarkColor});
+  // The sweep: along the bar from the leftmost rod past the rightmost, as the finger goes.
+  if (beads.sweep()) {
+    const float reach = kBeadWidth * 0.5f;
+    drawing.arrows.push_back(
+        {{ColumnX(kRods, kRods - 1) - reach, 0.0f}, {ColumnX(kRods, 0) + reach, 0.0f}});
+  }
   return drawing;
 }
 

@@ -16,6 +16,7 @@ namespace zorvella {
 struct Figure {
   int value = 0;
   std::vector<BeadMove> moves;
+  bool sweep = false;  // the moves clear the board with a finger drawn along the bar
   int after = 0;
   std::string caption;
   int line = 0;

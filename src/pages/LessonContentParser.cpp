@@ -129,6 +129,18 @@ Figure ParseFigure(std::string_view text, int line) {
   }
   figure.after = ParseValue(rest.substr(arrow + 2), line);
   std::string_view moves = rest.substr(0, arrow);
+  if (Trim(moves) == "sweep") {
+    // Every bead against the bar goes away from it at once.
+    figure.sweep = true;
+    const FigureBeads beads = FigureBeads::OfValue(figure.value);
+    for (int r = FigureBeads::kRods - 1; r >= 0; --r) {
+      if (beads.rod(r).five) figure.moves.push_back({r, -5});
+      if (beads.rod(r).ones > 0) figure.moves.push_back({r, -beads.rod(r).ones});
+    }
+    if (figure.after != 0) throw Stop{line, "a sweep clears the board: '... : sweep -> 0'"};
+    if (figure.moves.empty()) throw Stop{line, "a sweep of an empty board moves nothing"};
+    return figure;
+  }
   while (true) {
     const auto comma = moves.find(',');
     figure.moves.push_back(ParseMove(moves.substr(0, comma), line));

@@ -90,11 +90,24 @@ void AddShape(std::string& svg, const FigureDrawing::Shape& shape, const Flip& f
 }
 
 void AddArrow(std::string& svg, const FigureDrawing::Arrow& arrow, const Flip& flip) {
-  const float dir = arrow.head.y > arrow.tail.y ? 1.0f : -1.0f;
-  const float neck = arrow.head.y - dir * FigureStyle::kArrowHeadLength;
   const std::string color = Hex(FigureStyle::kArrow);
   const float halfShaft = FigureStyle::kArrowShaft * 0.5f;
   const float halfHead = FigureStyle::kArrowHeadWidth * 0.5f;
+  if (arrow.across()) {
+    const float dir = arrow.head.x > arrow.tail.x ? 1.0f : -1.0f;
+    const float neck = arrow.head.x - dir * FigureStyle::kArrowHeadLength;
+    const float y = arrow.tail.y;
+    Points(svg,
+           {{arrow.tail.x, y - halfShaft},
+            {neck, y - halfShaft},
+            {neck, y + halfShaft},
+            {arrow.tail.x, y + halfShaft}},
+           flip, color);
+    Points(svg, {{neck, y - halfHead}, arrow.head, {neck, y + halfHead}}, flip, color);
+    return;
+  }
+  const float dir = arrow.head.y > arrow.tail.y ? 1.0f : -1.0f;
+  const float neck = arrow.head.y - dir * FigureStyle::kArrowHeadLength;
   const float x = arrow.tail.x;
   Points(svg,
          {{x - halfShaft, arrow.tail.y},

@@ -57,13 +57,15 @@ const std::string& LearnerProgress::DataFolder() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").BasePath();
 }
 
-std::vector<int> LearnerProgress::OpenLessons() const {
+std::vector<int> LearnerProgress::TaughtLessons() const {
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
-  std::vector<int> open;
+  std::vector<int> taught;
   for (int lesson = 1; lesson <= 7; ++lesson) {
-    if (store.GetLessonEnabled(lesson - 1)) open.push_back(lesson);
+    if (store.GetLessonEnabled(lesson - 1) && store.GetExplainFinished(lesson - 1)) {
+      taught.push_back(lesson);
+    }
   }
-  return open;
+  return taught;
 }
 
 void LearnerProgress::Save() {
@@ -102,6 +104,12 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
 void LearnerProgress::TimeAttackFinished(int digits, int32_t time) {
   Book();
   book_->RecordTimeAttack(digits, time, today());
+  Save();
+}
+
+void LearnerProgress::TestFinished(int lesson, bool passed) {
+  Book();
+  book_->RecordTest(lesson, passed, today());
   Save();
 }
 

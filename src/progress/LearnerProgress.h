@@ -45,6 +45,8 @@ class LearnerProgress : public Component {
   void Answered(const std::vector<LessonProblem::Number>& rows, int32_t expected, bool right);
   // A time-attack run of `digits` (1 to 3) finished in `time` hundredths.
   void TimeAttackFinished(int digits, int32_t time);
+  // A test series of lesson `lesson` (1 to 7) finished, passed when every answer was right.
+  void TestFinished(int lesson, bool passed);
 
   // The progress as the data store holds it now.
   const coach::ProgressBook& Book();
@@ -52,8 +54,9 @@ class LearnerProgress : public Component {
   const AnswerLog& AnswerLogRows() const;
   // The data store's folder.
   const std::string& DataFolder() const;
-  // The lessons (1 to 7) open now.
-  std::vector<int> OpenLessons() const;
+  // The lessons (1 to 7) open now whose explanation has been read: what a review may ask. A
+  // lesson just opened is not among them, so a review never asks what has not been taught.
+  std::vector<int> TaughtLessons() const;
 
   // How the problem on screen is being entered, as far as the board has shown it.
   const coach::EntryWatch& watch() const { return watch_; }

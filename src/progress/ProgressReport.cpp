@@ -6,7 +6,6 @@
 #include "coach/AnswerLogLines.h"
 #include "coach/ProgressBook.h"
 #include "coach/ProgressSummary.h"
-#include "core/Misc.h"
 #include "pages/LessonHtml.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
@@ -23,7 +22,8 @@ constexpr const char* kStyle =
     "-webkit-print-color-adjust:exact;print-color-adjust:exact}"
     "h1{color:#731c08;margin:0 0 4px}h2{color:#731c08;border-bottom:2px solid #ddc9b5;"
     "padding-bottom:4px;margin-top:28px}p.note{color:#6b5c4f}svg{max-width:100%;height:auto}"
-    "section{break-inside:avoid}@media print{body{margin:0}h2{break-after:avoid}}";
+    "section{break-inside:avoid}td,th{padding:2px 16px 2px 0;text-align:left}@media "
+    "print{body{margin:0}h2{break-after:avoid}}";
 constexpr const char* kLineColors[] = {"#9e2b0d", "#2959bf", "#217a45"};
 
 std::string Number(double value, const char* format) {
@@ -65,8 +65,16 @@ std::string Calendar(const ProgressSummary& summary, bool japanese) {
   return svg + "</svg>";
 }
 
+// The estimate and the counts stand in columns of their own, each named at the top.
+std::string TechniqueHeadings(bool japanese) {
+  return "<svg viewBox=\"0 0 650 22\" width=\"650\" role=\"img\">" +
+         Text(330, 16, japanese ? "身につけた見こみ" : "Likely known", "start", "#6b5c4f", 12) +
+         Text(650, 16, japanese ? "正解 / 問題数" : "Right / tried", "end", "#6b5c4f", 12) +
+         "</svg>\n";
+}
+
 std::string Techniques(const coach::MasteryModel& model, int32_t today, bool japanese) {
-  std::string html;
+  std::string html = TechniqueHeadings(japanese);
   for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
     std::string rows;
     int count = 0;
@@ -78,10 +86,10 @@ std::string Techniques(const coach::MasteryModel& model, int32_t today, bool jap
       rows += Text(0, y + 19, std::string(japanese ? technique.nameJ : technique.nameE), "start",
                    "#30210f", 13);
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") +
-              "\" width=\"200\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
+              "\" width=\"170\" height=\"16\" rx=\"8\" fill=\"#ede5d6\"/>";
       rows += "<rect x=\"330\" y=\"" + Number(y + 7, "%.0f") + "\" width=\"" +
-              Number(200.0 * known, "%.1f") + "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
-      rows += Text(540, y + 20, Number(100.0 * known, "%.0f") + "%", "start");
+              Number(170.0 * known, "%.1f") + "\" height=\"16\" rx=\"8\" fill=\"#9e2b0d\"/>";
+      rows += Text(508, y + 20, Number(100.0 * known, "%.0f") + "%", "start");
       rows += Text(650, y + 20,
                    std::to_string(mastery.right) + " / " + std::to_string(mastery.attempts), "end");
       ++count;
@@ -106,11 +114,12 @@ std::string Times(const ProgressSummary& summary, bool japanese) {
   svg += "<rect x=\"" + Number(kLeft, "%.0f") + "\" y=\"" + Number(kTop, "%.0f") + "\" width=\"" +
          Number(kWidth, "%.0f") + "\" height=\"" + Number(kHeight, "%.0f") +
          "\" fill=\"none\" stroke=\"#ddc9b5\"/>";
-  svg += Text(kLeft - 8, kTop + 12, Misc::FormatTime(summary.fastest), "end");
-  svg += Text(kLeft - 8, kTop + kHeight, Misc::FormatTime(summary.slowest), "end");
-  svg += Text(kLeft, kTop + kHeight + 22, MonthDayText(summary.firstDay), "start");
+  svg += Text(kLeft - 8, kTop + 12, SecondsText(summary.fastest, japanese), "end");
+  svg += Text(kLeft - 8, kTop + kHeight, SecondsText(summary.slowest, japanese), "end");
+  // Each date centred under the points of its day.
+  svg += Text(kLeft, kTop + kHeight + 22, MonthDayText(summary.firstDay));
   if (summary.lastDay != summary.firstDay) {
-    svg += Text(kLeft + kWidth, kTop + kHeight + 22, MonthDayText(summary.lastDay), "end");
+    svg += Text(kLeft + kWidth, kTop + kHeight + 22, MonthDayText(summary.lastDay));
   }
   for (int digits = 0; digits < 3; ++digits) {
     std::string points;
@@ -159,14 +168,42 @@ std::string PercentEncoded(const std::string& text) {
   return encoded;
 }
 
+std::string DateText(int32_t day) {
+  const CivilDate date = CivilDateOf(day);
+  return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" +
+         std::to_string(date.day);
+}
+
+std::string Plural(int32_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Each lesson whose test was taken: passed or not, and how many times it was taken.
+std::string Tests(const std::vector<TestRecord>& tests, bool japanese) {
+  if (tests.empty()) {
+    return std::string("<p class=\"note\">") +
+           (japanese ? "まだテストを受けていません。" : "No lesson test taken yet.") + "</p>";
+  }
+  std::string html = "<table>";
+  html += japanese ? "<tr><th>レッスン</th><th>テスト</th><th>受けた回数</th></tr>"
+                   : "<tr><th>Lesson</th><th>Test</th><th>Taken</th></tr>";
+  for (const TestRecord& test : tests) {
+    const std::string passed = test.passedDay > 0
+                                   ? (japanese ? "合格 " : "passed ") + DateText(test.passedDay)
+                                   : (japanese ? "まだ合格していません" : "not passed yet");
+    html += "<tr><td>" + std::to_string(test.lesson) + "</td><td>" + passed + "</td><td>" +
+            (japanese ? std::to_string(test.tried) + "回" : Plural(test.tried, "time", "times")) +
+            "</td></tr>";
+  }
+  return html + "</table>";
+}
+
 }  // namespace
 
 std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
-  const CivilDate date = CivilDateOf(today);
-  const std::string dateText =
-      std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+  const std::string dateText = DateText(today);
   const std::string title = japanese ? "Zorvella そろばんの きろく" : "Zorvella soroban progress";
   std::string html = std::string("<!DOCTYPE html>\n<html lang=\"") + (japanese ? "ja" : "en") +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + EscapeHtml(title) +
@@ -179,16 +216,18 @@ std::string Html(const Progress& record, int32_t today, bool japanese, const Ans
           (japanese
                ? std::to_string(summary.daysPractised) + "日、" + std::to_string(summary.problems) +
                      "問（正解 " + rate + "）、" + std::to_string(summary.minutes) + "分"
-               : std::to_string(summary.daysPractised) + " days, " +
-                     std::to_string(summary.problems) + " problems (" + rate + " right), " +
-                     std::to_string(summary.minutes) + " minutes") +
+               : Plural(summary.daysPractised, "day", "days") + ", " +
+                     Plural(summary.problems, "problem", "problems") + " (" + rate + " right), " +
+                     Plural(summary.minutes, "minute", "minutes")) +
           "</p>\n" + Calendar(summary, japanese) + "\n</section>\n";
-  html +=
-      std::string("<section>\n<h2>") + (japanese ? "わざ" : "Techniques") +
-      "</h2>\n<p class=\"note\">" +
-      (japanese ? "バーは、そのわざを身につけた見こみです。右は 正解 / 問題数。"
-                : "Each bar is how likely the technique is known; right / tried on the right.") +
-      "</p>\n" + Techniques(book.model(), today, japanese) + "</section>\n";
+  html += std::string("<section>\n<h2>") + (japanese ? "わざ" : "Techniques") +
+          "</h2>\n<p class=\"note\">" +
+          (japanese ? "バーと%は、そのわざを身につけた見こみです。右は 正解 / 問題数。"
+                    : "The bar and % are how likely the technique is known; right / tried on the "
+                      "right.") +
+          "</p>\n" + Techniques(book.model(), today, japanese) + "</section>\n";
+  html += std::string("<section>\n<h2>") + (japanese ? "レッスンのテスト" : "Lesson tests") +
+          "</h2>\n" + Tests(record.tests, japanese) + "\n</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
           Times(summary, japanese) + "\n</section>\n";
@@ -215,7 +254,8 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
     const size_t slash = path.find_last_of('/');
     const std::string csvPath =
         (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + kAnswerLogName;
-    if (const FileResult written = files.WriteOutputFile(csvPath, AnswerLogCsv(answers)); !written) {
+    if (const FileResult written = files.WriteOutputFile(csvPath, AnswerLogCsv(answers));
+        !written) {
       log.Error("progress report: cannot write " + csvPath + ": " + written.error);
       return false;
     }

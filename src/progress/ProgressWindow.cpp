@@ -1,6 +1,7 @@
 #include "progress/ProgressWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "coach/Mastery.h"
 #include "core/Misc.h"
@@ -59,11 +60,24 @@ constexpr const char* kExportE = "Page to print";
 constexpr const char* kExportFailedJ = "ページを{作|つく}れませんでした";
 constexpr const char* kExportFailedE = "Could not write it";
 
+// 分 read as a child says it after the number: 2ふん, 3ぷん, 10ぷん.
+std::string MinutesWord(int32_t minutes) {
+  const int last = minutes % 10;
+  const bool p = last == 0 || last == 1 || last == 3 || last == 4 || last == 6 || last == 8;
+  return p ? "{分|ぷん}" : "{分|ふん}";
+}
+
 }  // namespace
 
 std::string MonthDayText(int32_t day) {
   const CivilDate date = CivilDateOf(day);
   return std::to_string(date.month) + "/" + std::to_string(date.day);
+}
+
+std::string SecondsText(int32_t hundredths, bool japanese) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%d.%02d", hundredths / 100, hundredths % 100);
+  return std::string(text) + (japanese ? "びょう" : " s");
 }
 
 void ProgressWindow::Start() {
@@ -145,17 +159,18 @@ void ProgressWindow::ShowCalendar(const ProgressSummary& summary, bool japanese)
     const float strength = std::min(1.0f, 0.35f + 0.65f * static_cast<float>(problems) / kFullDay);
     SetImage(DayCells[i], problems > 0 ? Mix(kNoPractice, kPractice, strength) : kNoPractice, 1.0f);
     SetLabelText(DayTexts[i], problems > 0 ? std::to_string(problems) : std::string());
+    SetLabelText(DayDates[i], std::to_string(CivilDateOf(summary.calendarDays[i]).day));
   }
   SetLabelText(CalendarRange, MonthDayText(summary.calendarDays.front()) + " – " +
                                   MonthDayText(summary.calendarDays.back()));
   const std::string days = std::to_string(summary.daysPractised);
   const std::string problems = std::to_string(summary.problems);
   const std::string minutes = std::to_string(summary.minutes);
-  SetLabelText(CalendarSummary,
-               japanese
-                   ? days + "日  " + problems + "問  " + minutes + "分"
-                   : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
-                         (summary.problems == 1 ? " problem, " : " problems, ") + minutes + " min");
+  SetLabelText(
+      CalendarSummary,
+      japanese ? days + "日  " + problems + "{問|もん}  " + minutes + MinutesWord(summary.minutes)
+               : days + (summary.daysPractised == 1 ? " day, " : " days, ") + problems +
+                     (summary.problems == 1 ? " problem, " : " problems, ") + minutes + " min");
 }
 
 void ProgressWindow::ShowGroup(bool japanese) {
@@ -187,8 +202,9 @@ void ProgressWindow::ShowGroup(bool japanese) {
       const bool mastered = known >= coach::MasteryParameters::kMastered;
       SetImage(row.bar, mastered ? kPractice : Mix(kNoPractice, kPractice, 0.55f),
                static_cast<float>(known));
-      SetLabelText(row.counts,
-                   std::to_string(mastery.right) + "/" + std::to_string(mastery.attempts));
+      // The right answers, marked as the results mark them: a count a child reads, beside the
+      // bar that is the estimate.
+      SetLabelText(row.counts, "◯" + std::to_string(mastery.right));
     }
   }
 }
@@ -215,8 +231,8 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
       : japanese
           ? "タイムアタックを\u200b{全問正解|ぜんもんせいかい}すると\nここに\u200bタイムがのります"
           : "Time attack runs with every answer\nright show here");
-  SetLabelText(TimeTop, any ? Misc::FormatTime(summary.fastest) : std::string());
-  SetLabelText(TimeBottom, any ? Misc::FormatTime(summary.slowest) : std::string());
+  SetLabelText(TimeTop, any ? SecondsText(summary.fastest, japanese) : std::string());
+  SetLabelText(TimeBottom, any ? SecondsText(summary.slowest, japanese) : std::string());
   SetLabelText(TimeFirstDay, any ? MonthDayText(summary.firstDay) : std::string());
   SetLabelText(TimeLastDay, any && summary.lastDay != summary.firstDay
                                 ? MonthDayText(summary.lastDay)

@@ -16,9 +16,10 @@ class LearnerProgress;
 
 // The learner's progress, for the learner and a parent, on three pages:
 //   page         shows
-//   calendar     the last eight weeks, each day practised with its count of problems
+//   calendar     the last eight weeks, each day with its date, a day practised with its count
+//                of problems
 //   techniques   one group of techniques as the lessons teach them, a bar of each one's
-//                mastery with its answers right and tried; arrows step through the groups
+//                mastery with its count of right answers (◯12); arrows step through the groups
 //   times        the time attack's best time of each day, per number of digits, as lines
 // Everything is filled in when the window opens; its frames only draw. Shown and hidden by
 // the deferred switch.
@@ -45,6 +46,7 @@ class ProgressWindow : public Component {
   SceneObject* ExportButton = nullptr;
   std::array<SceneObject*, coach::ProgressSummary::kCalendarDays> DayCells{};  // Images
   std::array<SceneObject*, coach::ProgressSummary::kCalendarDays> DayTexts{};
+  std::array<SceneObject*, coach::ProgressSummary::kCalendarDays> DayDates{};  // day of month
   std::array<SceneObject*, 7> WeekdayTexts{};
   SceneObject* CalendarRange = nullptr;
   SceneObject* CalendarSummary = nullptr;
@@ -89,5 +91,7 @@ class ProgressWindow : public Component {
 
 // "12/25" for a day count.
 std::string MonthDayText(int32_t day);
+// A time of `hundredths` in seconds: "32.00 s", 「32.00びょう」.
+std::string SecondsText(int32_t hundredths, bool japanese);
 
 }  // namespace zorvella

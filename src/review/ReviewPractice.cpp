@@ -6,7 +6,7 @@ namespace zorvella {
 
 std::string TrainedTechniquesText(const coach::TechniqueSet& trained, bool japanese) {
   if (trained.none()) return {};
-  std::string text = japanese ? "ふくしゅうした わざ：" : "Trained:";
+  std::string text = japanese ? "ふくしゅうした わざ：" : "You practised:";
   for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
     std::string line;
     for (const coach::Technique& technique : coach::Techniques()) {

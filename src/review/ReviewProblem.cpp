@@ -1,5 +1,7 @@
 #include "review/ReviewProblem.h"
 
+#include <algorithm>
+
 #include "coach/ReviewDraw.h"
 #include "platform/Scene.h"
 #include "progress/LearnerProgress.h"
@@ -9,9 +11,13 @@ namespace zorvella {
 std::string ReviewProblem::Create() {
   LearnerProgress* progress = LearnerProgress::Find(scene());
   if (progress == nullptr) throw std::logic_error("ReviewProblem: no LearnerProgress in the scene");
-  const std::vector<int> open = progress->OpenLessons();
-  const coach::TechniqueSet weakest = coach::ReviewDraw::Weakest(progress->Book().model(), open, progress->today());
-  coach::ReviewDraw::Problem problem = coach::ReviewDraw::Draw(open, weakest);
+  std::vector<int> taught = progress->TaughtLessons();
+  // The review opens once lesson 2 is passed, so its explanation has been read; a store that
+  // says otherwise still gets lesson 2's problems rather than none.
+  if (std::ranges::none_of(taught, [](int lesson) { return lesson >= 2; })) taught.push_back(2);
+  const coach::TechniqueSet weakest =
+      coach::ReviewDraw::Weakest(progress->Book().model(), taught, progress->today());
+  coach::ReviewDraw::Problem problem = coach::ReviewDraw::Draw(taught, weakest);
   trained_ = problem.tags.Set() & weakest;
   return Show(std::move(problem.rows), RowLessonOf(problem.lesson));
 }

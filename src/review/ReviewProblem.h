@@ -7,8 +7,8 @@
 
 namespace zorvella {
 
-// A problem of the review: drawn from an open lesson's generator so that it exercises one of
-// the techniques the learner knows least, with that lesson's hints.
+// A problem of the review: drawn from the generator of a lesson whose explanation was read, so
+// that it exercises one of the techniques the learner knows least, with that lesson's hints.
 class ReviewProblem final : public RowLessonProblem {
  public:
   ReviewProblem() : RowLessonProblem(RowLessonOf(2)) {}

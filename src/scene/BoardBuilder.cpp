@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "abacus/BeadCue.h"
 #include "abacus/BeadReach.h"
 #include "abacus/BoardGeometry.h"
 #include "abacus/Soroban.h"
@@ -13,6 +14,8 @@
 #include "core/EnglishText.h"
 #include "platform/BoxCollider.h"
 #include "platform/FadeGroup.h"
+#include "platform/Image.h"
+#include "platform/LabelButton.h"
 #include "platform/Material.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
@@ -115,6 +118,31 @@ void BuildReach(SceneObject& board) {
   reach.AddComponent<BeadReach>().Soroban = &board;
 }
 
+namespace {
+
+// Undo carries a turning-back arrow beside its word, its caption moved over to make room, so
+// that a child tells 「もどす」 (a move taken back) from 「もどる」 (a window left) at a glance.
+void MarkUndo(LabelButton& undo, float left, float bottom) {
+  constexpr float kIcon = 24.0f;
+  const float middle = bottom + kToolHeight * 0.5f;
+  Image& turn = ui::AddImage(undo.gameObject(), "UndoIcon",
+                             ui::Box(left + 16.0f, middle - kIcon * 0.5f, kIcon, kIcon),
+                             ImageShape::Ring, BeadCueStyle::kUndoArrow);
+  turn.thickness = 4.0f;
+  turn.fillMethod = FillMethod::Radial;
+  turn.fillAmount = 0.75f;
+  // The head at twelve o'clock, pointing back against the ring's way round.
+  ui::AddImage(
+      undo.gameObject(), "UndoHead",
+      ui::Box(left + 16.0f + kIcon * 0.5f - 12.0f, middle + kIcon * 0.5f - 8.0f, 12.0f, 16.0f),
+      ImageShape::TriangleLeft, BeadCueStyle::kUndoArrow);
+  SceneObject& caption = undo.label().gameObject();
+  caption.transform().SetLocalPosition(caption.transform().localPosition() +
+                                       Vector3{16.0f, 0.0f, 0.0f});
+}
+
+}  // namespace
+
 // The sweep's and the undo's buttons, either side of the read-out, for a mouse and for anyone
 // who does not know the sweep. Their own group: the read-out's lets touches through.
 SorobanFeel& BuildBoardTools(SceneObject& parent, SceneObject& board) {
@@ -134,6 +162,7 @@ SorobanFeel& BuildBoardTools(SceneObject& parent, SceneObject& board) {
   LabelButton* sweep =
       tool("SweepButton", "ごはさん", "Clear", kBoardX - 130.0f - 12.0f - kToolWidth);
   LabelButton* undo = tool("UndoButton", "もどす", "Undo", kBoardX + 130.0f + 12.0f);
+  MarkUndo(*undo, kBoardX + 130.0f + 12.0f, bottom);
   feel.SweepButton = sweep;
   feel.UndoButton = undo;
   ui::OnClick(*sweep, [&feel] { feel.Sweep(); });

@@ -113,7 +113,8 @@ std::string JoinedParagraphs(const Page& content) {
 
 // One screen of a page: its words, its figures, or both. A page whose words and figures do
 // not fit together at a readable size is shown as a screen of words and then its figures, two
-// to a screen, the task with the last of them.
+// to a screen, and then its task on a screen of its own: set beside a figure of the page's
+// examples, a task would read as if that figure were its answer.
 // Figures split over screens keep their step arrows: out at the right of a screen whose last
 // figure's moves lead to the next screen's first, and in at the left of that one.
 struct Screen {
@@ -346,9 +347,14 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     }
     text.bottom = figureBottom + figureHeight + kGap;
   }
-  // The task stands with the figures, under the words that lead to it.
+  // The task stands with the figures, under the words that lead to it; on a screen of its own,
+  // in the middle.
   if (content.tryIt && screen.task) {
-    if (screen.column) {
+    if (!screen.words && figures == 0) {
+      const float middle = (text.top + text.bottom) * 0.5f;
+      AddTryIt(page, *content.tryIt,
+               {text.left, middle - kTryHeight * 0.5f, text.right, middle + kTryHeight * 0.5f});
+    } else if (screen.column) {
       AddTryIt(page, *content.tryIt, {inner.left, text.top - kTryHeight, inner.right, text.top});
       text.top -= kTryHeight + kGap;
     } else {
@@ -395,11 +401,12 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
     for (size_t first = 0; first < figures.size(); first += kFiguresPerRow) {
       const size_t count = std::min(kFiguresPerRow, figures.size() - first);
       const size_t end = first + count;
-      screens.push_back({&page, false, figures.subspan(first, count), end == figures.size(),
+      screens.push_back({&page, false, figures.subspan(first, count), false,
                          first > 0 && LeadsTo(figures[first - 1], figures[first]),
                          end < figures.size() && LeadsTo(figures[end - 1], figures[end]),
                          count == 1, count == 1});
     }
+    if (page.tryIt) screens.push_back({&page, false, {}, true});
   }
   std::vector<SceneObject*> pages;
   const int count = static_cast<int>(screens.size());

@@ -1,6 +1,7 @@
 #include "scene/ProgressBuilder.h"
 
 #include <string>
+#include <tuple>
 
 #include "platform/FadeGroup.h"
 #include "platform/Polyline.h"
@@ -21,6 +22,9 @@ constexpr float kSmallFont = 26.0f;
 constexpr float kCellWidth = 88.0f;
 constexpr float kCellPitch = 94.0f;
 constexpr float kRowPitch = 38.0f;
+constexpr float kDateFont = 18.0f;
+// The times chart's lines keep this far inside its card; a date stands centred under them.
+constexpr float kChartInset = 24.0f;
 
 SceneObject& AddPage(SceneObject& window, const char* name) {
   SceneObject& page = AddObject(window, name, Box(0.0f, 0.0f, 0.0f, 0.0f));
@@ -50,8 +54,17 @@ void BuildCalendar(SceneObject& page, ProgressWindow& progress) {
         AddImage(page, "Day" + std::to_string(cell), box, ImageShape::RoundedRectangle, kBarPaper);
     image.cornerRadius = 10.0f;
     progress.DayCells[cell] = &image.gameObject();
-    progress.DayTexts[cell] = &AddLabel(image.gameObject(), "Count", "", box, kSmallFont,
-                                        HorizontalAlign::Center, kOnAccent)
+    // The day of the month in the corner, the day's problems beside it.
+    const Rect dateBox =
+        Box(left + 6.0f, 994.0f - 48.0f * static_cast<float>(week + 1) + 18.0f, 34.0f, 24.0f);
+    TextLabel& date = AddLabel(image.gameObject(), "Date", "", dateBox, kDateFont,
+                               HorizontalAlign::Left, kMutedInk);
+    date.wrap = false;
+    progress.DayDates[cell] = &date.gameObject();
+    const Rect countBox =
+        Box(left + 34.0f, box.center.y - box.size.y * 0.5f, kCellWidth - 38.0f, box.size.y);
+    progress.DayTexts[cell] = &AddLabel(image.gameObject(), "Count", "", countBox, kSmallFont,
+                                        HorizontalAlign::Right, kOnAccent)
                                    .gameObject();
   }
 }
@@ -80,16 +93,16 @@ void BuildTechniques(SceneObject& page, ProgressWindow& progress) {
       ProgressWindow::TechniqueRow& slot =
           progress.Rows[column * ProgressWindow::kRowsPerColumn + i];
       slot.row = &row;
-      slot.label = &AddLabel(row, "Label", "", Box(left, bottom, 130.0f, 36.0f), kSmallFont,
+      slot.label = &AddLabel(row, "Label", "", Box(left, bottom, 150.0f, 36.0f), kSmallFont,
                              HorizontalAlign::Left)
                         .gameObject();
-      // The counts have room for three digits each (194/199), the bar what is left.
-      const Rect bar = Box(left + 134.0f, bottom + 7.0f, 72.0f, 22.0f);
+      // The count has room for three digits and its mark (◯194), the bar what is left.
+      const Rect bar = Box(left + 154.0f, bottom + 7.0f, 92.0f, 22.0f);
       AddImage(row, "BarPaper", bar, ImageShape::RoundedRectangle, kBarPaper).cornerRadius = 11.0f;
       Image& fill = AddImage(row, "Bar", bar, ImageShape::RoundedRectangle, kAccent);
       fill.cornerRadius = 11.0f;
       slot.bar = &fill.gameObject();
-      TextLabel& counts = AddLabel(row, "Counts", "", Box(left + 210.0f, bottom, 110.0f, 36.0f),
+      TextLabel& counts = AddLabel(row, "Counts", "", Box(left + 248.0f, bottom, 72.0f, 36.0f),
                                    kSmallFont, HorizontalAlign::Right, kMutedInk);
       counts.wrap = false;
       slot.counts = &counts.gameObject();
@@ -110,22 +123,27 @@ void BuildTimes(SceneObject& page, ProgressWindow& progress) {
              .gameObject();
     SceneObject& object = AddObject(page, "Line" + std::to_string(digits), chart);
     auto& line = object.AddComponent<Polyline>();
-    line.size = chart.size - Vector2{48.0f, 48.0f};
+    line.size = chart.size - Vector2{2.0f * kChartInset, 2.0f * kChartInset};
     line.color = kLineColors[digits];
     line.points.reserve(Progress::kMostDays);
     progress.TimeLines[digits] = &object;
   }
-  progress.TimeTop = &AddLabel(page, "Fastest", "", Box(kMargin, 964.0f, 124.0f, 34.0f), kSmallFont,
-                               HorizontalAlign::Right, kMutedInk)
-                          .gameObject();
-  progress.TimeBottom = &AddLabel(page, "Slowest", "", Box(kMargin, 686.0f, 124.0f, 34.0f),
-                                  kSmallFont, HorizontalAlign::Right, kMutedInk)
-                             .gameObject();
-  progress.TimeFirstDay = &AddLabel(page, "FirstDay", "", Box(160.0f, 636.0f, 200.0f, 36.0f),
-                                    kSmallFont, HorizontalAlign::Left, kMutedInk)
-                               .gameObject();
-  progress.TimeLastDay = &AddLabel(page, "LastDay", "", Box(490.0f, 636.0f, 200.0f, 36.0f),
-                                   kSmallFont, HorizontalAlign::Right, kMutedInk)
+  // The scale's times, in seconds, left of the chart.
+  for (auto [label, name, bottom] : {std::tuple{&progress.TimeTop, "Fastest", 964.0f},
+                                     std::tuple{&progress.TimeBottom, "Slowest", 686.0f}}) {
+    TextLabel& time = AddLabel(page, name, "", Box(0.0f, bottom, 156.0f, 34.0f), kSmallFont,
+                               HorizontalAlign::Right, kMutedInk);
+    time.wrap = false;
+    *label = &time.gameObject();
+  }
+  const float firstX = chart.center.x - chart.size.x * 0.5f + kChartInset;
+  const float lastX = chart.center.x + chart.size.x * 0.5f - kChartInset;
+  progress.TimeFirstDay =
+      &AddLabel(page, "FirstDay", "", Box(firstX - 60.0f, 636.0f, 120.0f, 36.0f), kSmallFont,
+                HorizontalAlign::Center, kMutedInk)
+           .gameObject();
+  progress.TimeLastDay = &AddLabel(page, "LastDay", "", Box(lastX - 60.0f, 636.0f, 120.0f, 36.0f),
+                                   kSmallFont, HorizontalAlign::Center, kMutedInk)
                               .gameObject();
   progress.TimeEmpty =
       &AddLabel(page, "Empty", "", Box(180.0f, 760.0f, 490.0f, 160.0f), 28.0f).gameObject();

@@ -17,6 +17,8 @@ using namespace ui;
 constexpr Rect kPanel = Box(44.0f, 612.0f, 632.0f, 258.0f);
 constexpr Color kPanelPaper{1.0f, 0.97f, 0.84f, 1.0f};
 constexpr float kDetailFont = 28.0f;
+// Pause and step share Show me's room, so their words are a little smaller.
+constexpr float kControlFont = 28.0f;
 
 }  // namespace
 
@@ -52,6 +54,14 @@ void BuildResultDetails(SceneObject& card, const std::vector<SceneObject*>& slot
   replay.verticalAlign = VerticalAlign::Top;
   LabelButton& showMe = AddButton(panel, "ShowMeButton", "やってみせて",
                                   Box(left + 400.0f, bottom + 16.0f, 216.0f, kButtonHeight));
+  // While the replay plays, these two stand where Show me stood.
+  LabelButton& pause =
+      AddButton(panel, "PauseButton", "とめる",
+                Box(left + 388.0f, bottom + 16.0f, 120.0f, kButtonHeight), ButtonStyle::Secondary);
+  LabelButton& step =
+      AddButton(panel, "StepButton", "すすむ",
+                Box(left + 514.0f, bottom + 16.0f, 102.0f, kButtonHeight), ButtonStyle::Secondary);
+  for (LabelButton* control : {&pause, &step}) control->label().fontSize = kControlFont;
   TextLabel& close =
       AddLabel(panel, "Close", "×",
                Box(left + kPanel.size.x - 60.0f, bottom + kPanel.size.y - 56.0f, 48.0f, 48.0f),
@@ -66,6 +76,10 @@ void BuildResultDetails(SceneObject& card, const std::vector<SceneObject*>& slot
   details.Panel = &panel;
   details.PanelText = &text.gameObject();
   details.ShowMeButton = &showMe.gameObject();
+  details.PauseButton = &pause.gameObject();
+  details.StepButton = &step.gameObject();
+  OnClick(pause, [&details] { details.OnClickPause(); });
+  OnClick(step, [&details] { details.OnClickStep(); });
   details.ReplayText = &replay.gameObject();
   details.Replay = &panel;
   OnClick(showMe, [&details] { details.OnClickShowMe(); });

@@ -21,6 +21,7 @@
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/HeadlessAutomationHost.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "pages/TryItCheck.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
 #include "progress/LearnerProgress.h"
@@ -347,7 +348,7 @@ TEST_F(BeadCoachFlowTest, EachResultSlotTellsItsProblemAndBothAnswers) {
   host_.Tap(result + "/Slot2");
   EXPECT_FALSE(host_.IsShown(result + "/Details"));
   host_.Step(240);
-  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right");
+  EXPECT_EQ(host_.Text(result + "/CountText"), "4 of 5 right · tap a mark to see it");
   EXPECT_EQ(host_.Text(result + "/NoticeText"), "Try wrong problem again!");
 
   struct Tap {
@@ -428,6 +429,58 @@ TEST_F(BeadCoachFlowTest, ShowMeMakesThePlannedMovesOnTheBoardOneAtATime) {
   EXPECT_TRUE(cue().lit().empty());
 }
 
+// A replay can be held and stepped on by hand; the problem's line marks the row it works on.
+TEST_F(BeadCoachFlowTest, ShowMeCanBePausedAndSteppedAndMarksItsTerm) {
+  OpenPractice(4);
+  const std::string practice = LessonPathDriver::PracticePath(4);
+  const std::string details = practice + "/ResultWindow/Details";
+  host_.Tap(practice + "/StartButton");
+  host_.Step(2);
+  const ProblemPanel& wrong = path_.CurrentProblem(practice);
+  path_.AnswerSeries(practice, 5, 0);
+  host_.Step(240);
+  host_.Tap(practice + "/ResultWindow/Slot1");
+  EXPECT_FALSE(host_.IsShown(details + "/PauseButton"));
+  host_.Tap(details + "/ShowMeButton");
+  host_.Step(2);
+  const CoachReplay& replay = *host_.Object(details).GetComponent<CoachReplay>();
+  ASSERT_TRUE(replay.playing());
+  EXPECT_FALSE(host_.IsShown(details + "/ShowMeButton")) << "pause and step stand in its place";
+  const std::vector<int32_t> rows = wrong.RowValues();
+  const std::string first = "Problem: [" + std::to_string(rows[0]) + "] ";
+  EXPECT_EQ(host_.Text(details + "/DetailText").rfind(first, 0), 0u)
+      << host_.Text(details + "/DetailText");
+
+  host_.Tap(details + "/PauseButton");
+  host_.Step(2);
+  EXPECT_EQ(host_.Text(details + "/PauseButton"), "Go on");
+  const int32_t held = path_.board().Value();
+  const size_t lit = cue().lit().size();
+  host_.Step(60 * 5);
+  EXPECT_TRUE(replay.playing());
+  EXPECT_EQ(path_.board().Value(), held) << "nothing moves while paused";
+  EXPECT_EQ(cue().lit().size(), lit);
+
+  // Each step lights the next move or makes the lit one; stepping through reaches the answer.
+  int steps = 0;
+  bool markedLater = false;
+  for (; replay.playing() && steps < 200; ++steps) {
+    host_.Tap(details + "/StepButton");
+    host_.Step(1);
+    EXPECT_TRUE(replay.paused() || !replay.playing());
+    const std::string text = host_.Text(details + "/DetailText");
+    markedLater = markedLater || (replay.playing() && text.rfind(first, 0) != 0 &&
+                                  text.find('[') != std::string::npos);
+  }
+  EXPECT_FALSE(replay.playing());
+  EXPECT_EQ(path_.board().Value(), wrong.ExpectedAnswerValue);
+  EXPECT_TRUE(markedLater) << "a later row is marked while its moves are shown";
+  EXPECT_EQ(host_.Text(details + "/DetailText").find('['), std::string::npos)
+      << "no mark once the replay is over";
+  EXPECT_TRUE(host_.IsShown(details + "/ShowMeButton"));
+  EXPECT_FALSE(host_.IsShown(details + "/StepButton"));
+}
+
 TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
   host_.app().language = SystemLanguage::Japanese;
   for (int i = 0; i < 5; ++i) store().IncLessonPracticeCnt(2);
@@ -436,7 +489,8 @@ TEST_F(BeadCoachFlowTest, TheTestResultsCountTooInJapanese) {
   path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/TestButton");
   path_.PlayTest(2, 3);
   const std::string result = LessonPathDriver::TestPath(2) + "/ResultWindow";
-  EXPECT_EQ(host_.Text(result + "/CountText"), "9もん せいかい");
+  EXPECT_EQ(host_.Text(result + "/CountText"),
+            "9もん せいかい　○×を​おしてみよう");
   host_.Tap(result + "/Slot4");
   EXPECT_TRUE(host_.IsShown(result + "/Details/ShowMeButton"));
   EXPECT_EQ(host_.Text(result + "/Details/ShowMeButton"), "やってみせて");
@@ -474,6 +528,43 @@ TEST_F(BeadCoachFlowTest, ATryItPageShowsTheBeadsToALearnerWhoWaits) {
   path_.board().SetValue(0);
   path_.Press(pages + "/NextButton");
   EXPECT_TRUE(cue().lit().empty());
+}
+
+// Lesson 1's last task, "set 58, then clear the board", reached with 23 left from the page
+// before: the coach leads from 23 in the colour of a move to make, through 58, and stays until
+// the board is clear and the tick lit.
+TEST_F(BeadCoachFlowTest, ATryItPageLeadsFromTheBeadsLeftOnTheBoardToTheTasksEnd) {
+  path_.OpenLesson(0);
+  path_.Press(LessonPathDriver::LessonPath(0) + "/Menu/LessonButton");
+  const std::string pages = path_.PagesPath(0);
+  int page = 0;
+  const auto task = [&] {
+    SceneObject* tryIt = host_.Object(pages + "/Page" + std::to_string(page)).Find("TryIt");
+    return tryIt != nullptr ? tryIt->GetComponent<TryItCoach>() : nullptr;
+  };
+  for (; task() == nullptr || task()->Rows != std::vector<int32_t>{58, -58}; ++page) {
+    ASSERT_LT(page, 30) << "lesson 1 has no page that asks for 58, then 0";
+    if (task() != nullptr) path_.board().SetValue(23);  // the task before, done
+    path_.Press(pages + "/NextButton");
+  }
+  ASSERT_EQ(path_.board().Value(), 23);
+  const TryItCheck& check =
+      *host_.Object(pages + "/Page" + std::to_string(page) + "/TryIt").GetComponent<TryItCheck>();
+  host_.Step(2);
+  EXPECT_TRUE(cue().lit().empty()) << "nothing lit as the page arrives";
+  host_.Step(static_cast<int>(TryItCoach::kPatienceSeconds * 60) + 2);
+  bool passed58 = false;
+  for (int move = 0; move < 20 && !check.reached(); ++move) {
+    ASSERT_FALSE(cue().lit().empty()) << "silent at " << path_.board().Value();
+    ASSERT_EQ(cue().tone(), CueTone::Next) << "at " << path_.board().Value();
+    MakeLitMove();
+    host_.Step(2);
+    passed58 = passed58 || path_.board().Value() == 58;
+  }
+  EXPECT_TRUE(passed58);
+  EXPECT_TRUE(check.reached());
+  EXPECT_EQ(path_.board().Value(), 0);
+  EXPECT_TRUE(cue().lit().empty()) << "the task done, the light goes out";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/LabelButton.h"
 #include "problems/ProblemPanel.h"
+#include "progress/LearnerProgress.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 
@@ -61,6 +62,12 @@ TEST_F(LessonPathFlowTest, LessonOnePlayedThroughOpensLessonTwoAndTheProgressSur
   host_.Restart();
   host_.Step();
   EXPECT_TRUE(Pressable("Title/LessonButton1"));
+  const Progress record =
+      host_.Object("LearnerProgress").GetComponent<LearnerProgress>()->Book().record();
+  ASSERT_EQ(record.tests.size(), 1u) << "the parent's page learns of the test";
+  EXPECT_EQ(record.tests[0].lesson, 1);
+  EXPECT_EQ(record.tests[0].tried, 1);
+  EXPECT_GT(record.tests[0].passedDay, 0);
   path_.OpenLesson(0);
   EXPECT_EQ(Tint(menu + "/Progress/ExplainCheckImage"), LessonMenu::kMarkOn);
   EXPECT_EQ(Tint(menu + "/Progress/TestCheckImage"), LessonMenu::kMarkOn);

@@ -105,7 +105,7 @@ TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsw
   EXPECT_GE(tens, 3);
   host_.Step(600);
   const std::string note = host_.Text(std::string(kReview) + "/ResultWindow/NoticeText");
-  EXPECT_NE(note.find("Trained:\nFriends of 10: "), std::string::npos) << note;
+  EXPECT_NE(note.find("You practised:\nFriends of 10: "), std::string::npos) << note;
   EXPECT_GT(KnownOfTens(progress()), tensBefore) << "the bars fill";
   EXPECT_EQ(FileText(ApplicationData::LESSON_LIST_FILE), lessonsBefore)
       << "a review counts toward no lesson";
@@ -125,6 +125,43 @@ TEST_F(ReviewFlowTest, MissedFriendsOfTenComeBackInTheReviewAndFillAsTheyAreAnsw
   for (const LogEntry& entry : host_.log()) {
     EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
   }
+}
+
+// Whether `set` holds a technique of `group`.
+bool HasGroup(const coach::TechniqueSet& set, TechniqueGroup group) {
+  for (const coach::Technique& technique : coach::Techniques()) {
+    if (set[IndexOf(technique.id)] && technique.group == group) return true;
+  }
+  return false;
+}
+
+// Passing lesson 2 opens lesson 3, whose friends of 5 are the least known of all: the review
+// leaves them alone until lesson 3's explanation has taught them.
+TEST_F(ReviewFlowTest, TheReviewAsksOnlyWhatAnExplanationHasTaught) {
+  for (int lesson = 0; lesson < 2; ++lesson) {
+    path_.OpenLesson(lesson);
+    path_.CompleteLesson(lesson);
+    path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/BackButton");
+  }
+  const auto fivesAsked = [this] {
+    path_.Press("Title/ReviewButton");
+    path_.Press(std::string(kReview) + "/StartButton");
+    int fives = 0;
+    for (int n = 0; n < 5; ++n) {
+      const auto& problem = dynamic_cast<const ReviewProblem&>(path_.CurrentProblem(kReview));
+      fives += HasGroup(problem.Trained(), TechniqueGroup::FriendsOf5);
+      path_.Answer(kReview, true);
+    }
+    host_.Step(600);
+    path_.Press(std::string(kReview) + "/FinishButton");
+    return fives;
+  };
+  EXPECT_EQ(fivesAsked(), 0) << "lesson 3 open, its explanation unread";
+
+  path_.OpenLesson(2);
+  path_.ReadExplanation(2);
+  path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/BackButton");
+  EXPECT_GT(fivesAsked(), 0) << "lesson 3's explanation read";
 }
 
 }  // namespace

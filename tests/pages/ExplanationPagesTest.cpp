@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "core/Misc.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -19,6 +20,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/TextLabel.h"
+#include "platform/TextLayout.h"
 #include "scene/ApplicationScene.h"
 #include "scene/ExplanationPagesBuilder.h"
 #include "scene/UiKit.h"
@@ -72,7 +74,7 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
       Open(lesson, japanese);
       const LessonContent content = LessonContentFiles::Load(lesson, japanese).content;
       ASSERT_GE(pages.size(), content.pages.size());
-      ASSERT_LE(pages.size(), 3 * content.pages.size());
+      ASSERT_LE(pages.size(), 4 * content.pages.size());
       size_t source = 0;
       size_t figuresShown = 0;  // of the page `source`
       bool wordsShown = false;
@@ -144,6 +146,32 @@ TEST_F(ExplanationPagesTest, BuildsEveryPageOfTheLessonWithItsFiguresFirstScreen
       }
       EXPECT_EQ(source + 1, content.pages.size());
       EXPECT_EQ(figuresShown, content.pages.back().figures.size());
+    }
+  }
+}
+
+// A task never shares a screen with figures of the page's examples unless the page is whole on
+// one screen, and words that point at a figure below stand on a screen that has one.
+TEST_F(ExplanationPagesTest, ATaskStandsWithoutAnotherExamplesFigureAndWordsPointAtFiguresShown) {
+  constexpr std::string_view kPointers[] = {"下のよう", "下の図", "Below,", "below:"};
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
+    for (const bool japanese : {true, false}) {
+      SCOPED_TRACE(LessonContentFiles::FileName(lesson, japanese));
+      Open(lesson, japanese);
+      for (size_t p = 0; p < pages.size(); ++p) {
+        const SceneObject& page = *pages[p];
+        const bool figures = page.Find("Figure0") != nullptr;
+        const SceneObject* words = page.Find("Text");
+        if (page.Find("TryIt") != nullptr && words == nullptr) {
+          EXPECT_FALSE(figures) << "screen " << p + 1 << ": a task above figures of its own page";
+        }
+        if (words == nullptr) continue;
+        const std::string text = PlainText(words->GetComponent<TextLabel>()->text());
+        for (const std::string_view pointer : kPointers) {
+          EXPECT_TRUE(text.find(pointer) == std::string::npos || figures)
+              << "screen " << p + 1 << " says '" << pointer << "' with no figure on it";
+        }
+      }
     }
   }
 }

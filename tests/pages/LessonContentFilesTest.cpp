@@ -4,6 +4,7 @@
 // figure's drawn beads show the value it claims, with the moved beads highlighted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -164,12 +165,16 @@ TEST(LessonContentFiles, EachFigureDrawsTheValueItClaimsWithItsMovesHighlighted)
           for (const auto& [rod, count] : read.highlighted) {
             EXPECT_EQ(moved[rod], count) << "rod " << rod;
           }
-          // One arrow for the five-bead and one for the one-beads of each rod that move.
+          // One arrow for the five-bead and one for the one-beads of each rod that move, and a
+          // sweep's own along the bar.
           std::map<std::pair<int, bool>, bool> movers;
           for (const BeadMove& move : figure.moves) {
             movers[{move.rod, std::abs(move.amount) == 5}] = true;
           }
-          EXPECT_EQ(drawing.arrows.size(), movers.size());
+          const auto across = std::count_if(drawing.arrows.begin(), drawing.arrows.end(),
+                                            [](const auto& arrow) { return arrow.across(); });
+          EXPECT_EQ(across, figure.sweep ? 1 : 0);
+          EXPECT_EQ(drawing.arrows.size(), movers.size() + (figure.sweep ? 1u : 0u));
         }
       }
     }

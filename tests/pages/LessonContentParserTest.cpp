@@ -94,6 +94,8 @@ TEST(LessonContentParser, RefusesABadFileNamingTheFileAndLine) {
       {head + "figure 3 : sixes +1 -> 4\ncaption c\n", 4, "names its rod"},
       {head + "figure 3 : ones +6 -> 9\ncaption c\n", 4, "+1 to +5"},
       {head + "figure 3 -> 4\ncaption c\n", 4, "needs its moves"},
+      {head + "figure 58 : sweep -> 8\ncaption c\n", 4, "a sweep clears the board"},
+      {head + "figure 0 : sweep -> 0\ncaption c\n", 4, "empty board moves nothing"},
       {head + "example 3 * 4 five\n", 4, "a + or -"},
       {head + "example 3 + 4 fives\n", 4, "unknown technique 'fives'"},
       // The example's figures must go on from where the one before left the board...

@@ -61,6 +61,8 @@ TEST_F(ProgressScreenTest, TheCalendarCountsEachDayInItsWeekdayColumn) {
   EXPECT_EQ(host_.Text("Progress/Calendar/Day54/Count"), "7");
   EXPECT_EQ(host_.Text("Progress/Calendar/Day45/Count"), "3");
   EXPECT_EQ(host_.Text("Progress/Calendar/Day53/Count"), "");
+  EXPECT_EQ(host_.Text("Progress/Calendar/Day54/Date"), "25") << "each cell shows its day";
+  EXPECT_EQ(host_.Text("Progress/Calendar/Day53/Date"), "24");
   EXPECT_EQ(host_.Text("Progress/Calendar/Summary"), "2 days, 10 problems, 0 min");
   EXPECT_EQ(host_.Text("Progress/Calendar/Range"), "11/1 – 12/26");
 }
@@ -73,7 +75,7 @@ TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
   host_.Step();
   EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"), "Moving beads directly (lesson 1)");
   EXPECT_GT(BarOf(0, 0), 0.9f);
-  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "6/7");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "◯6");
   EXPECT_FALSE(host_.IsShown("Progress/Techniques/Row1_0")) << "one technique, one column";
 
   host_.Tap("Progress/Techniques/NextGroupButton");
@@ -81,14 +83,14 @@ TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
   EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"), "Friends of 5 (lesson 3)");
   // +4 is the fourth row of the adding column; −1 the first of the taking one.
   EXPECT_EQ(host_.Text("Progress/Techniques/Row0_3/Label"), "+4");
-  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_3/Counts"), "6/6");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_3/Counts"), "◯6");
   EXPECT_GT(BarOf(0, 3), 0.9f);
-  EXPECT_EQ(host_.Text("Progress/Techniques/Row1_0/Counts"), "0/0");
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row1_0/Counts"), "◯0");
   EXPECT_FLOAT_EQ(BarOf(1, 0), 0.2f);
 
   host_.Tap("Progress/Techniques/NextGroupButton");
   host_.Step();
-  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "0/1") << "10 + 1 missed";
+  EXPECT_EQ(host_.Text("Progress/Techniques/Row0_0/Counts"), "◯0") << "10 + 1 missed";
   EXPECT_TRUE(host_.IsShown("Progress/Techniques/Row1_8"));
   EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "Adding");
 
@@ -127,7 +129,7 @@ TEST_F(ProgressScreenTest, TheTimesChartHasADotPerDayAndTheFastestOnTop) {
   EXPECT_FLOAT_EQ(line.points.back().x, 1.0f);
   EXPECT_FLOAT_EQ(line.points.back().y, 1.0f) << "the fastest on top";
   EXPECT_TRUE(host_.Object("Progress/Times/Line0").GetComponent<Polyline>()->points.empty());
-  EXPECT_EQ(host_.Text("Progress/Times/Fastest"), "00:35:00");
+  EXPECT_EQ(host_.Text("Progress/Times/Fastest"), "35.00 s");
   EXPECT_EQ(host_.Text("Progress/Times/Empty"), "");
 }
 
@@ -141,8 +143,9 @@ TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
   EXPECT_EQ(host_.app().openedUrls[0].rfind("file://", 0), 0u);
   std::string html;
   ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
-  for (const char* part : {"<svg", "<polyline", "Add 7: take away 3, 1 on the next digit",
-                           "Friends of 10 with the 5bead", "@media print", "00:12:34"}) {
+  for (const char* part : {"<svg", "<polyline", "Add 7: take away 3, 1 on the next rod",
+                           "Friends of 10 with the five-bead", "@media print", "12.34 s",
+                           "1 day, 1 problem (100% right)"}) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
   // Self-contained: nothing is fetched when it opens or prints.
@@ -166,6 +169,40 @@ TEST_F(ProgressScreenTest, APrintablePageThatCannotBeWrittenSaysSoOnItsButton) {
   host_.Step(60);
   Open();
   EXPECT_EQ(host_.Text("Progress/ExportButton"), "Page to print") << "said until the next visit";
+}
+
+// The parent's page says which lessons' tests were passed, on which day, and how often each
+// was taken.
+TEST_F(ProgressScreenTest, ThePrintablePageListsEachLessonsTests) {
+  const auto page = [this] {
+    std::string html;
+    host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html);
+    return html;
+  };
+  Open();
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  EXPECT_NE(page().find("No lesson test taken yet."), std::string::npos);
+
+  progress().TestFinished(1, true);
+  day = kToday + 1;
+  progress().TestFinished(2, false);
+  progress().TestFinished(2, false);
+  progress().TestFinished(2, true);
+  progress().TestFinished(2, true);  // taken again after passing: the first pass's day stays
+  progress().TestFinished(3, false);
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  const std::string html = page();
+  for (const char* row : {"<tr><td>1</td><td>passed 2026/12/25</td><td>1 time</td></tr>",
+                          "<tr><td>2</td><td>passed 2026/12/26</td><td>4 times</td></tr>",
+                          "<tr><td>3</td><td>not passed yet</td><td>1 time</td></tr>"}) {
+    EXPECT_NE(html.find(row), std::string::npos) << row;
+  }
+  host_.Restart();
+  host_.Step();
+  ASSERT_EQ(progress().Book().record().tests.size(), 3u) << "kept across a restart";
+  EXPECT_EQ(progress().Book().record().tests[1], (TestRecord{2, 4, kToday + 1}));
 }
 
 }  // namespace

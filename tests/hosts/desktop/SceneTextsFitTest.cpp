@@ -77,8 +77,8 @@ TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
 }
 
 // What the windows write into their labels while they run fits as well, at its longest: a
-// technique's counts after years of practice, and the review's note with the techniques a
-// series of five trained (three groups).
+// technique's count and label, a time and a calendar day after years of practice, and the
+// review's note with the techniques a series of five trained (three groups).
 TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
   FaceMeasure faces;
   if (!faces.Open()) GTEST_SKIP() << "no font found";
@@ -95,7 +95,15 @@ TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"/Counts", "Progress", "999/999"},
+      {"/Counts", "Progress", "◯999"},
+      {"/Label", "Techniques", "past a 0"},
+      {"/Fastest", "Progress", "999.99びょう"},
+      {"/Date", "Progress", "28"},
+      {"/Count", "Calendar", "999"},
+      {"/CountText", "ResultWindow", "10 of 10 right · tap a mark to see it"},
+      {"/PauseButton/Caption", "ResultWindow", "つづける"},
+      {"/PauseButton/Caption", "ResultWindow", "Go on"},
+      {"/CountText", "ResultWindow", "10もん せいかい\u3000○×を\u200bおしてみよう"},
       {"/NoticeText", "Review",
        "間違えた問題を\nもう一度やってみよう！\n" + TrainedTechniquesText(trained, true)},
       {"/NoticeText", "Review",

@@ -175,6 +175,11 @@ std::string PaperHtml(const ExamPaper& paper, bool japanese) {
   return html + "</main>\n</body></html>\n";
 }
 
+std::string PaperFileName(const ExamFormat& format) {
+  return "/exam-" + std::string(BodyKey(format.body)) + "-" + std::to_string(format.level) +
+         ".html";
+}
+
 bool WritePaperHtml(FileSystem& files, const std::string& path, const ExamPaper& paper,
                     bool japanese, Log& log) {
   if (const FileResult written = files.ReplaceFile(path, PaperHtml(paper, japanese)); !written) {

@@ -22,7 +22,8 @@ std::string PaperHtml(const ExamPaper& paper, bool japanese);
 bool WritePaperHtml(FileSystem& files, const std::string& path, const ExamPaper& paper,
                     bool japanese, Log& log);
 
-// The file name the application writes a paper to in its data folder.
-inline constexpr const char* kPaperFileName = "/exam-paper.html";
+// The name, from a slash, the application gives a level's paper in a folder:
+// "/exam-league-10.html".
+std::string PaperFileName(const ExamFormat& format);
 
 }  // namespace zorvella::exams

@@ -6,6 +6,9 @@
 #include "coach/ProgressBook.h"
 #include "coach/ProgressSummary.h"
 #include "core/Misc.h"
+#include "exams/ExamPaperHtml.h"
+#include "exams/ExamReadiness.h"
+#include "exams/ExamTexts.h"
 #include "pages/LessonHtml.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
@@ -22,7 +25,8 @@ constexpr const char* kStyle =
     "-webkit-print-color-adjust:exact;print-color-adjust:exact}"
     "h1{color:#731c08;margin:0 0 4px}h2{color:#731c08;border-bottom:2px solid #ddc9b5;"
     "padding-bottom:4px;margin-top:28px}p.note{color:#6b5c4f}svg{max-width:100%;height:auto}"
-    "section{break-inside:avoid}@media print{body{margin:0}h2{break-after:avoid}}";
+    "section{break-inside:avoid}td{padding:2px 12px 2px 0}"
+    "@media print{body{margin:0}h2{break-after:avoid}}";
 constexpr const char* kLineColors[] = {"#9e2b0d", "#2959bf", "#217a45"};
 
 std::string Number(double value, const char* format) {
@@ -139,6 +143,37 @@ std::string Times(const ProgressSummary& summary, bool japanese) {
 
 }  // namespace
 
+// The levels a learner can sit now, each with the estimate of passing it, a "ready" mark from
+// 0.8 on, and a printable paper beside the page.
+std::string Exams(const Progress& record, const coach::MasteryModel& model, bool japanese) {
+  const std::optional<double> pace = exams::SecondsPerRow(record);
+  std::string rows;
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    if (format.NeedsMultiplication()) continue;
+    const std::optional<double> estimate =
+        pace ? exams::PassEstimate(format, model, *pace) : std::nullopt;
+    const bool ready = estimate && *estimate >= exams::kReadyEstimate;
+    rows += "<tr><td>" + EscapeHtml(exams::BodyName(format.body, japanese)) + "</td><td>" +
+            EscapeHtml(exams::LevelName(format.level, japanese)) + "</td><td>" +
+            (estimate ? Number(100.0 * *estimate, "%.0f") + "%" : "-") + "</td><td>" +
+            (ready ? (japanese ? "◎ 合格できそう" : "◎ ready") : "") + "</td><td><a href=\"" +
+            EscapeHtml(exams::PaperFileName(format).substr(1)) + "\">" +
+            (japanese ? "問題用紙" : "paper") + "</a></td></tr>\n";
+  }
+  return std::string("<section>\n<h2>") + (japanese ? "検定の見こみ" : "Grade exams") +
+         "</h2>\n<p class=\"note\">" +
+         (japanese ? "いまの わざ と 速さ "
+                     "から見た、その級に合格する見こみです。80%から「合格できそう」。"
+                     "かけ算・わり算のある級は、そのレッスンのあとで加わります。"
+                   : "How likely the learner is to pass each level now, from the techniques "
+                     "known and the pace; from 80% on it is marked ready. Levels with "
+                     "multiplication and division join after those lessons.") +
+         (pace ? ""
+               : (japanese ? "まだ練習がないので、見こみは出せません。"
+                           : " Nothing practised yet: no estimate.")) +
+         "</p>\n<table>" + rows + "</table>\n</section>\n";
+}
+
 std::string Html(const Progress& record, int32_t today, bool japanese) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
@@ -169,7 +204,8 @@ std::string Html(const Progress& record, int32_t today, bool japanese) {
       "</p>\n" + Techniques(book.model(), japanese) + "</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
-          Times(summary, japanese) + "\n</section>\n</body>\n</html>\n";
+          Times(summary, japanese) + "\n</section>\n" + Exams(record, book.model(), japanese) +
+          "</body>\n</html>\n";
   return html;
 }
 
@@ -178,6 +214,15 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
   if (const FileResult written = files.ReplaceFile(path, Html(record, today, japanese)); !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;
+  }
+  // The papers the page links to, beside it: today's paper of each level that can be sat now.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    if (format.NeedsMultiplication()) continue;
+    exams::WritePaperHtml(files, folder + exams::PaperFileName(format),
+                          exams::DrawPaper(format, static_cast<uint64_t>(std::max(today, 0))),
+                          japanese, log);
   }
   return true;
 }

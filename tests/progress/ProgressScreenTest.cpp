@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "coach/Technique.h"
+#include "exams/ExamPaperHtml.h"
+#include "exams/ExamTexts.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
@@ -136,6 +138,32 @@ TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
   // Self-contained: nothing is fetched when it opens or prints.
   for (const char* outside : {"<script", "<link", "src=", "http"}) {
     EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+  }
+}
+
+// The page estimates each level that can be sat now and links today's paper of it, written
+// beside the page; the levels with multiplication are left for their lessons.
+TEST_F(ProgressScreenTest, ThePrintablePageEstimatesEachOpenExamLevelAndLinksItsPaper) {
+  progress().Answered(Rows({6, 7}), 0, true);
+  Open();
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  std::string html;
+  ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    const std::string file = exams::PaperFileName(format);
+    const std::string link = "<a href=\"" + file.substr(1) + "\">";
+    std::string paper;
+    if (format.NeedsMultiplication()) {
+      EXPECT_EQ(html.find(link), std::string::npos) << file;
+      EXPECT_FALSE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
+      continue;
+    }
+    const size_t at = html.find(link);
+    ASSERT_NE(at, std::string::npos) << file;
+    EXPECT_NE(html.rfind("%</td>", at), std::string::npos) << file << ": an estimate in percent";
+    ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
+    EXPECT_NE(paper.find(exams::LevelName(format.level, false) + " mock exam"), std::string::npos);
   }
 }
 

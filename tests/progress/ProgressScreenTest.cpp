@@ -141,6 +141,39 @@ TEST_F(ProgressScreenTest, ThePrintablePageIsWrittenAndOpenedWithItsCharts) {
   }
 }
 
+// The exams page marks a level ready only from a learner's estimate; before any practice it
+// has none to give.
+TEST_F(ProgressScreenTest, TheExamsPageMarksTheLevelsALearnerWouldPassNow) {
+  Open();
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/Level0_0"), "15 kyu");
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark0_0"), "–");
+  EXPECT_EQ(host_.Text("Progress/Exams/Level1_3"), "7 kyu");
+
+  // Every technique known and ten three-row problems a minute: the mental paper's 10級 is within
+  // reach, and the League's is too.
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Progress><answers>900</answers><mastery>";
+  for (const coach::Technique& technique : coach::Techniques()) {
+    xml += "<TechniqueProgress><key>" + std::string(technique.key) +
+           "</key><known>0.99</known><tried>90</tried><right>88</right><lastSeen>900</lastSeen>"
+           "</TechniqueProgress>";
+  }
+  xml += "</mastery><days><DayProgress><day>" + std::to_string(kToday) +
+         "</day><problems>60</problems><right>58</right><seconds>360</seconds></DayProgress>"
+         "</days></Progress>";
+  ASSERT_TRUE(host_.files().ReplaceFile(host_.dataDir() + "/ProgressData.xml", xml));
+  host_.Restart();
+  host_.Step();
+  progress().today = [] { return day; };
+  Open();
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark0_5"), "◎ Ready") << "League 10 kyu";
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark1_0"), "◎ Ready") << "mental 10 kyu";
+}
+
 // The page estimates each level that can be sat now and links today's paper of it, written
 // beside the page; the levels with multiplication are left for their lessons.
 TEST_F(ProgressScreenTest, ThePrintablePageEstimatesEachOpenExamLevelAndLinksItsPaper) {

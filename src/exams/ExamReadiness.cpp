@@ -80,7 +80,7 @@ std::vector<int> Attempts(const ExamFormat& format, double secondsPerRow) {
     const double perProblem = s.rows * secondsPerRow;
     const double fit = s.seconds > 0 ? (perProblem > 0.0 ? s.seconds / perProblem : s.problems)
                                      : s.problems * share;
-    const int answered = static_cast<int>(std::min(fit, static_cast<double>(s.problems)));
+    const int answered = static_cast<int>(std::clamp(fit, 0.0, static_cast<double>(s.problems)));
     attempts.push_back(std::clamp(answered, 0, s.problems));
   }
   return attempts;
@@ -102,7 +102,9 @@ std::optional<double> SecondsPerRow(const Progress& record) {
 
 std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
                                    double secondsPerRow) {
-  if (format.NeedsMultiplication()) return std::nullopt;
+  if (format.NeedsMultiplication() || !std::isfinite(secondsPerRow) || secondsPerRow < 0.0) {
+    return std::nullopt;
+  }
   const std::vector<SectionSample> samples = ReferenceProblems(format);
   const std::vector<int> attempts = Attempts(format, secondsPerRow);
   PaperRandom random(kDrawSeed);

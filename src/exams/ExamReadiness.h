@@ -21,7 +21,8 @@ std::optional<double> SecondsPerRow(const Progress& record);
 // from its estimate, many times over; each time a problem of the level is right as the mastery
 // model says (every technique it takes known and not slipped, or guessed), the problems the
 // time allows are answered, and the body's rule passes the points or not. None for a level
-// that needs multiplication or division, which the mastery does not cover.
+// that needs multiplication or division, which the mastery does not cover, and for a pace that
+// is no time (negative or not a number).
 std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
                                    double secondsPerRow);
 

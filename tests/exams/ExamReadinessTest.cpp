@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "exams/ExamReadiness.h"
 
 namespace zorvella::exams {
@@ -47,9 +49,14 @@ TEST(PassEstimate, FollowsWhatIsKnownAndThePace) {
   }
 }
 
-TEST(PassEstimate, GivesNoneForLevelsWithMultiplication) {
+TEST(PassEstimate, GivesNoneForLevelsWithMultiplicationAndForAPaceThatIsNoTime) {
   EXPECT_FALSE(PassEstimate(*FindExamFormat(ExamBody::Federation, 10), KnowingAll(0.99), 2.0));
   EXPECT_FALSE(PassEstimate(*FindExamFormat(ExamBody::League, 9), KnowingAll(0.99), 2.0));
+  const ExamFormat& league15 = *FindExamFormat(ExamBody::League, 15);
+  EXPECT_FALSE(PassEstimate(league15, KnowingAll(0.99), -1.0));
+  EXPECT_FALSE(PassEstimate(league15, KnowingAll(0.99), std::nan("")));
+  // No time at all answers every problem.
+  EXPECT_GT(PassEstimate(league15, KnowingAll(0.99), 0.0).value_or(0.0), 0.9);
 }
 
 DayProgress Day(int32_t day, int32_t problems, int32_t seconds) {

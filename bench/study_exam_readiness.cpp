@@ -125,14 +125,7 @@ class Simulation {
       for (const ExamProblem& problem : section.problems) {
         left -= AnswerSeconds(learner, problem.rows.size());
         if (left < 0) break;
-        std::vector<LessonProblem::Number> rows(problem.rows.size());
-        int32_t total = 0;
-        for (size_t r = 0; r < rows.size(); ++r) {
-          rows[r].SetValue(static_cast<int32_t>(problem.rows[r]), DigitCount(problem.rows[r]));
-          rows[r].UpdateSum(total);
-          total = rows[r].sumValue;
-        }
-        const bool right = Right(learner, coach::TagsOfRows(rows).Set());
+        const bool right = Right(learner, coach::TagsOfRows(PlacedRows(problem)).Set());
         answers.back().push_back(right ? problem.answer : problem.answer + 1);
       }
       if (section.format->seconds == 0) paperLeft = std::max(left, 0.0);

@@ -16,14 +16,14 @@ using coach::TechniqueSet;
 constexpr int kRecentDays = 14;
 constexpr double kPracticeRowsPerProblem = 3.0;
 // The level's problems are read from a few papers, and the learner's knowledge drawn this many
-// times: enough for the estimate to move by less than a hundredth from one count to a larger.
+// times: the estimate's own noise is then a standard error of 0.025 at most, a fraction of the
+// margin between a learner near the ready mark and one well past it.
 constexpr int kReferencePapers = 4;
 constexpr int kKnowledgeDraws = 400;
 constexpr uint64_t kDrawSeed = 0x5eed;
 
 struct SectionSample {
   std::vector<TechniqueSet> problems;  // the techniques each reference problem takes
-  int rows = 0;
 };
 
 std::vector<SectionSample> ReferenceProblems(const ExamFormat& format) {
@@ -31,16 +31,8 @@ std::vector<SectionSample> ReferenceProblems(const ExamFormat& format) {
   for (int seed = 1; seed <= kReferencePapers; ++seed) {
     const ExamPaper paper = DrawPaper(format, seed);
     for (size_t s = 0; s < paper.sections.size(); ++s) {
-      samples[s].rows = format.sections[s].rows;
       for (const ExamProblem& problem : paper.sections[s].problems) {
-        std::vector<LessonProblem::Number> rows(problem.rows.size());
-        int32_t total = 0;
-        for (size_t r = 0; r < rows.size(); ++r) {
-          rows[r].SetValue(static_cast<int32_t>(problem.rows[r]), DigitCount(problem.rows[r]));
-          rows[r].UpdateSum(total);
-          total = rows[r].sumValue;
-        }
-        samples[s].problems.push_back(coach::TagsOfRows(rows).Set());
+        samples[s].problems.push_back(coach::TagsOfRows(PlacedRows(problem)).Set());
       }
     }
   }

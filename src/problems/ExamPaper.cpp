@@ -108,6 +108,17 @@ int DigitCount(int64_t value) {
   return digits;
 }
 
+std::vector<LessonProblem::Number> PlacedRows(const ExamProblem& problem) {
+  std::vector<LessonProblem::Number> rows(problem.rows.size());
+  int32_t total = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    rows[r].SetValue(static_cast<int32_t>(problem.rows[r]), DigitCount(problem.rows[r]));
+    rows[r].UpdateSum(total);
+    total = rows[r].sumValue;
+  }
+  return rows;
+}
+
 ExamProblem DrawProblem(const SectionFormat& section, PaperRandom& random) {
   return section.kind == SectionKind::Mitori ? DrawMitori(section, random)
                                              : DrawTwoNumbers(section, random);

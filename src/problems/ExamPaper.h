@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "problems/ExamFormat.h"
+#include "problems/Number.h"
 #include "problems/PaperRandom.h"
 
 namespace zorvella::exams {
@@ -38,6 +39,10 @@ ExamPaper DrawPaper(const ExamFormat& format, uint64_t seed);
 // subtractions; a product's and a division's numbers of the stated digits, none of them 1 and
 // none ending in 0, the division exact.
 ExamProblem DrawProblem(const SectionFormat& section, PaperRandom& random);
+
+// A みとり算 problem's rows placed one after the other as the board takes them, each row
+// judged for the techniques it takes.
+std::vector<LessonProblem::Number> PlacedRows(const ExamProblem& problem);
 
 // The number of digits of |value| (1 for 0).
 int DigitCount(int64_t value);

@@ -6,6 +6,10 @@
 #include "coach/AnswerLogLines.h"
 #include "coach/ProgressBook.h"
 #include "coach/ProgressSummary.h"
+#include "core/Misc.h"
+#include "exams/ExamPaperHtml.h"
+#include "exams/ExamReadiness.h"
+#include "exams/ExamTexts.h"
 #include "pages/LessonHtml.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
@@ -200,6 +204,37 @@ std::string Tests(const std::vector<TestRecord>& tests, bool japanese) {
 
 }  // namespace
 
+// The levels a learner can sit now, each with the estimate of passing it, a "ready" mark from
+// 0.8 on, and a printable paper beside the page.
+std::string Exams(const Progress& record, const coach::MasteryModel& model, bool japanese) {
+  const std::optional<double> pace = exams::SecondsPerRow(record);
+  std::string rows;
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    if (format.NeedsMultiplication()) continue;
+    const std::optional<double> estimate =
+        pace ? exams::PassEstimate(format, model, *pace) : std::nullopt;
+    const bool ready = estimate && *estimate >= exams::kReadyEstimate;
+    rows += "<tr><td>" + EscapeHtml(exams::BodyName(format.body, japanese)) + "</td><td>" +
+            EscapeHtml(exams::LevelName(format.level, japanese)) + "</td><td>" +
+            (estimate ? Number(100.0 * *estimate, "%.0f") + "%" : "-") + "</td><td>" +
+            (ready ? (japanese ? "◎ 合格できそう" : "◎ ready") : "") + "</td><td><a href=\"" +
+            EscapeHtml(exams::PaperFileName(format).substr(1)) + "\">" +
+            (japanese ? "問題用紙" : "paper") + "</a></td></tr>\n";
+  }
+  return std::string("<section>\n<h2>") + (japanese ? "検定の見こみ" : "Grade exams") +
+         "</h2>\n<p class=\"note\">" +
+         (japanese ? "いまの わざ と 速さ "
+                     "から見た、その級に合格する見こみです。80%から「合格できそう」。"
+                     "かけ算・わり算のある級は、そのレッスンのあとで加わります。"
+                   : "How likely the learner is to pass each level now, from the techniques "
+                     "known and the pace; from 80% on it is marked ready. Levels with "
+                     "multiplication and division join after those lessons.") +
+         (pace ? ""
+               : (japanese ? "まだ練習がないので、見こみは出せません。"
+                           : " Nothing practised yet: no estimate.")) +
+         "</p>\n<table>" + rows + "</table>\n</section>\n";
+}
+
 std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
@@ -230,7 +265,7 @@ std::string Html(const Progress& record, int32_t today, bool japanese, const Ans
           "</h2>\n" + Tests(record.tests, japanese) + "\n</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
-          Times(summary, japanese) + "\n</section>\n";
+          Times(summary, japanese) + "\n</section>\n" + Exams(record, book.model(), japanese);
   if (answers != nullptr && !answers->rows.empty()) {
     // The export rides in the link itself, so it downloads from a page opened anywhere: from
     // the data folder, or from a browser tab that has no folder beside it.
@@ -265,6 +300,15 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
       !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;
+  }
+  // The papers the page links to, beside it: today's paper of each level that can be sat now.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    if (format.NeedsMultiplication()) continue;
+    exams::WritePaperHtml(files, folder + exams::PaperFileName(format),
+                          exams::DrawPaper(format, static_cast<uint64_t>(std::max(today, 0))),
+                          japanese, log);
   }
   return true;
 }

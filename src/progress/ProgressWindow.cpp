@@ -7,6 +7,8 @@
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "exams/ExamReadiness.h"
+#include "exams/ExamTexts.h"
 #include "pages/LessonWebPages.h"
 #include "platform/AppServices.h"
 #include "platform/Image.h"
@@ -86,6 +88,7 @@ void ProgressWindow::Start() {
     SetButtonCaption(TabButtons[0], "Calendar");
     SetButtonCaption(TabButtons[1], "Techniques");
     SetButtonCaption(TabButtons[2], "Times");
+    SetButtonCaption(TabButtons[3], "Exams");
     SetButtonCaption(BackButton, "Back");
     SetButtonCaption(ExportButton, kExportE);
   }
@@ -139,6 +142,7 @@ void ProgressWindow::ShowPage() {
     if (Pages[i]) Pages[i]->SetActive(i == page_);
     SetButtonInteractable(TabButtons[i], i != page_);
   }
+  if (page_ == kExamsPage) ShowExams(TextsAreJapanese(scene()));
 }
 
 void ProgressWindow::Refresh() {
@@ -237,6 +241,37 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
   SetLabelText(TimeLastDay, any && summary.lastDay != summary.firstDay
                                 ? MonthDayText(summary.lastDay)
                                 : std::string());
+}
+
+void ProgressWindow::ShowExams(bool japanese) {
+  const Progress& record = Learner().Book().record();
+  const std::optional<double> pace = exams::SecondsPerRow(record);
+  constexpr exams::ExamBody kColumns[kExamColumns] = {exams::ExamBody::League,
+                                                      exams::ExamBody::FederationMental};
+  for (int column = 0; column < kExamColumns; ++column) {
+    SetLabelText(ExamBodyTexts[column], column == 0
+                                            ? (japanese ? "そろばん けんてい" : "Abacus exam")
+                                            : (japanese ? "あんざん けんてい" : "Mental exam"));
+    int row = 0;
+    for (const exams::ExamFormat& format : exams::ExamFormats()) {
+      if (format.body != kColumns[column] || format.NeedsMultiplication() || row >= kExamRows) {
+        continue;
+      }
+      const int slot = column * kExamRows + row++;
+      const std::optional<double> estimate =
+          pace ? exams::PassEstimate(format, Learner().Book().model(), *pace) : std::nullopt;
+      SetLabelText(ExamLevelTexts[slot], japanese ? std::to_string(format.level) + "{級|きゅう}"
+                                                  : exams::LevelName(format.level, false));
+      const bool ready = estimate && *estimate >= exams::kReadyEstimate;
+      SetLabelText(ExamMarkTexts[slot], ready ? (japanese ? "◎ できそう" : "◎ Ready")
+                                        : estimate ? (japanese ? "もうすこし" : "Not yet")
+                                                   : "–");
+    }
+  }
+  SetLabelText(ExamNote, japanese ? "◎は、いま うけたら ごうかく できそうな {級|きゅう}です。\n"
+                                    "かけざん・わりざんの {級|きゅう}は、その レッスンの あとで。"
+                                  : "◎ marks a level you would likely pass now.\nLevels with "
+                                    "multiplication and division come after those lessons.");
 }
 
 }  // namespace zorvella

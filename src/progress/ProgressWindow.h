@@ -14,18 +14,25 @@ namespace zorvella {
 
 class LearnerProgress;
 
-// The learner's progress, for the learner and a parent, on three pages:
+// The learner's progress, for the learner and a parent, on four pages:
 //   page         shows
 //   calendar     the last eight weeks, each day with its date, a day practised with its count
 //                of problems
 //   techniques   one group of techniques as the lessons teach them, a bar of each one's
 //                mastery with its count of right answers (◯12); arrows step through the groups
 //   times        the time attack's best time of each day, per number of digits, as lines
+//   exams        each grade exam level that can be sat now, with a mark where the estimate
+//                of passing it reaches the ready mark; worked out when the page is shown
 // Everything is filled in when the window opens; its frames only draw. Shown and hidden by
 // the deferred switch.
 class ProgressWindow : public Component {
  public:
-  static constexpr int kPages = 3;
+  static constexpr int kPages = 4;
+  static constexpr int kExamsPage = 3;
+  // The levels of the exams page: the League's six of addition and subtraction on the left,
+  // the mental paper's four on the right.
+  static constexpr int kExamRows = 6;
+  static constexpr int kExamColumns = 2;
   // The rows of a group's page: the adding techniques on the left, the taking ones on the
   // right, as many rows as the largest group has in a column.
   static constexpr int kRowsPerColumn = 9;
@@ -62,6 +69,10 @@ class ProgressWindow : public Component {
   SceneObject* TimeFirstDay = nullptr;
   SceneObject* TimeLastDay = nullptr;
   SceneObject* TimeEmpty = nullptr;  // said when there is no run yet
+  std::array<SceneObject*, kExamColumns> ExamBodyTexts{};
+  std::array<SceneObject*, kExamColumns * kExamRows> ExamLevelTexts{};
+  std::array<SceneObject*, kExamColumns * kExamRows> ExamMarkTexts{};
+  SceneObject* ExamNote = nullptr;
 
   void Start() override;
   void Update(float dt) override;
@@ -82,6 +93,7 @@ class ProgressWindow : public Component {
   void ShowCalendar(const coach::ProgressSummary& summary, bool japanese);
   void ShowGroup(bool japanese);
   void ShowTimes(const coach::ProgressSummary& summary, bool japanese);
+  void ShowExams(bool japanese);
   void ShowPage();
 
   DeferredSwitch switch_;

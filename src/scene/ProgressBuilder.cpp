@@ -149,6 +149,32 @@ void BuildTimes(SceneObject& page, ProgressWindow& progress) {
       &AddLabel(page, "Empty", "", Box(180.0f, 760.0f, 490.0f, 160.0f), 28.0f).gameObject();
 }
 
+void BuildExams(SceneObject& page, ProgressWindow& progress) {
+  for (int column = 0; column < ProgressWindow::kExamColumns; ++column) {
+    const float left = kMargin + 340.0f * static_cast<float>(column);
+    progress.ExamBodyTexts[column] =
+        &AddLabel(page, "Body" + std::to_string(column), "", Box(left, 1030.0f, 320.0f, 44.0f),
+                  28.0f, HorizontalAlign::Left, kMutedInk)
+             .gameObject();
+    for (int row = 0; row < ProgressWindow::kExamRows; ++row) {
+      const int slot = column * ProgressWindow::kExamRows + row;
+      const float bottom = 976.0f - 54.0f * static_cast<float>(row);
+      const std::string name = std::to_string(column) + "_" + std::to_string(row);
+      progress.ExamLevelTexts[slot] =
+          &AddLabel(page, "Level" + name, "", Box(left, bottom, 120.0f, 50.0f), 30.0f,
+                    HorizontalAlign::Left)
+               .gameObject();
+      progress.ExamMarkTexts[slot] =
+          &AddLabel(page, "Mark" + name, "", Box(left + 125.0f, bottom, 195.0f, 50.0f), 28.0f,
+                    HorizontalAlign::Left, kAccent)
+               .gameObject();
+    }
+  }
+  progress.ExamNote = &AddLabel(page, "Note", "", Box(kMargin, 596.0f, 660.0f, 100.0f), kSmallFont,
+                                HorizontalAlign::Left, kMutedInk)
+                           .gameObject();
+}
+
 }  // namespace
 
 ProgressObjects BuildProgress(SceneObject& parent) {
@@ -159,23 +185,24 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   progress.TitleText =
       &AddLabel(window, "TitleText", "きろく", Box(kMargin, 1190.0f, 660.0f, 70.0f), kHeadingFont)
            .gameObject();
-  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム"};
+  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい"};
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
     LabelButton& tab =
         AddButton(window, "Tab" + std::to_string(page), kTabs[page],
-                  Box(kMargin + 224.0f * static_cast<float>(page), 1100.0f, 212.0f, 76.0f),
+                  Box(kMargin + 168.0f * static_cast<float>(page), 1100.0f, 156.0f, 76.0f),
                   ButtonStyle::Secondary);
-    tab.label().fontSize = 30.0f;
+    tab.label().fontSize = 28.0f;
     progress.TabButtons[page] = &tab.gameObject();
     OnClick(tab, [&progress, page] { progress.OnClickTab(page); });
   }
-  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times"};
+  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times", "Exams"};
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
     progress.Pages[page] = &AddPage(window, kPageNames[page]);
   }
   BuildCalendar(*progress.Pages[0], progress);
   BuildTechniques(*progress.Pages[1], progress);
   BuildTimes(*progress.Pages[2], progress);
+  BuildExams(*progress.Pages[3], progress);
 
   LabelButton& back =
       AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),

@@ -10,6 +10,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/GenerationRule.h"
 #include "progress/LearnerProgress.h"
+#include "progress/ProgressWindow.h"
 #include "scene/ApplicationScene.h"
 #include "support/LessonPathDriver.h"
 
@@ -100,7 +101,7 @@ TEST(SteadyFrameAllocationFlowTest, EveryPageOfTheProgressAtRestAllocatesNothing
   host.Tap("Title/ProgressButton");
   host.Step(60);
   ASSERT_TRUE(host.IsShown("Progress"));
-  for (int page = 0; page < 3; ++page) {
+  for (int page = 0; page < ProgressWindow::kPages; ++page) {
     host.Tap("Progress/Tab" + std::to_string(page));
     host.Step(30);
     EXPECT_EQ(StepAllocations(host, 60), 0) << "page " << page;

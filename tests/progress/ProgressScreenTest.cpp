@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "coach/Technique.h"
+#include "exams/ExamPaperHtml.h"
+#include "exams/ExamTexts.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
@@ -203,6 +205,65 @@ TEST_F(ProgressScreenTest, ThePrintablePageListsEachLessonsTests) {
   host_.Step();
   ASSERT_EQ(progress().Book().record().tests.size(), 3u) << "kept across a restart";
   EXPECT_EQ(progress().Book().record().tests[1], (TestRecord{2, 4, kToday + 1}));
+}
+
+// The exams page marks a level ready only from a learner's estimate; before any practice it
+// has none to give.
+TEST_F(ProgressScreenTest, TheExamsPageMarksTheLevelsALearnerWouldPassNow) {
+  Open();
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/Level0_0"), "15 kyu");
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark0_0"), "–");
+  EXPECT_EQ(host_.Text("Progress/Exams/Level1_3"), "7 kyu");
+
+  // Every technique known and ten three-row problems a minute: the mental paper's 10級 is within
+  // reach, and the League's is too.
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Progress><answers>900</answers><mastery>";
+  for (const coach::Technique& technique : coach::Techniques()) {
+    xml += "<TechniqueProgress><key>" + std::string(technique.key) +
+           "</key><known>0.99</known><tried>90</tried><right>88</right><lastSeen>900</lastSeen>"
+           "</TechniqueProgress>";
+  }
+  xml += "</mastery><days><DayProgress><day>" + std::to_string(kToday) +
+         "</day><problems>60</problems><right>58</right><seconds>360</seconds></DayProgress>"
+         "</days></Progress>";
+  ASSERT_TRUE(host_.files().ReplaceFile(host_.dataDir() + "/ProgressData.xml", xml));
+  host_.Restart();
+  host_.Step();
+  progress().today = [] { return day; };
+  Open();
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark0_5"), "◎ Ready") << "League 10 kyu";
+  EXPECT_EQ(host_.Text("Progress/Exams/Mark1_0"), "◎ Ready") << "mental 10 kyu";
+}
+
+// The page estimates each level that can be sat now and links today's paper of it, written
+// beside the page; the levels with multiplication are left for their lessons.
+TEST_F(ProgressScreenTest, ThePrintablePageEstimatesEachOpenExamLevelAndLinksItsPaper) {
+  progress().Answered(Rows({6, 7}), 0, true);
+  Open();
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  std::string html;
+  ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
+  for (const exams::ExamFormat& format : exams::ExamFormats()) {
+    const std::string file = exams::PaperFileName(format);
+    const std::string link = "<a href=\"" + file.substr(1) + "\">";
+    std::string paper;
+    if (format.NeedsMultiplication()) {
+      EXPECT_EQ(html.find(link), std::string::npos) << file;
+      EXPECT_FALSE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
+      continue;
+    }
+    const size_t at = html.find(link);
+    ASSERT_NE(at, std::string::npos) << file;
+    EXPECT_NE(html.rfind("%</td>", at), std::string::npos) << file << ": an estimate in percent";
+    ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
+    EXPECT_NE(paper.find(exams::LevelName(format.level, false) + " mock exam"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const kWords = {
     settings: "設定", timeAttack: "タイムアタック", rules: "ルール", close: "とじる",
     taStart: "スタート", digits: "2けた", name: "なまえ", set: "登録", taExit: "おわる",
     ranking: "ランキング", taBack: "もどる", typed: "さくら", review: "ふくしゅう",
-    progress: "きろく", techniques: "わざ", times: "タイム", progressBack: "もどる",
+    progress: "きろく", techniques: "わざ", times: "タイム", exams: "けんてい", progressBack: "もどる",
   },
   en: {
     read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice",
@@ -38,7 +38,7 @@ const kWords = {
     settings: "Settings", timeAttack: "Time Attack", rules: "Rules", close: "Exit",
     taStart: "Start", digits: "2Digits", name: "Name", set: "Set", taExit: "Exit",
     ranking: "Ranking", taBack: "Exit", typed: "Sakura", review: "Review", progress: "Progress",
-    techniques: "Techniques", times: "Times", progressBack: "Back",
+    techniques: "Techniques", times: "Times", exams: "Exams", progressBack: "Back",
   },
 };
 
@@ -252,6 +252,8 @@ async function everyLesson(s) {
   await s.shot("progress-techniques-2");
   await s.tap(w.times, 0.2);
   await s.shot("progress-times");
+  await s.tap(w.exams, 0.2);
+  await s.shot("progress-exams");
 }
 
 async function rateDialog(s) {

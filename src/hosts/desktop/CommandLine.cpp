@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "BuildCommit.h"
+#include "problems/ExamFormat.h"
 
 namespace zorvella {
 namespace {
@@ -14,6 +15,31 @@ bool ParseFrameCount(std::string_view text, int& frames) {
   const char* end = text.data() + text.size();
   const auto [last, error] = std::from_chars(text.data(), end, frames);
   return error == std::errc() && last == end && frames > 0 && frames <= kMaxFrames;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& number) {
+  const char* end = text.data() + text.size();
+  const auto [last, error] = std::from_chars(text.data(), end, number);
+  return error == std::errc() && last == end;
+}
+
+// The body and level of an --export-exam: a body the table knows and a level it sets.
+std::string CheckExamLevel(const ExamExport& exam) {
+  exams::ExamBody body{};
+  if (!exams::ParseBodyKey(exam.body, body)) {
+    return "--export-exam takes the body federation, league or mental, not '" + exam.body + "'";
+  }
+  if (exams::FindExamFormat(body, exam.level) == nullptr) {
+    std::string levels;
+    for (const exams::ExamFormat& format : exams::ExamFormats()) {
+      if (format.body == body)
+        levels += (levels.empty() ? "" : ", ") + std::to_string(format.level);
+    }
+    return "--export-exam: " + exam.body + " sets no level " + std::to_string(exam.level) +
+           " (its levels: " + levels + ")";
+  }
+  return {};
 }
 
 }  // namespace
@@ -36,6 +62,11 @@ const char* UsageText() {
          "  --export-lessons DIR  write every lesson's explanation as an HTML page into DIR\n"
          "  --export-progress FILE.html\n"
          "                        write the learner's progress as a printable HTML page\n"
+         "  --export-exam BODY LEVEL FILE.html\n"
+         "                        write a mock grade exam paper with its answer sheet as a\n"
+         "                        printable page (BODY: federation, league or mental; LEVEL:\n"
+         "                        the 級, as 10)\n"
+         "  --seed N              with --export-exam: draw paper N (the same N, the same paper)\n"
          "  --help                show this text\n"
          "  --version             show the version and the commit it was built from\n";
 }
@@ -63,6 +94,26 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       value(options.exportLessons);
     } else if (argument == "--export-progress") {
       value(options.exportProgress);
+    } else if (argument == "--export-exam") {
+      ExamExport exam;
+      std::string level;
+      if (value(exam.body) && value(level) && value(exam.file)) {
+        if (!ParseNumber(std::string_view(level), exam.level)) {
+          result.error = "--export-exam needs a level as a whole number, not '" + level + "'";
+        } else {
+          result.error = CheckExamLevel(exam);
+        }
+        options.exportExam = exam;
+      }
+    } else if (argument == "--seed") {
+      std::string text;
+      uint64_t seed = 0;
+      if (value(text)) {
+        if (!ParseNumber(std::string_view(text), seed)) {
+          result.error = "--seed needs a whole number from 0, not '" + text + "'";
+        }
+        options.seed = seed;
+      }
     } else if (argument == "--screenshot") {
       value(options.screenshot);
     } else if (argument == "--frames") {
@@ -99,6 +150,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
   }
   if (!result.ok() || options.help || options.version) return result;
+  if (options.seed && !options.exportExam) {
+    result.error = "--seed works only with --export-exam";
+    return result;
+  }
   if (options.automate) {
     if (!options.headless) {
       result.error = "--automate works only with --headless";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,13 @@
 #include "platform/AppServices.h"
 
 namespace zorvella {
+
+// A mock exam paper to write: the body's key, the level and the file.
+struct ExamExport {
+  std::string body;
+  int level = 0;
+  std::string file;
+};
 
 // What the desktop application was asked to do on its command line.
 struct DesktopOptions {
@@ -20,6 +28,8 @@ struct DesktopOptions {
   bool frameStats = false;                 // log frame times once a second
   std::string exportLessons;   // write the lessons' pages as web pages into this folder, then exit
   std::string exportProgress;  // write the parent's page of the progress to this file, then exit
+  std::optional<ExamExport> exportExam;  // write a mock exam paper, then exit
+  std::optional<uint64_t> seed;          // the paper's seed (none: a fresh one)
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,7 @@
 #include "hosts/desktop/CommandLine.h"
 #include "hosts/desktop/DesktopApp.h"
 #include "hosts/desktop/DesktopLog.h"
+#include "hosts/desktop/ExamExport.h"
 #include "hosts/desktop/HeadlessRun.h"
 #include "hosts/desktop/ProgressExport.h"
 #include "pages/LessonWebPages.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (!options.exportProgress.empty()) return ExportProgress(options);
+    if (options.exportExam) return ExportExam(options);
     if (options.automate) return RunAutomation(options, std::cin, std::cout);
     return options.headless ? RunHeadless(options) : DesktopApp(options).Run();
   } catch (const std::exception& e) {

@@ -28,6 +28,13 @@ TEST(CommandLineTest, UnderstandsEveryOption) {
 
   EXPECT_EQ(Parse({"--export-lessons", "/tmp/pages"}).options.exportLessons, "/tmp/pages");
   EXPECT_EQ(Parse({"--export-progress", "/tmp/p.html"}).options.exportProgress, "/tmp/p.html");
+  const CommandLine exam = Parse({"--seed", "42", "--export-exam", "league", "10", "/tmp/e.html"});
+  ASSERT_TRUE(exam.ok()) << exam.error;
+  EXPECT_EQ(exam.options.exportExam->body, "league");
+  EXPECT_EQ(exam.options.exportExam->level, 10);
+  EXPECT_EQ(exam.options.exportExam->file, "/tmp/e.html");
+  EXPECT_EQ(exam.options.seed, 42u);
+  EXPECT_FALSE(Parse({"--export-exam", "mental", "7", "/tmp/e.html"}).options.seed);
   EXPECT_FALSE(full.options.language) << "the locale decides unless --lang is given";
   EXPECT_EQ(Parse({"--lang", "ja"}).options.language, SystemLanguage::Japanese);
   EXPECT_EQ(Parse({"--lang", "en", "--headless", "--frames", "1"}).options.language,
@@ -58,6 +65,13 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {"--help", "--bogus"},
       {"--export-lessons"},
       {"--export-progress"},
+      {"--export-exam", "league", "10"},
+      {"--export-exam", "school", "10", "e.html"},
+      {"--export-exam", "league", "3", "e.html"},
+      {"--export-exam", "mental", "ten", "e.html"},
+      {"--export-exam", "league", "10", "e.html", "--seed", "-3"},
+      {"--export-exam", "league", "10", "e.html", "--seed"},
+      {"--seed", "4"},
       {"--lang"},
       {"--lang", "fr"},
       {"--lang", "JA"},
@@ -84,9 +98,9 @@ TEST(CommandLineTest, HelpListsEachFlagOnce) {
     if (std::regex_search(line, flag, std::regex("^  (--[a-z-]+)"))) flags.push_back(flag[1]);
   }
   const std::vector<std::string> expected = {
-      "--data-dir", "--lang",      "--headless",    "--frames",         "--screenshot",
-      "--automate", "--log-board", "--frame-stats", "--export-lessons", "--export-progress",
-      "--help",     "--version"};
+      "--data-dir",    "--lang",      "--headless",    "--frames",         "--screenshot",
+      "--automate",    "--log-board", "--frame-stats", "--export-lessons", "--export-progress",
+      "--export-exam", "--seed",      "--help",        "--version"};
   EXPECT_EQ(flags, expected);
   for (const std::string& flag : flags) {
     // The parser may reject how a flag combines with others, never the flag itself.

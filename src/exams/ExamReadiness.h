@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "coach/Mastery.h"
+#include "core/ProgressRecord.h"
+#include "problems/ExamFormat.h"
+
+namespace zorvella::exams {
+
+// A level is marked ready when the estimate of passing its paper reaches this.
+inline constexpr double kReadyEstimate = 0.8;
+
+// How long the learner takes for one row of a problem, from the days practised lately (their
+// seconds over their problems, the lessons' problems being three rows long); none before any
+// practice.
+std::optional<double> SecondsPerRow(const Progress& record);
+
+// The probability of passing a paper of `format`, for a learner whose techniques are known as
+// `mastery` says and who takes `secondsPerRow` a row. The knowledge of each technique is drawn
+// from its estimate, many times over; each time a problem of the level is right as the mastery
+// model says (every technique it takes known and not slipped, or guessed), the problems the
+// time allows are answered, and the body's rule passes the points or not. None for a level
+// that needs multiplication or division, which the mastery does not cover, and for a pace that
+// is no time (negative or not a number).
+std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
+                                   double secondsPerRow);
+
+}  // namespace zorvella::exams

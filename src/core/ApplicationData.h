@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/AnzanRecord.h"
 #include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -24,8 +25,8 @@ using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
-// learner's own options (readings over kanji, sound) and progress by technique and by day in
-// two more files of the same kind.
+// learner's own options (readings over kanji, sound), progress by technique and by day, and the
+// flash-anzan ladder in three more files of the same kind.
 //
 // Progress, appearance, rankings and options are read from their files on every query that finds
 // them changed since they were last read or written (by their stamps), and written on every
@@ -99,9 +100,11 @@ class ApplicationData : public Component {
   static constexpr const char* USERRATE_FILE = "/UserRateData.xml";
   static constexpr const char* PREFERENCE_FILE = "/PreferenceData.xml";
   static constexpr const char* PROGRESS_FILE = "/ProgressData.xml";
+  static constexpr const char* ANZAN_FILE = "/AnzanData.xml";
   // Every save file, in the order start-up reads them.
   static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
-                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE};
+                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE,
+                                            ANZAN_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
@@ -178,6 +181,14 @@ class ApplicationData : public Component {
   const Progress& GetProgress();
   void SetProgress(Progress progress);
 
+  // The flash-anzan ladder, read afresh like the others.
+  const AnzanRecord& GetAnzan();
+  // Counts a finished test of `level` with its `points` (brought into 0..100). Throws
+  // std::out_of_range for a level outside the ladder.
+  void AddAnzanResult(int level, int32_t points);
+  // The practice's pace in percent, brought into its range.
+  void SetAnzanPace(int32_t pace);
+
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
   enum class FileState {
@@ -242,6 +253,7 @@ class ApplicationData : public Component {
   UserRate _userRateData;
   Preference _preference;
   Progress _progress;
+  AnzanRecord _anzan;
   std::string BASEPATH;
   bool adRequest = false;
 

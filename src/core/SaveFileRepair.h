@@ -24,6 +24,9 @@ void RepairRecord(ApplicationData::Preference& preference, XmlNotes& notes);
 // Days in order, one entry each, at most Progress::kMostDays (the oldest fall away); counts of
 // 0 or more with no more right than tried; estimates 0 to 1; each technique once.
 void RepairRecord(Progress& progress, XmlNotes& notes);
+// One entry per level of the ladder; points 0 to 100, the best no lower than the last, a test
+// counted for any points; the pace in its range.
+void RepairRecord(AnzanRecord& anzan, XmlNotes& notes);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

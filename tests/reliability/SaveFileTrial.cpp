@@ -50,6 +50,15 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
   for (size_t i = 1; i < progress.days.size(); ++i) {
     if (progress.days[i - 1].day >= progress.days[i].day) problems.push_back("days out of order");
   }
+  const AnzanRecord& anzan = store.GetAnzan();
+  if (anzan.levels.size() != static_cast<size_t>(AnzanRecord::kLevels)) {
+    problems.push_back(std::to_string(anzan.levels.size()) + " anzan levels");
+  }
+  for (const AnzanLevelRecord& level : anzan.levels) {
+    if (level.last < 0 || level.best < level.last || level.best > AnzanRecord::kMostPoints) {
+      problems.push_back("anzan points out of range");
+    }
+  }
   for (const TechniqueProgress& technique : progress.mastery) {
     if (!(technique.known >= 0.0f && technique.known <= 1.0f) || technique.right < 0 ||
         technique.right > technique.tried) {

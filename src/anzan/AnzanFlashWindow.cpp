@@ -52,23 +52,45 @@ TextInput& AnzanFlashWindow::EntryInput() const {
   return RequireComponent<TextInput>(Entry, "Entry");
 }
 
-void AnzanFlashWindow::StartTest(int level) { Begin(level, true, 100); }
+void AnzanFlashWindow::StartTest(int level) { Begin(level, true, 100, Mode::Flash); }
 
-void AnzanFlashWindow::StartPractice(int level, int32_t pace) { Begin(level, false, pace); }
+void AnzanFlashWindow::StartPractice(int level, int32_t pace) {
+  Begin(level, false, pace, Mode::Flash);
+}
 
-void AnzanFlashWindow::Begin(int level, bool testing, int32_t pace) {
+void AnzanFlashWindow::StartReading(int level, int32_t pace, bool captions) {
+  const bool voiced = CanSpeak(services(), Language());
+  captions_ = captions || !voiced;
+  SetLabelText(NoticeText, voiced ? "" : anzan_text::NoVoiceNotice(japanese_));
+  Begin(level, false, pace, Mode::Read);
+}
+
+SpeechLanguage AnzanFlashWindow::Language() const {
+  return japanese_ ? SpeechLanguage::Japanese : SpeechLanguage::English;
+}
+
+void AnzanFlashWindow::Read(const std::string& speech, const std::string& caption) {
+  SaySpeech(services(), {speech, Language()});
+  SetLabelText(CaptionText, captions_ ? caption : "");
+  Misc::SetObjectEnable(CaptionText);
+}
+
+void AnzanFlashWindow::Begin(int level, bool testing, int32_t pace, Mode mode) {
   if (level < 0 || level >= kAnzanLevelCount) {
     throw std::out_of_range("anzan level " + std::to_string(level));
   }
   level_ = level;
   testing_ = testing;
+  mode_ = mode;
+  if (mode == Mode::Flash) SetLabelText(NoticeText, "");
   pace_ = std::clamp(pace, AnzanRecord::kFastestPace, AnzanRecord::kSlowestPace);
   problemIndex_ = 0;
   right_ = {};
   const AnzanLevel& shown = AnzanLevels()[level];
-  SetLabelText(TitleText, anzan_text::LevelName(shown, japanese_) + "  " +
-                              (testing ? (japanese_ ? "テスト" : "Test")
-                                       : (japanese_ ? "れんしゅう" : "Practice")));
+  const char* kind = testing              ? (japanese_ ? "テスト" : "Test")
+                     : mode == Mode::Read ? (japanese_ ? "よみあげざん" : "Read aloud")
+                                          : (japanese_ ? "れんしゅう" : "Practice");
+  SetLabelText(TitleText, anzan_text::LevelName(shown, japanese_) + "  " + kind);
   Misc::SetObjectEnable(ThisWindow);
   BeginProblem();
 }
@@ -84,8 +106,13 @@ void AnzanFlashWindow::BeginProblem() {
   phase_ = Phase::CountIn;
   ShowOnly(nullptr);
   Misc::SetObjectDisable(NumberText);
+  Misc::SetObjectDisable(CaptionText);
   SetLabelText(ReadyText, "");
   Misc::SetObjectEnable(ReadyText);
+  if (mode_ == Mode::Read) {
+    const anzan_text::Reading opening = anzan_text::ReadingOpening(japanese_);
+    Read(opening.speech, opening.caption);
+  }
   countIn_ = 0.0f;
   beeps_ = 0;
   frameTimeCount_ = 0;
@@ -118,7 +145,9 @@ void AnzanFlashWindow::StepCountIn(float dt) {
   if (frameTimeCount_ < static_cast<int>(frameTimes_.size()) && countIn_ > 0.0f) {
     frameTimes_[frameTimeCount_++] = dt;
   }
-  if (beeps_ < kCountInBeeps && countIn_ >= static_cast<float>(beeps_) * kBeepSeconds) {
+  // A reading opens with its own words instead of the beeps.
+  if (mode_ == Mode::Flash && beeps_ < kCountInBeeps &&
+      countIn_ >= static_cast<float>(beeps_) * kBeepSeconds) {
     PlaySound(services(), {SoundCue::CountdownBeep});
     ++beeps_;
     static constexpr const char* kDots[] = {"●", "● ●", "● ● ●"};
@@ -127,8 +156,12 @@ void AnzanFlashWindow::StepCountIn(float dt) {
   countIn_ += dt;
   if (countIn_ < kBeepSeconds * kCountInBeeps) return;
   Misc::SetObjectDisable(ReadyText);
+  Misc::SetObjectDisable(CaptionText);
   const AnzanLevel& level = AnzanLevels()[level_];
-  schedule_.emplace(level.count, level.milliseconds * pace_ / 100, EstimatedFramesPerSecond());
+  const int milliseconds =
+      mode_ == Mode::Read ? std::max(level.milliseconds, level.count * kReadMillisecondsPerNumber)
+                          : level.milliseconds;
+  schedule_.emplace(level.count, milliseconds * pace_ / 100, EstimatedFramesPerSecond());
   trace_ = FlashTrace{};
   trace_.framesPerSecond = EstimatedFramesPerSecond();
   trace_.count = level.count;
@@ -155,7 +188,16 @@ void AnzanFlashWindow::StepFlash() {
   }
   scene().KeepStepping();
   const int shown = schedule_->NumberAt(frame_++);
-  if (shown != lastShown_) {
+  if (shown != lastShown_ && mode_ == Mode::Read) {
+    if (shown >= 0) {
+      const anzan_text::Reading reading =
+          anzan_text::ReadingNumber(problem_.numbers[shown], japanese_);
+      Read(reading.speech, reading.caption);
+    } else {
+      Misc::SetObjectDisable(CaptionText);
+    }
+    lastShown_ = shown;
+  } else if (shown != lastShown_) {
     if (shown >= 0) {
       RequireComponent<TextLabel>(NumberText, "NumberText").SetNumber(problem_.numbers[shown]);
       Misc::SetObjectEnable(NumberText);
@@ -174,6 +216,10 @@ void AnzanFlashWindow::StepFlash() {
 
 void AnzanFlashWindow::BeginAnswer() {
   Misc::SetObjectDisable(NumberText);
+  if (mode_ == Mode::Read) {
+    const anzan_text::Reading closing = anzan_text::ReadingClosing(japanese_);
+    Read(closing.speech, closing.caption);
+  }
   phase_ = Phase::Answering;
   ShowOnly(AnswerPanel);
   EntryInput().Focus();
@@ -222,6 +268,7 @@ void AnzanFlashWindow::Judge(int32_t answer) {
   if (testing_) right_[problemIndex_] = right;
   PlaySound(services(), {right ? SoundCue::AnswerRight : SoundCue::AnswerWrong});
   phase_ = Phase::Judged;
+  Misc::SetObjectDisable(CaptionText);
   EntryInput().EndEdit();
   ShowOnly(JudgedPanel);
   auto& mark = RequireComponent<TextLabel>(MarkText, "MarkText");
@@ -273,6 +320,7 @@ void AnzanFlashWindow::OnClickExit() {
   RequireComponent<CoachReplay>(Replay, "Replay").Stop();
   RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
   phase_ = Phase::Closed;
+  Misc::SetObjectDisable(CaptionText);
   EntryInput().EndEdit();
   ShowOnly(nullptr);
   Misc::SetObjectDisable(ThisWindow);

@@ -7,6 +7,7 @@
 
 #include "anzan/FlashTrace.h"
 #include "platform/Component.h"
+#include "platform/SoundService.h"
 #include "problems/AnzanLadder.h"
 #include "problems/FlashProblem.h"
 #include "problems/FlashSchedule.h"
@@ -20,7 +21,9 @@ class TextInput;
 // centred, then the answer (the number pad, the keyboard, or the board's value), then the
 // verdict with the numbers again in a column and, for a wrong one, the moves shown on the
 // board. A test is ten problems at the level's speed and is scored and kept; a practice goes on
-// problem after problem at a pace of its own and keeps nothing.
+// problem after problem at a pace of its own and keeps nothing. A reading aloud (読み上げ算) is a
+// practice whose numbers are said instead of shown, 「ねがいましては、35円なり、…では？」, with
+// captions that can be turned off; on a device without a voice it says so and shows them.
 //
 //   phase      shows                            left by
 //   count-in   the beeps' dots                  its end (1.5 s)
@@ -34,19 +37,24 @@ class TextInput;
 class AnzanFlashWindow : public Component {
  public:
   enum class Phase { Closed, CountIn, Flashing, Answering, Judged, Finished };
+  enum class Mode { Flash, Read };
 
   static constexpr float kBeepSeconds = 0.5f;
   static constexpr int kCountInBeeps = 3;
   static constexpr int kMostAnswerDigits = 6;
+  // A number read aloud needs about this long, whatever the level's flashing time.
+  static constexpr int kReadMillisecondsPerNumber = 1500;
 
   // Set in the scene.
   SceneObject* ThisWindow = nullptr;
   SceneObject* AppData = nullptr;
   SceneObject* Soroban = nullptr;
   SceneObject* TitleText = nullptr;
-  SceneObject* CountText = nullptr;   // "3/10"
-  SceneObject* ReadyText = nullptr;   // the count-in's dots, with a FadeGroup
-  SceneObject* NumberText = nullptr;  // the flashed number, with a FadeGroup
+  SceneObject* CountText = nullptr;    // "3/10"
+  SceneObject* ReadyText = nullptr;    // the count-in's dots, with a FadeGroup
+  SceneObject* NumberText = nullptr;   // the flashed number, with a FadeGroup
+  SceneObject* CaptionText = nullptr;  // what is being read, with a FadeGroup
+  SceneObject* NoticeText = nullptr;   // said when the device has no voice
   SceneObject* AnswerPanel = nullptr;
   SceneObject* Entry = nullptr;  // a TextInput
   SceneObject* JudgedPanel = nullptr;
@@ -65,6 +73,8 @@ class AnzanFlashWindow : public Component {
   void StartTest(int level);
   // `pace` in percent of the level's time.
   void StartPractice(int level, int32_t pace);
+  // A reading aloud of the level's numbers at `pace`, captions shown or not.
+  void StartReading(int level, int32_t pace, bool captions);
 
   void OnClickDigit(int digit);
   void OnClickDelete();
@@ -78,6 +88,7 @@ class AnzanFlashWindow : public Component {
 
   Phase phase() const { return phase_; }
   bool testing() const { return testing_; }
+  Mode mode() const { return mode_; }
   const FlashProblem& problem() const { return problem_; }
   const FlashTrace& lastRun() const { return trace_; }
 
@@ -86,7 +97,10 @@ class AnzanFlashWindow : public Component {
   void Update(float dt) override;
 
  private:
-  void Begin(int level, bool testing, int32_t pace);
+  void Begin(int level, bool testing, int32_t pace, Mode mode);
+  // Says `speech` and shows `caption` when captions are on.
+  void Read(const std::string& speech, const std::string& caption);
+  SpeechLanguage Language() const;
   void BeginProblem();
   void StepCountIn(float dt);
   void StepFlash();
@@ -102,6 +116,8 @@ class AnzanFlashWindow : public Component {
   Phase phase_ = Phase::Closed;
   bool testing_ = false;
   bool japanese_ = true;
+  Mode mode_ = Mode::Flash;
+  bool captions_ = true;
   int level_ = 0;
   int32_t pace_ = 100;
   int problemIndex_ = 0;

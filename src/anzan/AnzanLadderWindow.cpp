@@ -32,6 +32,7 @@ void AnzanLadderWindow::Start() {
     SetButtonCaption(TestButton, "Test");
     SetButtonCaption(PracticeButton, "Practice");
     SetButtonCaption(BackButton, "Back");
+    SetButtonCaption(ReadButton, "Read aloud");
   }
   Misc::SetObjectDisable(ThisWindow);
 }
@@ -71,6 +72,17 @@ void AnzanLadderWindow::OnClickPractice() {
       .StartPractice(chosen_, Store().GetAnzan().pace);
 }
 
+void AnzanLadderWindow::OnClickRead() {
+  DisableWindow();
+  RequireComponent<AnzanFlashWindow>(Flash, "Flash")
+      .StartReading(chosen_, Store().GetAnzan().pace, captions_);
+}
+
+void AnzanLadderWindow::OnClickCaptions() {
+  captions_ = !captions_;
+  Refresh();
+}
+
 void AnzanLadderWindow::OnClickPace() {
   const int32_t pace = Store().GetAnzan().pace;
   const auto at = std::find(kPaces.begin(), kPaces.end(), pace);
@@ -102,6 +114,8 @@ void AnzanLadderWindow::Refresh() {
                                anzan_text::LevelDetail(level, japanese));
   SetLabelText(RecordText, anzan_text::LevelRecord(record.levels[chosen_], japanese));
   SetButtonCaption(PaceButton, anzan_text::PaceCaption(record.pace, japanese));
+  SetButtonCaption(CaptionsButton, japanese ? (captions_ ? "じまく あり" : "じまく なし")
+                                            : (captions_ ? "Captions on" : "Captions off"));
 }
 
 }  // namespace zorvella

@@ -13,7 +13,8 @@ class ApplicationData;
 
 // The flash-anzan ladder: every level from 10級 to 10段, each open once the one below is passed
 // and marked when passed, the chosen level's numbers, time and record, and its test and
-// practice (at the practice's pace, which a tap steps through the slower ones). Opens on the
+// practice (at the practice's pace, which a tap steps through the slower ones), and its numbers
+// read aloud with captions or without. Opens on the
 // level to do next. Shown and hidden by the deferred switch.
 class AnzanLadderWindow : public Component {
  public:
@@ -33,6 +34,8 @@ class AnzanLadderWindow : public Component {
   SceneObject* TestButton = nullptr;
   SceneObject* PracticeButton = nullptr;
   SceneObject* PaceButton = nullptr;
+  SceneObject* ReadButton = nullptr;
+  SceneObject* CaptionsButton = nullptr;
   SceneObject* BackButton = nullptr;
   Color ChosenColor;
   Color ChosenInk;
@@ -49,6 +52,11 @@ class AnzanLadderWindow : public Component {
   void OnClickTest();
   void OnClickPractice();
   void OnClickPace();
+  // A reading aloud of the chosen level, at the practice's pace.
+  void OnClickRead();
+  // Turns the reading's captions on or off.
+  void OnClickCaptions();
+  bool captions() const { return captions_; }
 
   int chosen() const { return chosen_; }
 
@@ -58,6 +66,7 @@ class AnzanLadderWindow : public Component {
 
   DeferredSwitch switch_;
   int chosen_ = 0;
+  bool captions_ = true;
 };
 
 }  // namespace zorvella

@@ -5,6 +5,7 @@
 
 #include "core/AnzanRecord.h"
 #include "problems/AnzanLadder.h"
+#include "problems/SpokenNumber.h"
 
 namespace zorvella::anzan_text {
 namespace {
@@ -74,6 +75,33 @@ std::string NumberColumn(std::span<const int32_t> numbers) {
   std::string text;
   for (const int32_t number : numbers) text += std::to_string(number) + "\n";
   return text + "＝ " + std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0));
+}
+
+Reading ReadingOpening(bool japanese) {
+  if (japanese) return {"ねがいましては", "ねがいましては"};
+  return {"Ready:", "Ready"};
+}
+
+Reading ReadingNumber(int32_t number, bool japanese) {
+  const std::string digits = std::to_string(number);
+  if (!japanese) {
+    const std::string said = digits + (number == 1 ? " dollar" : " dollars");
+    return {said, said};
+  }
+  std::string speech = JapaneseReading(number);
+  // Four yen is よえん, not よんえん.
+  if (number % 10 == 4) speech.resize(speech.size() - std::string_view("ん").size());
+  return {digits + "{円|えん}なり", speech + "えんなり"};
+}
+
+Reading ReadingClosing(bool japanese) {
+  if (japanese) return {"では？", "では"};
+  return {"That is?", "That is?"};
+}
+
+std::string NoVoiceNotice(bool japanese) {
+  if (japanese) return "この きかいには よみあげる こえが ありません。じまくで よみます";
+  return "This device has no voice to read aloud: the numbers are shown as captions";
 }
 
 }  // namespace zorvella::anzan_text

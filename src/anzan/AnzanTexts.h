@@ -29,5 +29,18 @@ std::string GradeLine(int points, AnzanGrade grade, bool japanese);
 // answer: "35\n72\n＝ 107".
 std::string NumberColumn(std::span<const int32_t> numbers);
 
+// One phrase of a reading aloud, as the captions show it and as the voice says it.
+struct Reading {
+  std::string caption;
+  std::string speech;
+};
+// As classes read a sum: 「ねがいましては、35円なり、72円なり、…では？」; "Ready: 35 dollars,
+// 72 dollars, … that is?".
+Reading ReadingOpening(bool japanese);
+Reading ReadingNumber(int32_t number, bool japanese);
+Reading ReadingClosing(bool japanese);
+// Said in place of the voice on a device without one.
+std::string NoVoiceNotice(bool japanese);
+
 }  // namespace anzan_text
 }  // namespace zorvella

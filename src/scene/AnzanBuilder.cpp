@@ -27,8 +27,12 @@ constexpr float kCornerHeight = 64.0f;
 constexpr int kColumns = 4;
 constexpr float kLevelGap = 12.0f;
 constexpr float kLevelWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kLevelGap) / kColumns;
-constexpr float kLevelHeight = 76.0f;
-constexpr float kFirstLevelBottom = 1090.0f;
+constexpr float kLevelHeight = 68.0f;
+constexpr float kLevelPitch = 76.0f;
+constexpr float kFirstLevelBottom = 1100.0f;
+// The chosen level's two rows of buttons, above the board.
+constexpr float kUpperRow = 584.0f;
+constexpr float kLowerRow = 484.0f;
 
 TextLabel& AddGroupedLabel(SceneObject& parent, std::string name, const Rect& box, float fontSize,
                            Color color = kInk) {
@@ -61,8 +65,7 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
   back->label().fontSize = 28.0f;
   for (int i = 0; i < AnzanLadderWindow::kLevels; ++i) {
     const float left = kMargin + static_cast<float>(i % kColumns) * (kLevelWidth + kLevelGap);
-    const float bottom =
-        kFirstLevelBottom - static_cast<float>(i / kColumns) * (kLevelHeight + 10.0f);
+    const float bottom = kFirstLevelBottom - static_cast<float>(i / kColumns) * kLevelPitch;
     LabelButton& button =
         AddButton(window, "Level" + std::to_string(i), "",
                   Box(left, bottom, kLevelWidth, kLevelHeight), ButtonStyle::Secondary);
@@ -70,9 +73,9 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
     // A teacher's red ring at the corner of a level passed.
     Image& ring =
         AddImage(button.gameObject(), "Passed",
-                 Box(left + kLevelWidth - 34.0f, bottom + kLevelHeight - 34.0f, 26.0f, 26.0f),
+                 Box(left + kLevelWidth - 26.0f, bottom + kLevelHeight - 26.0f, 20.0f, 20.0f),
                  ImageShape::Ring, kCorrect);
-    ring.thickness = 5.0f;
+    ring.thickness = 4.0f;
     AddGroup(ring.gameObject());
     ladder.LevelButtons[i] = &button.gameObject();
     ladder.PassedMarks[i] = &ring.gameObject();
@@ -82,21 +85,21 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
   ladder.ChosenInk = kOnAccent;
   ladder.OtherColor = kSecondary;
   ladder.OtherInk = kInk;
-  ladder.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 660.0f, 660.0f, 70.0f),
+  ladder.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 730.0f, 660.0f, 56.0f),
                                 34.0f, HorizontalAlign::Center, kInk)
                            .gameObject();
-  ladder.RecordText = &AddLabel(window, "RecordText", "", Box(kMargin, 600.0f, 660.0f, 50.0f),
+  ladder.RecordText = &AddLabel(window, "RecordText", "", Box(kMargin, 686.0f, 660.0f, 40.0f),
                                 28.0f, HorizontalAlign::Center, kMutedInk)
                            .gameObject();
   constexpr float kThird = (kScreenWidth - 2.0f * kMargin - 2.0f * 14.0f) / 3.0f;
   LabelButton& test =
-      AddButton(window, "TestButton", "テスト", Box(kMargin, 490.0f, kThird, kButtonHeight));
+      AddButton(window, "TestButton", "テスト", Box(kMargin, kUpperRow, kThird, kButtonHeight));
   LabelButton& practice = AddButton(window, "PracticeButton", "れんしゅう",
-                                    Box(kMargin + kThird + 14.0f, 490.0f, kThird, kButtonHeight),
+                                    Box(kMargin + kThird + 14.0f, kUpperRow, kThird, kButtonHeight),
                                     ButtonStyle::Secondary);
   LabelButton& pace =
       AddButton(window, "PaceButton", "",
-                Box(kMargin + 2.0f * (kThird + 14.0f), 490.0f, kThird, kButtonHeight),
+                Box(kMargin + 2.0f * (kThird + 14.0f), kUpperRow, kThird, kButtonHeight),
                 ButtonStyle::Secondary);
   pace.label().fontSize = 28.0f;
   ladder.TestButton = &test.gameObject();
@@ -106,6 +109,17 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
   OnClick(test, [&ladder] { ladder.OnClickTest(); });
   OnClick(practice, [&ladder] { ladder.OnClickPractice(); });
   OnClick(pace, [&ladder] { ladder.OnClickPace(); });
+  constexpr float kHalf = (kScreenWidth - 2.0f * kMargin - 14.0f) / 2.0f;
+  LabelButton& read =
+      AddButton(window, "ReadButton", "よみあげざん", Box(kMargin, kLowerRow, kHalf, kButtonHeight),
+                ButtonStyle::Secondary);
+  LabelButton& captions = AddButton(window, "CaptionsButton", "",
+                                    Box(kMargin + kHalf + 14.0f, kLowerRow, kHalf, kButtonHeight),
+                                    ButtonStyle::Secondary);
+  ladder.ReadButton = &read.gameObject();
+  ladder.CaptionsButton = &captions.gameObject();
+  OnClick(read, [&ladder] { ladder.OnClickRead(); });
+  OnClick(captions, [&ladder] { ladder.OnClickCaptions(); });
   OnClick(*back, [&ladder] { ladder.DisableWindow(); });
   return ladder;
 }
@@ -202,9 +216,15 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
       &AddGroupedLabel(window, "ReadyText", Box(kMargin, 880.0f, 660.0f, 240.0f), 60.0f, kMutedInk)
            .gameObject();
   TextLabel& number =
-      AddGroupedLabel(window, "NumberText", Box(kMargin, 880.0f, 660.0f, 240.0f), 200.0f, kInk);
+      AddGroupedLabel(window, "NumberText", Box(kMargin, 880.0f, 660.0f, 240.0f), 260.0f, kInk);
   number.wrap = false;
   flash.NumberText = &number.gameObject();
+  flash.CaptionText =
+      &AddGroupedLabel(window, "CaptionText", Box(kMargin, 880.0f, 660.0f, 240.0f), 80.0f, kInk)
+           .gameObject();
+  flash.NoticeText = &AddLabel(window, "NoticeText", "", Box(kMargin, 860.0f, 660.0f, 70.0f), 26.0f,
+                               HorizontalAlign::Center, kWrong)
+                          .gameObject();
   SceneObject& answer = AddPanel(window, "AnswerPanel");
   BuildNumberPad(answer, flash);
   flash.AnswerPanel = &answer;

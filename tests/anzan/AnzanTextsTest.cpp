@@ -53,5 +53,29 @@ TEST(AnzanTextsTest, TheGradeLineNamesAPassANearPassAndAFail) {
   EXPECT_EQ(NumberColumn(numbers), "35\n72\n8\n＝ 115");
 }
 
+TEST(AnzanTextsTest, AReadingGoesAsClassesReadASumInBothLanguages) {
+  const struct {
+    int32_t number;
+    bool japanese;
+    const char* caption;
+    const char* speech;
+  } cases[] = {
+      {35, true, "35{円|えん}なり", "さんじゅうごえんなり"},
+      {804, true, "804{円|えん}なり", "はっぴゃくよえんなり"},  // four yen is よえん
+      {4, true, "4{円|えん}なり", "よえんなり"},
+      {72, false, "72 dollars", "72 dollars"},
+      {1, false, "1 dollar", "1 dollar"},
+  };
+  for (const auto& c : cases) {
+    const Reading reading = ReadingNumber(c.number, c.japanese);
+    EXPECT_EQ(reading.caption, c.caption);
+    EXPECT_EQ(reading.speech, c.speech);
+  }
+  EXPECT_EQ(ReadingOpening(true).speech, "ねがいましては");
+  EXPECT_EQ(ReadingClosing(true).caption, "では？");
+  EXPECT_EQ(ReadingOpening(false).caption, "Ready:");
+  EXPECT_EQ(ReadingClosing(false).speech, "That is?");
+}
+
 }  // namespace
 }  // namespace zorvella

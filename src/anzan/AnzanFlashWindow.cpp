@@ -59,9 +59,9 @@ void AnzanFlashWindow::StartPractice(int level, int32_t pace) {
 }
 
 void AnzanFlashWindow::StartReading(int level, int32_t pace, bool captions) {
-  const bool voiced = CanSpeak(services(), Language());
-  captions_ = captions || !voiced;
-  SetLabelText(NoticeText, voiced ? "" : anzan_text::NoVoiceNotice(japanese_));
+  voiced_ = CanSpeak(services(), Language());
+  captions_ = captions || !voiced_;
+  SetLabelText(NoticeText, voiced_ ? "" : anzan_text::NoVoiceNotice(japanese_));
   Begin(level, false, pace, Mode::Read);
 }
 
@@ -70,7 +70,7 @@ SpeechLanguage AnzanFlashWindow::Language() const {
 }
 
 void AnzanFlashWindow::Read(const std::string& speech, const std::string& caption) {
-  SaySpeech(services(), {speech, Language()});
+  if (voiced_) SaySpeech(services(), {speech, Language()});
   SetLabelText(CaptionText, captions_ ? caption : "");
   Misc::SetObjectEnable(CaptionText);
 }

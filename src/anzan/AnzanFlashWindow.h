@@ -118,6 +118,7 @@ class AnzanFlashWindow : public Component {
   bool japanese_ = true;
   Mode mode_ = Mode::Flash;
   bool captions_ = true;
+  bool voiced_ = false;  // whether the device has a voice for the reading's language
   int level_ = 0;
   int32_t pace_ = 100;
   int problemIndex_ = 0;

@@ -100,7 +100,7 @@ Reading ReadingClosing(bool japanese) {
 }
 
 std::string NoVoiceNotice(bool japanese) {
-  if (japanese) return "この きかいには よみあげる こえが ありません。じまくで よみます";
+  if (japanese) return "こえが {出|だ}せないので、じまくで {見|み}せます";
   return "This device has no voice to read aloud: the numbers are shown as captions";
 }
 

@@ -206,8 +206,8 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
   flash.Soroban = context.soroban;
   flash.TitleText =
       &AddLabel(window, "TitleText", "",
-                Box(kMargin + kCornerWidth, kTopRow - 6.0f, 660.0f - 2.0f * kCornerWidth, 76.0f),
-                38.0f, HorizontalAlign::Center, kAccentDark)
+                Box(kMargin + kCornerWidth, kTopRow - 6.0f, 660.0f - kCornerWidth - 100.0f, 76.0f),
+                34.0f, HorizontalAlign::Center, kAccentDark)
            .gameObject();
   flash.CountText = &AddLabel(window, "CountText", "", Box(kMargin, 1130.0f, 660.0f, 50.0f), 28.0f,
                               HorizontalAlign::Center, kMutedInk)
@@ -222,8 +222,8 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
   flash.CaptionText =
       &AddGroupedLabel(window, "CaptionText", Box(kMargin, 880.0f, 660.0f, 240.0f), 80.0f, kInk)
            .gameObject();
-  flash.NoticeText = &AddLabel(window, "NoticeText", "", Box(kMargin, 860.0f, 660.0f, 70.0f), 26.0f,
-                               HorizontalAlign::Center, kWrong)
+  flash.NoticeText = &AddLabel(window, "NoticeText", "", Box(kMargin, 1064.0f, 660.0f, 64.0f),
+                               26.0f, HorizontalAlign::Center, kWrong)
                           .gameObject();
   SceneObject& answer = AddPanel(window, "AnswerPanel");
   BuildNumberPad(answer, flash);

@@ -187,5 +187,45 @@ TEST_F(AnzanFlowTest, APracticeRunsAtItsSlowerPaceAndKeepsNothing) {
             3);
 }
 
+TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout) {
+  StartWithLadderBelow(0);
+  host.sound().Clear();
+  Do("tap Captions on");  // off
+  Do("tap Read aloud");
+  Do("wait 1.5");
+  // Grade 10's four numbers, each given 1.5 s to be said.
+  Do("wait 6");
+  ASSERT_EQ(flash().phase(), AnzanFlashWindow::Phase::Answering);
+  std::vector<std::string> expected = {"Ready"};
+  for (int32_t number : flash().problem().numbers) {
+    expected.push_back(std::to_string(number) + " dollars");
+  }
+  expected.push_back("That is?");
+  std::vector<std::string> said;
+  for (const auto& [language, text] : host.sound().said()) {
+    EXPECT_EQ(language, SpeechLanguage::English);
+    said.push_back(text);
+  }
+  EXPECT_EQ(said, expected);
+  const ptree run = Run("screen").get_child("flash");
+  for (const auto& [ignored, frames] : run.get_child("shown")) EXPECT_EQ(frames.get_value<int>(), 72);
+  // The captions were off: no number was shown.
+  EXPECT_FALSE(Seen("That is?"));
+  AnswerWith(flash().problem().Sum());
+  EXPECT_TRUE(Seen("○ Right!"));
+}
+
+TEST_F(AnzanFlowTest, WithoutAVoiceTheReadingSaysSoAndShowsItsCaptions) {
+  host.sound().hasVoice = false;
+  StartWithLadderBelow(0);
+  Do("tap Captions on");  // off, but there is no voice to do without them
+  Do("tap Read aloud");
+  EXPECT_TRUE(Seen("This device has no voice to read aloud: the numbers are shown as captions"));
+  EXPECT_TRUE(Seen("Ready:"));
+  Do("wait 1.6");
+  EXPECT_TRUE(Seen(std::to_string(flash().problem().numbers[0]) + " dollars"));
+  EXPECT_TRUE(host.sound().said().empty());
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -274,7 +274,7 @@ void AnzanFlashWindow::Judge(int32_t answer) {
   auto& mark = RequireComponent<TextLabel>(MarkText, "MarkText");
   mark.SetText(right ? (japanese_ ? "○ せいかい！" : "○ Right!")
                      : (japanese_ ? "× ざんねん" : "× Not quite"));
-  SetLabelText(NumbersText, anzan_text::NumberColumn(problem_.numbers));
+  SetLabelText(NumbersText, anzan_text::NumberColumn(problem_.numbers, japanese_));
   SetLabelText(AnswerText,
                (japanese_ ? "あなたの こたえ " : "Your answer ") + std::to_string(answer));
   if (right) {

@@ -71,10 +71,11 @@ std::string GradeLine(int points, AnzanGrade grade, bool japanese) {
   return japanese ? score + "てん もういちど がんばろう" : score + " points: try again";
 }
 
-std::string NumberColumn(std::span<const int32_t> numbers) {
+std::string NumberColumn(std::span<const int32_t> numbers, bool japanese) {
   std::string text;
   for (const int32_t number : numbers) text += std::to_string(number) + "\n";
-  return text + "＝ " + std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0));
+  return text + (japanese ? "＝ " : "= ") +
+         std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0));
 }
 
 Reading ReadingOpening(bool japanese) {

@@ -26,8 +26,8 @@ std::string PaceCaption(int32_t pace, bool japanese);
 // A test's points and what they mean: "70てん ごうかく！".
 std::string GradeLine(int points, AnzanGrade grade, bool japanese);
 // The numbers of a problem one a line, then a rule and their sum, for the column after an
-// answer: "35\n72\n＝ 107".
-std::string NumberColumn(std::span<const int32_t> numbers);
+// answer: "35\n72\n＝ 107" (a plain "=" in English).
+std::string NumberColumn(std::span<const int32_t> numbers, bool japanese);
 
 // One phrase of a reading aloud, as the captions show it and as the voice says it.
 struct Reading {

@@ -50,7 +50,8 @@ TEST(AnzanTextsTest, TheGradeLineNamesAPassANearPassAndAFail) {
   EXPECT_EQ(GradeLine(50, GradeOf(50), true), "50てん {準合格|じゅんごうかく}");
   EXPECT_EQ(GradeLine(40, GradeOf(40), false), "40 points: try again");
   const std::array<int32_t, 3> numbers = {35, 72, 8};
-  EXPECT_EQ(NumberColumn(numbers), "35\n72\n8\n＝ 115");
+  EXPECT_EQ(NumberColumn(numbers, true), "35\n72\n8\n＝ 115");
+  EXPECT_EQ(NumberColumn(numbers, false), "35\n72\n8\n= 115");
 }
 
 TEST(AnzanTextsTest, AReadingGoesAsClassesReadASumInBothLanguages) {

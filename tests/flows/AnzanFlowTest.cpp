@@ -156,7 +156,7 @@ TEST_F(AnzanFlowTest, AWrongAnswerShowsTheColumnAndTheMovesOnTheBoard) {
   EXPECT_EQ(flash().phase(), AnzanFlashWindow::Phase::Judged);
   std::string column;
   for (int32_t number : numbers) column += std::to_string(number) + "\n";
-  EXPECT_TRUE(Seen(column + "＝ " + std::to_string(sum)));
+  EXPECT_TRUE(Seen(column + "= " + std::to_string(sum)));
   EXPECT_TRUE(Seen("× Not quite"));
   Do("tap Show me");
   Do("wait 30");

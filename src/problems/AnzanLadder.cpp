@@ -21,6 +21,14 @@ constexpr std::array<AnzanLevel, kAnzanLevelCount> kLevels{{
     {"9段", "9th dan", 3, 15, 4000, 0},    {"10段", "10th dan", 3, 15, 3000, 0},
 }};
 
+constexpr bool EveryCountFits() {
+  for (const AnzanLevel& level : kLevels) {
+    if (level.count > kAnzanMostNumbers) return false;
+  }
+  return true;
+}
+static_assert(EveryCountFits(), "a run's record holds every number of a problem");
+
 }  // namespace
 
 std::span<const AnzanLevel> AnzanLevels() { return kLevels; }

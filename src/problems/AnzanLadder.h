@@ -23,6 +23,8 @@ struct AnzanLevel {
 // classroom pages that agree with each other; a better source replaces them here.
 std::span<const AnzanLevel> AnzanLevels();
 inline constexpr int kAnzanLevelCount = 20;
+// The most numbers any level flashes in one problem.
+inline constexpr int kAnzanMostNumbers = 15;
 
 // The paper's problems by number of rows: 15 sums of three one-digit rows, 15 of four, 20 of
 // five; 50 problems in 12 minutes, 10 points each.

@@ -208,7 +208,8 @@ TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout)
   }
   EXPECT_EQ(said, expected);
   const ptree run = Run("screen").get_child("flash");
-  for (const auto& [ignored, frames] : run.get_child("shown")) EXPECT_EQ(frames.get_value<int>(), 72);
+  for (const auto& [ignored, frames] : run.get_child("shown"))
+    EXPECT_EQ(frames.get_value<int>(), 72);
   // The captions were off: no number was shown.
   EXPECT_FALSE(Seen("That is?"));
   AnswerWith(flash().problem().Sum());

@@ -8,6 +8,7 @@ ZORVELLA_PACKAGES=(
   libexpat1-dev clang
   xvfb xdotool python3 imagemagick
   python3-pil desktop-file-utils appstream dpkg-dev fakeroot lintian help2man
+  libespeak-ng-dev
 )
 
 # zorvella_install_deps [PACKAGE...]: the packages named, or by default ZORVELLA_PACKAGES.

@@ -74,6 +74,7 @@ void ApplicationData::Load(const Services& services) {
   LoadFile(USERRATE_FILE, _userRateData, UserRate{}, first);
   LoadFile(PREFERENCE_FILE, _preference, Preference{}, first);
   LoadFile(PROGRESS_FILE, _progress, Progress{}, first);
+  LoadFile(ANZAN_FILE, _anzan, AnzanRecord{}, first);
 }
 
 void ApplicationData::WriteDefaults() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AnswerLogRecord.h"
+#include "core/AnzanRecord.h"
 #include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -26,8 +27,8 @@ using XmlUnread = std::set<std::string>;
 
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
-// learner's own options (readings over kanji, sound) and progress by technique and by day in
-// two more files of the same kind.
+// learner's own options (readings over kanji, sound), progress by technique and by day, and the
+// flash-anzan ladder in three more files of the same kind.
 //
 // Progress, appearance, rankings and options are read from their files on every query that finds
 // them changed since they were last read or written (by their stamps), and written on every
@@ -79,7 +80,7 @@ class ApplicationData : public Component {
   struct Preference {
     bool furigana = true;  // readings over the kanji of the lesson pages and captions
     bool sound = true;
-    int32_t volume = 80;  // percent
+    int32_t volume = 80;     // percent
     bool answerLog = false;  // keep AnswerLog.xml: off until a parent turns it on
     bool operator==(const Preference&) const = default;
   };
@@ -105,9 +106,11 @@ class ApplicationData : public Component {
   // Read and written only once the answer log is on, so it is none of the files every start-up
   // reads.
   static constexpr const char* ANSWER_LOG_FILE = "/AnswerLog.xml";
+  static constexpr const char* ANZAN_FILE = "/AnzanData.xml";
   // Every save file, in the order start-up reads them.
   static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
-                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE};
+                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE,
+                                            ANZAN_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
@@ -195,6 +198,13 @@ class ApplicationData : public Component {
   void SetAnswerLogOn(bool on);
   const AnswerLog& GetAnswerLog();
   void AddAnswerLogRows(const std::vector<std::string>& lines);
+  // The flash-anzan ladder, read afresh like the others.
+  const AnzanRecord& GetAnzan();
+  // Counts a finished test of `level` with its `points` (brought into 0..100). Throws
+  // std::out_of_range for a level outside the ladder.
+  void AddAnzanResult(int level, int32_t points);
+  // The practice's pace in percent, brought into its range.
+  void SetAnzanPace(int32_t pace);
 
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
@@ -265,6 +275,7 @@ class ApplicationData : public Component {
   AnswerLog _answerLog;
   bool answerLogLoaded_ = false;
   bool folderUsable_ = false;
+  AnzanRecord _anzan;
   std::string BASEPATH;
   bool adRequest = false;
 

@@ -253,12 +253,14 @@ template void ApplicationData::LoadFile(const char*, UserRate&, const UserRate&,
 template void ApplicationData::LoadFile(const char*, Preference&, const Preference&, FileState);
 template void ApplicationData::LoadFile(const char*, Progress&, const Progress&, FileState);
 template void ApplicationData::LoadFile(const char*, AnswerLog&, const AnswerLog&, FileState);
+template void ApplicationData::LoadFile(const char*, AnzanRecord&, const AnzanRecord&, FileState);
 template Lessons& ApplicationData::Refresh(const char*, Lessons&);
 template ApplicationData::Setting& ApplicationData::Refresh(const char*, Setting&);
 template Ranking& ApplicationData::Refresh(const char*, Ranking&);
 template ApplicationData::Preference& ApplicationData::Refresh(const char*, Preference&);
 template Progress& ApplicationData::Refresh(const char*, Progress&);
 template AnswerLog& ApplicationData::Refresh(const char*, AnswerLog&);
+template AnzanRecord& ApplicationData::Refresh(const char*, AnzanRecord&);
 template void ApplicationData::Save(const char*, const Lessons&);
 template void ApplicationData::Save(const char*, const Setting&);
 template void ApplicationData::Save(const char*, const Ranking&);
@@ -266,5 +268,6 @@ template void ApplicationData::Save(const char*, const UserRate&);
 template void ApplicationData::Save(const char*, const Preference&);
 template void ApplicationData::Save(const char*, const Progress&);
 template void ApplicationData::Save(const char*, const AnswerLog&);
+template void ApplicationData::Save(const char*, const AnzanRecord&);
 
 }  // namespace zorvella

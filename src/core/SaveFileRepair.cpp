@@ -339,6 +339,23 @@ void RepairRecord(Progress& progress, const XmlUnread&, XmlNotes& notes,
   RepairRecord(progress, notes, context);
 }
 
+void RepairRecord(AnzanRecord& anzan, XmlNotes& notes) {
+  std::vector<AnzanLevelRecord>& levels = anzan.levels;
+  if (levels.size() != static_cast<size_t>(AnzanRecord::kLevels)) {
+    notes.push_back("Anzan/levels: held " + std::to_string(levels.size()) + " levels; " +
+                    std::to_string(AnzanRecord::kLevels) + " are kept");
+    levels.resize(AnzanRecord::kLevels);
+  }
+  for (size_t i = 0; i < levels.size(); ++i) {
+    AnzanLevelRecord& level = levels[i];
+    const std::string where = "Anzan/levels/AnzanLevel[" + std::to_string(i) + "]";
+    Clamp(level.last, 0, AnzanRecord::kMostPoints, where + "/last", notes);
+    Clamp(level.best, level.last, AnzanRecord::kMostPoints, where + "/best", notes);
+    Clamp(level.attempts, level.best > 0 ? 1 : 0, kMostCount, where + "/attempts", notes);
+  }
+  Clamp(anzan.pace, AnzanRecord::kFastestPace, AnzanRecord::kSlowestPace, "Anzan/pace", notes);
+}
+
 std::string SummaryOf(const XmlNotes& notes) {
   constexpr size_t kShown = 4;
   std::string summary;

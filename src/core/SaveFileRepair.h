@@ -40,6 +40,9 @@ void RepairRecord(Progress& progress, const XmlUnread&, XmlNotes& notes,
                   const RepairContext& context);
 // At most AnswerLog::kMostRows rows, the newest kept.
 void RepairRecord(AnswerLog& log, XmlNotes& notes);
+// One entry per level of the ladder; points 0 to 100, the best no lower than the last, a test
+// counted for any points; the pace in its range.
+void RepairRecord(AnzanRecord& anzan, XmlNotes& notes);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AnzanRecord.h"
 #include "core/ApplicationData.h"
 #include "core/ProgressRecord.h"
 #include "platform/XmlCodec.h"
@@ -146,6 +147,27 @@ struct XmlRecord<Progress> {
     visit("mastery", s.mastery);
     visit("days", s.days);
     visit("tests", s.tests);
+  }
+};
+
+template <>
+struct XmlRecord<AnzanLevelRecord> {
+  static constexpr const char* kElement = "AnzanLevel";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("attempts", s.attempts);
+    visit("best", s.best);
+    visit("last", s.last);
+  }
+};
+
+template <>
+struct XmlRecord<AnzanRecord> {
+  static constexpr const char* kElement = "Anzan";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("levels", s.levels);
+    visit("pace", s.pace);
   }
 };
 

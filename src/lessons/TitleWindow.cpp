@@ -68,6 +68,7 @@ void TitleWindow::RefreshLessonButtons() {
     mark->Show(progress);
   }
   if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
+  if (AnzanButton) AnzanButton->SetActive(store.GetTestFinished(1));
 }
 
 bool TitleWindow::HandOverToReview() {

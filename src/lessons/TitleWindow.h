@@ -26,6 +26,8 @@ class TitleWindow : public Component, public WindowLink {
   SceneObject* FinishAppText = nullptr;
   // Shown once lesson 2 is passed: the review needs two lessons' techniques to choose from.
   SceneObject* ReviewButton = nullptr;
+  // Shown once lesson 2 is passed too: flashed sums need both directions of the beads.
+  SceneObject* AnzanButton = nullptr;
   SceneObject* ProgressButton = nullptr;
 
   // Refreshes the lesson buttons, then hands over to the review dialog or fades in.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/Services.h"
 
@@ -24,6 +25,15 @@ struct SoundEvent {
   float strength = 1.0f;  // 0..1: a bead's loudness follows the speed of its move
 };
 
+enum class SpeechLanguage { Japanese, English };
+
+// A phrase for the device's speech engine: the words as a voice of `language` should read them
+// (kana for Japanese numbers, so no engine reads 35 digit by digit).
+struct Utterance {
+  std::string_view text;
+  SpeechLanguage language = SpeechLanguage::Japanese;
+};
+
 // The host's sound output. The learner's choice (on or off, and the volume) is kept here, so a
 // silenced device drops every cue and the cues a test records are the ones a person would hear.
 class SoundService {
@@ -45,15 +55,32 @@ class SoundService {
   // The volume as a gain, 0 when off.
   float gain() const { return on_ ? static_cast<float>(volume_) / kMaxVolume : 0.0f; }
 
+  // Whether the device has a voice for `language`. Without one, what would be said is only
+  // shown: a drill that reads aloud says so and shows its captions.
+  virtual bool CanSpeak(SpeechLanguage) const { return false; }
+  // Says `utterance`, cutting short what was still being said; silent while the sound is off.
+  void Say(const Utterance& utterance) {
+    if (on_ && volume_ > 0) Speak(utterance);
+  }
+
  protected:
   // An audible cue, on the main thread.
   virtual void Emit(const SoundEvent& event) = 0;
   virtual void LevelChanged() {}
+  virtual void Speak(const Utterance&) {}
 
  private:
   bool on_ = true;
   int volume_ = 80;
 };
+
+// Says `utterance` on the scene's sound output; a scene built without one says nothing.
+inline void SaySpeech(const Services& services, const Utterance& utterance) {
+  if (services.sound != nullptr) services.sound->Say(utterance);
+}
+inline bool CanSpeak(const Services& services, SpeechLanguage language) {
+  return services.sound != nullptr && services.sound->CanSpeak(language);
+}
 
 // Plays `event` on the scene's sound output; a scene built without one stays silent.
 inline void PlaySound(const Services& services, const SoundEvent& event) {

@@ -1,11 +1,13 @@
 #include "scene/ApplicationScene.h"
 
+#include "anzan/AnzanLadderWindow.h"
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
 #include "lessons/TitleWindow.h"
 #include "platform/Scene.h"
 #include "progress/ProgressWindow.h"
 #include "scene/AdvertBuilder.h"
+#include "scene/AnzanBuilder.h"
 #include "scene/BoardBuilder.h"
 #include "scene/CoachBuilder.h"
 #include "scene/CoreObjects.h"
@@ -96,6 +98,17 @@ void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
   ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
 }
 
+// Mental arithmetic's ladder, opened from the title and leading back to it.
+void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
+  TitleWindow& titleWindow = *title.title;
+  AnzanLadderWindow& ladder = *anzan.ladder;
+  ui::OnClick(*title.anzanButton, [&titleWindow, &ladder] {
+    titleWindow.DisableWindow();
+    ladder.EnableWindow();
+  });
+  ui::OnClick(*anzan.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -150,6 +163,7 @@ void ApplicationSceneBuilder::BuildRest() {
   }
   BindReview(title_, BuildReview(drills, context_, rowsHint));
   BindProgress(title_, BuildProgress(root));
+  BindAnzan(title_, BuildAnzan(root, context_));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
   BindTimeAttackAndSettings(title_, timeAttack, settings_);
   for (SceneObject* object : above_) object->SetParent(root);

@@ -6,6 +6,7 @@
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
+#include "scene/AnzanBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
@@ -140,6 +141,8 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
     corner->label().fontSize = 28.0f;
   }
   title.ReviewButton = &built.reviewButton->gameObject();
+  built.anzanButton = &BuildAnzanTitleEntry(window);
+  title.AnzanButton = &built.anzanButton->gameObject();
   title.ProgressButton = &built.progressButton->gameObject();
   title.TimeAttackText = &built.timeAttackButton->gameObject();
   title.SettingText = &built.settingsButton->gameObject();

@@ -15,11 +15,13 @@ struct TitleObjects {
   LabelButton* timeAttackButton = nullptr;
   LabelButton* reviewButton = nullptr;
   LabelButton* progressButton = nullptr;
+  LabelButton* anzanButton = nullptr;
 };
 
 // The first screen, "Title": the product's name, the seven lesson buttons
 // ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board, and the
-// review and the progress as small buttons in the top corners.
+// review and the progress as small buttons in the top corners, and mental arithmetic beside the
+// lessons' heading.
 TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context);
 
 }  // namespace zorvella

@@ -298,6 +298,10 @@ class RepairTest : public StoreTest {
     progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0"},
                      {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1"}};
     store.SetProgress(progress);
+    store.AddAnzanResult(0, 80);
+    store.AddAnzanResult(0, 60);
+    store.AddAnzanResult(1, 40);
+    store.SetAnzanPace(150);
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
   }
 
@@ -416,6 +420,19 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetSoundVolume() == 100 && s.GetFurigana(); }},
       {Store::PREFERENCE_FILE, "<furigana>true<", "<furigana>yes<",
        [](Store& s) { return s.GetFurigana() && s.GetSoundVolume() == 80; }},
+      {Store::ANZAN_FILE, "<best>80<", "<best>800<",
+       [](Store& s) { return s.GetAnzan().levels[0].best == 100 && s.GetAnzan().Passed(0); }},
+      // A best below the last test is no best: the last one stands for it.
+      {Store::ANZAN_FILE, "<best>40<", "<best>10<",
+       [](Store& s) { return s.GetAnzan().levels[1].best == 40; }},
+      {Store::ANZAN_FILE, "<attempts>1<", "<attempts>0<",
+       [](Store& s) { return s.GetAnzan().levels[1].attempts == 1; }},
+      {Store::ANZAN_FILE, "<pace>150<", "<pace>5<",
+       [](Store& s) { return s.GetAnzan().pace == 100 && s.GetAnzan().levels[0].attempts == 2; }},
+      {Store::ANZAN_FILE, "<AnzanLevel>", "<AnzanLeveL>",
+       [](Store& s) {
+         return s.GetAnzan().levels.size() == 20;
+       }},
   };
   for (const Case& c : cases) {
     const std::string path = app_.dataFolder + c.file;

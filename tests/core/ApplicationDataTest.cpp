@@ -163,6 +163,8 @@ TEST_F(StoreTest, IndicesOutsideTheListsThrowAndChangeNothing) {
       {"ranking position 1", [](Store& s) { s.GetTimeByRanking(1, 1); }},
       {"ranking position 0", [](Store& s) { s.GetTimeByRanking(0, 0); }},
       {"ranking position -1", [](Store& s) { s.GetTimeByRanking(1, -1); }},
+      {"anzan level 20", [](Store& s) { s.AddAnzanResult(20, 70); }},
+      {"anzan level -1", [](Store& s) { s.AddAnzanResult(-1, 70); }},
   };
   const std::string lessons = FileText(Store::LESSON_LIST_FILE);
   const std::string ranking = FileText(Store::RANKING_FILE);
@@ -181,6 +183,23 @@ TEST_F(StoreTest, IndicesOutsideTheListsThrowAndChangeNothing) {
   EXPECT_EQ(files_.replaceCount(PathOf(Store::LESSON_LIST_FILE)), lessonWrites);
   EXPECT_EQ(files_.replaceCount(PathOf(Store::RANKING_FILE)), rankingWrites);
   EXPECT_EQ(store.GetRankingList(1).size(), 1u);
+}
+
+TEST_F(StoreTest, AnzanTestsKeepTheirCountTheBestAndTheLastAcrossARestart) {
+  Store& store = Start();
+  EXPECT_EQ(store.GetAnzan(), AnzanRecord{});
+  store.AddAnzanResult(3, 80);
+  store.AddAnzanResult(3, 50);
+  store.AddAnzanResult(4, 250);  // a caller's slip stays within the points a test can give
+  store.SetAnzanPace(1000);
+  const AnzanRecord& anzan = Start().GetAnzan();
+  EXPECT_EQ(anzan.levels[3], (AnzanLevelRecord{2, 80, 50}));
+  EXPECT_TRUE(anzan.Passed(3));
+  EXPECT_EQ(anzan.levels[4], (AnzanLevelRecord{1, 100, 100}));
+  EXPECT_EQ(anzan.levels[2], AnzanLevelRecord{});
+  EXPECT_FALSE(anzan.Passed(2));
+  EXPECT_EQ(anzan.pace, AnzanRecord::kSlowestPace);
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
 }
 
 // A write that fails after start-up is logged; the change stays in memory and is the state the

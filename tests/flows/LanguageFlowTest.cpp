@@ -141,6 +141,34 @@ TEST_P(LanguageFlowTest, TheTimeAttackTheSettingsAndTheReviewDialogSpeakOnlyTheL
   ExpectOnlyOwnLanguage("the review dialog");
 }
 
+TEST_P(LanguageFlowTest, MentalArithmeticSpeaksOnlyTheLanguageInUse) {
+  auto& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  store.SetTestFinished(0);
+  store.SetTestFinished(1);
+  host_.sound().hasVoice = false;  // the notice and the captions too
+  host_.Restart();
+  host_.Step(30);
+  path_.Press("Title/AnzanButton");
+  ExpectOnlyOwnLanguage("the ladder");
+  const std::string flash = "AnzanFlash";
+  path_.Press("AnzanLadder/TestButton");
+  host_.Step(60 * 6);
+  ExpectOnlyOwnLanguage("the number pad");
+  for (int problem = 0; problem < 10; ++problem) {
+    host_.Tap(flash + "/AnswerPanel/Key1");
+    host_.Tap(flash + "/AnswerPanel/AnswerButton");
+    host_.Step();
+    if (problem == 0) ExpectOnlyOwnLanguage("the verdict");
+    host_.Tap(flash + "/JudgedPanel/NextButton");
+    host_.Step(60 * 6);
+  }
+  ExpectOnlyOwnLanguage("a test's score");
+  path_.Press(flash + "/ExitButton");
+  path_.Press("AnzanLadder/ReadButton");
+  host_.Step(60 * 2);
+  ExpectOnlyOwnLanguage("a reading aloud without a voice");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFlowTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Japanese" : "English"; });
 

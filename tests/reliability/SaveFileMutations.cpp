@@ -250,6 +250,8 @@ std::map<std::string, std::string> RealisticSaveFiles() {
   progress.days = {{20440, 25, 20, 600, 0, 0, 0, "direct 25 20,five+4 5 1"},
                    {20442, 15, 12, 420, 4520, 0, 0, "direct 5 4,five+4 5 3"}};
   store.SetProgress(progress);
+  store.AddAnzanResult(0, 90);
+  store.AddAnzanResult(1, 60);
   std::map<std::string, std::string> byName;
   for (const auto& [path, text] : files.files()) byName[path.substr(app.dataFolder.size())] = text;
   return byName;

@@ -45,11 +45,10 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
   for (int cat = 0; cat < ApplicationData::kRankingCategoryCount; ++cat) {
     const auto list = store.GetRankingList(cat);
     for (size_t i = 0; i < list.size(); ++i) {
-      const bool ranked = i == 0 ? list[i].rank == 1
-                                 : list[i].time > list[i - 1].time
-                                       ? list[i].rank == list[i - 1].rank + 1
-                                       : list[i].time == list[i - 1].time &&
-                                             list[i].rank == list[i - 1].rank;
+      const bool ranked = i == 0                            ? list[i].rank == 1
+                          : list[i].time > list[i - 1].time ? list[i].rank == list[i - 1].rank + 1
+                                                            : list[i].time == list[i - 1].time &&
+                                                                  list[i].rank == list[i - 1].rank;
       if (!ranked || list[i].rank > ApplicationData::kLastKeptRank || list[i].time < 0 ||
           list[i].time > Progress::kMostRunTime) {
         problems.push_back("ranking " + std::to_string(cat) + " entry " + std::to_string(i) +
@@ -72,6 +71,15 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
         !within(day.best1, Progress::kMostRunTime) || !within(day.best2, Progress::kMostRunTime) ||
         !within(day.best3, Progress::kMostRunTime)) {
       problems.push_back("day " + std::to_string(day.day) + " out of range");
+    }
+  }
+  const AnzanRecord& anzan = store.GetAnzan();
+  if (anzan.levels.size() != static_cast<size_t>(AnzanRecord::kLevels)) {
+    problems.push_back(std::to_string(anzan.levels.size()) + " anzan levels");
+  }
+  for (const AnzanLevelRecord& level : anzan.levels) {
+    if (level.last < 0 || level.best < level.last || level.best > AnzanRecord::kMostPoints) {
+      problems.push_back("anzan points out of range");
     }
   }
   for (const TechniqueProgress& technique : progress.mastery) {

@@ -256,6 +256,35 @@ async function everyLesson(s) {
   await s.shot("progress-exams");
 }
 
+// The mental-arithmetic ladder, a flashed test (its number, the pad, a verdict, the score) and a
+// reading aloud, which says so and shows captions where the browser has no voice.
+async function mentalMath(s) {
+  const ja = s.words === kWords.ja;
+  const w = ja
+    ? { anzan: "あんざん", test: "テスト", answer: "こたえる", next: "つぎへ", back: "もどる", read: "よみあげざん" }
+    : { anzan: "Mental math", test: "Test", answer: "Answer", next: "Next", back: "Back", read: "Read aloud" };
+  await s.send("wait 0.5");
+  await s.tap(w.anzan);
+  await s.shot("anzan-ladder");
+  await s.tap(w.test, 1.6);
+  await s.shot("anzan-flash");
+  await s.send("wait 4");
+  await s.send("type 12");
+  await s.shot("anzan-pad");
+  await s.tap(w.answer);
+  await s.shot("anzan-judged");
+  for (let problem = 1; problem < 10; problem++) {
+    await s.tap(w.next, 5.6);
+    await s.send("type 5");
+    await s.tap(w.answer, 0.1);
+  }
+  await s.tap(w.next);
+  await s.shot("anzan-score");
+  await s.tap(w.back);
+  await s.tap(w.read, 2);
+  await s.shot("anzan-read");
+}
+
 async function rateDialog(s) {
   await s.send("wait 1");
   await s.shot("rate-dialog");
@@ -270,6 +299,7 @@ try {
     [lessonOne, {}],
     [timeAttack, {}],
     [everyLesson, learner],
+    [mentalMath, learner],
     [rateDialog, { "UserRateData.xml": kRateAsked }],
   ];
   for (const language of ["ja", "en"]) {

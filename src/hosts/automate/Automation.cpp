@@ -7,6 +7,7 @@
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
+#include "anzan/AnzanFlashWindow.h"
 #include "hosts/automate/AutomationHost.h"
 #include "hosts/automate/CommandText.h"
 #include "hosts/automate/JsonWriter.h"
@@ -137,6 +138,23 @@ void Automation::Screen(JsonWriter& answer) {
   }
   WriteBoard(answer);
   WriteCoach(answer);
+  WriteFlash(answer);
+}
+
+void Automation::WriteFlash(JsonWriter& answer) {
+  answer.Key("flash");
+  const SceneObject* object = host_.scene().Find("AnzanFlash");
+  const auto* window = object != nullptr ? object->GetComponent<AnzanFlashWindow>() : nullptr;
+  if (window == nullptr || window->lastRun().count == 0) {
+    answer.Null();
+    return;
+  }
+  const FlashTrace& run = window->lastRun();
+  answer.BeginObject().Key("rate").Integer(run.framesPerSecond).Key("shown").BeginArray();
+  for (int i = 0; i < run.count; ++i) answer.Integer(run.shown[i]);
+  answer.EndArray().Key("blank").BeginArray();
+  for (int i = 0; i < run.count; ++i) answer.Integer(run.blank[i]);
+  answer.EndArray().EndObject();
 }
 
 void Automation::WriteCoach(JsonWriter& answer) {

@@ -20,7 +20,8 @@ struct CommandText;
 //
 //   screen                     {"ok":true,"texts":[{"text":"Start","kind":"button",
 //                               "pressable":true,"box":{"x":..,"y":..,"w":..,"h":..}},..],
-//                               "board":0}     (board: the abacus value, null without one)
+//                               "board":0,...} (board: the abacus value, null without one;
+//                               flash: the last flash-anzan run's frames, see WriteFlash)
 //   tap TEXT                   taps the one visible element showing exactly TEXT
 //   tap X Y                    taps a point
 //   drag X1 Y1 X2 Y2 SECONDS   down, moves spread over the frames at 60 Hz, up
@@ -69,6 +70,9 @@ class Automation {
   void WriteBoard(JsonWriter& answer);
   // The coach's lit bead groups, each with the drag that makes its move.
   void WriteCoach(JsonWriter& answer);
+  // The frames each number of the last flash-anzan run stood and the blank frames after it,
+  // with the display rate the run was laid out for; null before any run.
+  void WriteFlash(JsonWriter& answer);
   // The frames of `seconds` at 60 Hz; fails outside [0, limit].
   static int FramesOf(double seconds, double limit);
 

@@ -20,6 +20,8 @@ constexpr Named kWhatFilesKeep[] = {
     {"UserRateData.xml", "レビューの\u200bお願い", "review reminder"},
     {"PreferenceData.xml", "ふりがなと\u200b音の\u200b設定", "furigana and sound settings"},
     {"ProgressData.xml", "わざと\u200b毎日の\u200bきろく", "progress by technique and day"},
+    {"AnzanData.xml", "あんざんの\u200bきろく", "mental math results"},
+    {"AnswerLog.xml", "こたえの\u200bログ", "answer log"},
 };
 
 std::string WhatIsKept(const std::string& path, bool japanese) {

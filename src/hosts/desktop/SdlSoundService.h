@@ -4,6 +4,7 @@
 
 #include "audio/CueSynth.h"
 #include "audio/Mixer.h"
+#include "hosts/desktop/EspeakVoice.h"
 #include "platform/SoundService.h"
 
 namespace zorvella {
@@ -18,7 +19,7 @@ class SdlSoundService : public SoundService {
   // Samples per device buffer: about 11 ms at 48 kHz, the most a cue waits for the device.
   static constexpr int kBufferSamples = 512;
 
-  explicit SdlSoundService(Log& log) : log_(log), mixer_(synth_) {}
+  explicit SdlSoundService(Log& log) : log_(log), mixer_(synth_), voice_(log) {}
   ~SdlSoundService() override;
   SdlSoundService(const SdlSoundService&) = delete;
   SdlSoundService& operator=(const SdlSoundService&) = delete;
@@ -29,6 +30,8 @@ class SdlSoundService : public SoundService {
  protected:
   void Emit(const SoundEvent& event) override;
   void LevelChanged() override;
+  bool CanSpeak(SpeechLanguage language) const override { return voice_.CanSpeak(language); }
+  void Speak(const Utterance& utterance) override { voice_.Say(utterance, volume()); }
 
  private:
   static void Fill(void* self, Uint8* stream, int bytes);
@@ -36,6 +39,8 @@ class SdlSoundService : public SoundService {
   Log& log_;
   CueSynth synth_;
   Mixer mixer_;
+  // Opened at the first question for a voice; asking is no change a caller sees.
+  mutable EspeakVoice voice_;
   SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
 };

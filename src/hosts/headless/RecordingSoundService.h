@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/SoundService.h"
 
 namespace zorvella {
 
-// Sound output that a test reads: every audible cue, in the order the scene played them.
+// Sound output that a test reads: every audible cue, in the order the scene played them, and
+// every phrase it would have said.
 class RecordingSoundService : public SoundService {
  public:
   // Room for a long test's cues, so recording allocates nothing in the frames measured.
@@ -14,13 +17,26 @@ class RecordingSoundService : public SoundService {
 
   const std::vector<SoundEvent>& played() const { return played_; }
   int Count(SoundCue cue) const;
-  void Clear() { played_.clear(); }
+  // What would have been said, in order, each with its language.
+  const std::vector<std::pair<SpeechLanguage, std::string>>& said() const { return said_; }
+  void Clear() {
+    played_.clear();
+    said_.clear();
+  }
+
+  // A device with voices for both languages, unless a test takes them away.
+  bool hasVoice = true;
+  bool CanSpeak(SpeechLanguage) const override { return hasVoice; }
 
  protected:
   void Emit(const SoundEvent& event) override;
+  void Speak(const Utterance& utterance) override {
+    said_.emplace_back(utterance.language, std::string(utterance.text));
+  }
 
  private:
   std::vector<SoundEvent> played_;
+  std::vector<std::pair<SpeechLanguage, std::string>> said_;
 };
 
 }  // namespace zorvella

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 #include "audio/CueSynth.h"
 #include "audio/Mixer.h"
 
@@ -18,6 +20,10 @@ EM_JS(void, PlaySoundInPage, (int cue, int column, float strength), {
 });
 EM_JS(void, SetSoundLevel, (float gain), { Module.zvSound.level(gain); });
 EM_JS(void, PrepareSoundInPage, (), { Module.zvSound.prepare(); });
+EM_JS(int, CanSpeakInPage, (int japanese), { return Module.zvSound.canSpeak(japanese) ? 1 : 0; });
+EM_JS(void, SpeakInPage, (const char* text, int japanese, float gain), {
+  Module.zvSound.speak(UTF8ToString(text), japanese, gain);
+});
 // clang-format on
 
 // A bead's loudness on the page as in the desktop's mixer.
@@ -32,6 +38,15 @@ void WebSoundService::Prepare() {
   if (!(gain() > 0.0f)) return;
   DefineSounds();
   PrepareSoundInPage();
+}
+
+bool WebSoundService::CanSpeak(SpeechLanguage language) const {
+  return CanSpeakInPage(language == SpeechLanguage::Japanese) != 0;
+}
+
+void WebSoundService::Speak(const Utterance& utterance) {
+  const std::string text(utterance.text);
+  SpeakInPage(text.c_str(), utterance.language == SpeechLanguage::Japanese, gain());
 }
 
 void WebSoundService::Emit(const SoundEvent& event) {

@@ -16,6 +16,9 @@ class WebSoundService : public SoundService {
  protected:
   void Emit(const SoundEvent& event) override;
   void LevelChanged() override;
+  // The browser's speech synthesis, where it has a voice of the language.
+  bool CanSpeak(SpeechLanguage language) const override;
+  void Speak(const Utterance& utterance) override;
 
  private:
   void DefineSounds();

@@ -62,7 +62,30 @@ Module.zvSound = (function () {
     return buffers[cue];
   }
 
+  // The browser's voice of a language, if it has one: its list fills in after the page loads.
+  function voiceOf(japanese) {
+    const speech = window.speechSynthesis;
+    if (!speech) return null;
+    const prefix = japanese ? "ja" : "en";
+    return speech.getVoices().find((voice) => voice.lang.toLowerCase().startsWith(prefix)) || null;
+  }
+
   return {
+    // Whether a phrase of the language can be said; without a voice the drill shows captions.
+    canSpeak(japanese) {
+      return voiceOf(japanese) !== null;
+    },
+    // Says `text`, cutting off what was still being said, so the drill's pace holds.
+    speak(text, japanese, volume) {
+      const voice = voiceOf(japanese);
+      if (voice === null) return;
+      const utterance = new SpeechSynthesisUtterance(text);
+      utterance.voice = voice;
+      utterance.lang = voice.lang;
+      utterance.volume = volume;
+      window.speechSynthesis.cancel();
+      window.speechSynthesis.speak(utterance);
+    },
     // Makes the audio context ahead of the first touch (the switch turned on later makes it at
     // the next touch).
     prepare() {

@@ -59,6 +59,7 @@ struct XmlRecord<ApplicationData::Preference> {
     visit("furigana", s.furigana);
     visit("sound", s.sound);
     visit("volume", s.volume);
+    visit("reducedmotion", s.reducedmotion);
   }
 };
 
@@ -531,6 +532,17 @@ bool ApplicationData::GetFurigana() {
 void ApplicationData::SetFurigana(bool shown) {
   Refresh(PREFERENCE_FILE, _preference);
   _preference.furigana = shown;
+  Save(PREFERENCE_FILE, _preference);
+}
+
+bool ApplicationData::GetReducedMotion() {
+  Refresh(PREFERENCE_FILE, _preference);
+  return _preference.reducedmotion;
+}
+
+void ApplicationData::SetReducedMotion(bool reduced) {
+  Refresh(PREFERENCE_FILE, _preference);
+  _preference.reducedmotion = reduced;
   Save(PREFERENCE_FILE, _preference);
 }
 

@@ -1,12 +1,14 @@
 #include "platform/LabelButton.h"
 
 #include "platform/TextLabel.h"
+#include "platform/Transform.h"
 
 namespace zorvella {
 
 void LabelButton::Refresh() {
   TextLabel& caption = label();
-  caption.size = size;
+  caption.size = {size.x - captionLeft, size.y};
+  caption.transform().SetLocalPosition({captionLeft * 0.5f, 0.0f, 0.0f});
   caption.SetText(caption_);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Toggle.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
+#include "settings/MotionPreference.h"
 #include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
 #include "settings/SoundPreference.h"
@@ -140,22 +141,34 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   constexpr float kOptionsBottom = 620.0f;
   constexpr float kOptionHeight = 72.0f;
   constexpr float kOptionFont = 30.0f;
-  Toggle& readings =
-      ui::AddToggle(window, "ReadingsToggle", "ふりがな",
-                    Box(kLeft + 10.0f, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  constexpr float kThird = (kWidth - 20.0f - 2.0f * 10.0f) / 3.0f;
+  const auto option = [&](int slot) {
+    return Box(kLeft + 10.0f + static_cast<float>(slot) * (kThird + 10.0f), kOptionsBottom, kThird,
+               kOptionHeight);
+  };
+  Toggle& readings = ui::AddToggle(window, "ReadingsToggle", "ふりがな", option(0), kOptionFont);
   readings.gameObject().AddComponent<EnglishText>().Text = "Furigana";
   auto& readingsSetting = readings.gameObject().AddComponent<ReadingsToggle>();
   readingsSetting.AppData = context.appData;
   readingsSetting.Switch = &readings;
   readings.onValueChanged.AddListener(
       [&readingsSetting](bool shown) { readingsSetting.OnValueChanged(shown); });
-  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと",
-                                Box(kRightHalf, kOptionsBottom, kHalf, kOptionHeight), kOptionFont);
+  Toggle& sound = ui::AddToggle(window, "SoundToggle", "おと", option(1), kOptionFont);
   sound.gameObject().AddComponent<EnglishText>().Text = "Sound";
   auto& soundSetting = sound.gameObject().AddComponent<SoundPreference>();
   soundSetting.AppData = context.appData;
   soundSetting.Switch = &sound;
   sound.onValueChanged.AddListener([&soundSetting](bool on) { soundSetting.OnValueChanged(on); });
+  // Two short lines: the caption is longer than the others.
+  Toggle& motion =
+      ui::AddToggle(window, "MotionToggle", "うごきを\u200bへらす", option(2), kOptionFont - 4.0f);
+  motion.gameObject().AddComponent<EnglishText>().Text = "Less motion";
+  motion.gameObject().GetComponent<LabelButton>()->label().wrap = true;
+  auto& motionSetting = motion.gameObject().AddComponent<MotionPreference>();
+  motionSetting.AppData = context.appData;
+  motionSetting.Switch = &motion;
+  motion.onValueChanged.AddListener(
+      [&motionSetting](bool reduced) { motionSetting.OnValueChanged(reduced); });
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

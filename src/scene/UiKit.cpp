@@ -95,12 +95,13 @@ Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view captio
                   float fontSize) {
   LabelButton& button = AddButton(parent, std::move(name), caption, box, ButtonStyle::Secondary);
   button.label().fontSize = fontSize;
-  // The caption keeps clear of the check box on the left.
+  // The caption takes the room right of the check box, centred in it.
   const float side = box.size.y * 0.56f;
-  const float boxLeft = box.center.x - box.size.x * 0.5f + box.size.y * 0.35f;
+  const float inset = box.size.y * 0.35f;
+  const float boxLeft = box.center.x - box.size.x * 0.5f + inset;
   const Rect square = Box(boxLeft, box.center.y - side * 0.5f, side, side);
-  TextLabel& label = button.label();
-  label.size = {box.size.x - 2.0f * (side + box.size.y * 0.35f), box.size.y};
+  button.captionLeft = inset + side;
+  button.Refresh();
   Image& frame =
       AddImage(button.gameObject(), "Box", square, ImageShape::RoundedRectangle, kMutedInk);
   frame.cornerRadius = side * 0.2f;

@@ -41,6 +41,9 @@ class ResultDetails : public Component {
 
  private:
   bool NoteShown() const;
+  // Each slot's spoken name, its number and mark, once the marks are drawn; none without a
+  // problem.
+  void NameSlots(bool japanese);
   CoachReplay* ReplayOf() const;
 
   std::vector<const ProblemPanel*> problems_;

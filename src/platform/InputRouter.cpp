@@ -28,7 +28,7 @@ void HitTestBelow(const SceneObject& object, Vector2 point, Widget*& best) {
   if (!object.activeSelf() || !GroupsOnBlockInput(object)) return;
   for (const auto& component : object.components()) {
     auto* widget = dynamic_cast<Widget*>(component.get());
-    if (widget != nullptr && widget->touchTarget && widget->WorldRect().Contains(point)) {
+    if (widget != nullptr && widget->touchTarget && widget->TouchRect().Contains(point)) {
       best = widget;
     }
   }

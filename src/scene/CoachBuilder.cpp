@@ -57,6 +57,7 @@ BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answe
                                      kNote.size.x - 36.0f, kNote.size.y - 28.0f),
                                  kPhraseFont, HorizontalAlign::Left, kInk);
     phrase.verticalAlign = VerticalAlign::Top;
+    phrase.announced = true;
     coach.PhraseText = &phrase.gameObject();
     coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});
   }

@@ -88,10 +88,11 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont) {
   // The note stands under the slots' count ("4もん せいかい").
   constexpr float kNoticeBottom = 600.0f;
   const float noticeTop = 1060.0f - height - kCountHeight;
-  card.notice = &AddLabel(*card.window, "NoticeText", "",
-                          Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom), noticeFont,
-                          HorizontalAlign::Center, kAccentDark)
-                     .gameObject();
+  TextLabel& notice = AddLabel(*card.window, "NoticeText", "",
+                               Box(60.0f, kNoticeBottom, 600.0f, noticeTop - kNoticeBottom),
+                               noticeFont, HorizontalAlign::Center, kAccentDark);
+  notice.announced = true;
+  card.notice = &notice.gameObject();
   return card;
 }
 

@@ -7,6 +7,7 @@
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
+#include "abacus/SorobanParts.h"
 #include "hosts/automate/AutomationHost.h"
 #include "hosts/automate/CommandText.h"
 #include "hosts/automate/FingerTap.h"
@@ -43,6 +44,7 @@ void WriteBox(JsonWriter& json, const Rect& rect) {
 void WriteElement(JsonWriter& json, const ScreenElement& element) {
   json.BeginObject().Key("text").String(element.text).Key("kind").String(KindName(element.kind));
   if (element.kind != ScreenElement::Kind::Label) json.Key("pressable").Bool(element.pressable);
+  if (element.announced) json.Key("live").Bool(true);
   if (element.kind == ScreenElement::Kind::Input) {
     json.Key("focused").Bool(element.focused);
     if (element.placeholder) json.Key("placeholder").Bool(true);
@@ -134,8 +136,23 @@ void Automation::Screen(JsonWriter& answer) {
   for (const ScreenElement& element : screen) WriteElement(answer, element);
   answer.EndArray();
   WriteBoard(answer);
+  WriteRods(answer);
   WriteCoach(answer);
   WriteFocus(answer, screen);
+}
+
+void Automation::WriteRods(JsonWriter& answer) {
+  answer.Key("rods").BeginArray();
+  const SceneObject* object = host_.scene().Find("Soroban");
+  if (object != nullptr && object->GetComponent<Soroban>() != nullptr) {
+    // From the left, as they are read.
+    for (int rod = hand_.ColumnCount() - 1; rod >= 0; --rod) {
+      answer.BeginObject().Key("value").Integer(hand_.Column(rod).GetValue()).Key("box");
+      WriteBox(answer, hand_.RodBox(rod));
+      answer.EndObject();
+    }
+  }
+  answer.EndArray();
 }
 
 void Automation::WriteFocus(JsonWriter& answer, const std::vector<ScreenElement>& screen) {

@@ -96,7 +96,7 @@ def practice_is_open(binary, env):
 def read_explanation(binary, env):
     commands = ["tap 1", "wait 0.5", "tap Start Lesson", "wait 0.5"]
     # More "Next" than lesson 1 has pages; the ones past the last page fail harmlessly.
-    commands += ["tap Next", "wait 0.4"] * 12 + ["tap Finish", "wait 0.5"]
+    commands += ["tap Next", "wait 0.4"] * 40 + ["tap Finish", "wait 0.5"]
     run(binary, "--headless", "--automate", "--lang", "en", env=env,
         stdin="\n".join(commands) + "\n")
 

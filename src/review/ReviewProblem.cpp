@@ -14,7 +14,8 @@ std::string ReviewProblem::Create() {
   std::vector<int> taught = progress->TaughtLessons();
   // The review opens once lesson 2 is passed, so its explanation has been read; a store that
   // says otherwise still gets lesson 2's problems rather than none.
-  if (std::ranges::none_of(taught, [](int lesson) { return lesson >= 2; })) taught.push_back(2);
+  if (std::none_of(taught.begin(), taught.end(), [](int lesson) { return lesson >= 2; }))
+    taught.push_back(2);
   const coach::TechniqueSet weakest =
       coach::ReviewDraw::Weakest(progress->Book().model(), taught, progress->today());
   coach::ReviewDraw::Problem problem = coach::ReviewDraw::Draw(taught, weakest);

@@ -77,6 +77,9 @@ enum class TechniqueGroup : uint8_t {
 };
 
 inline constexpr int kTechniqueGroupCount = static_cast<int>(TechniqueGroup::Division) + 1;
+// The groups the progress screen and the parent's page show: those of the lessons a learner can
+// take. The multiplication and division groups come after, and wait for their lessons.
+inline constexpr int kShownTechniqueGroupCount = static_cast<int>(TechniqueGroup::NextDigit) + 1;
 
 struct Technique {
   TechniqueId id;

@@ -79,7 +79,8 @@ std::string TechniqueHeadings(bool japanese) {
 
 std::string Techniques(const coach::MasteryModel& model, int32_t today, bool japanese) {
   std::string html = TechniqueHeadings(japanese);
-  for (const coach::TechniqueGroupInfo& group : coach::TechniqueGroups()) {
+  for (const coach::TechniqueGroupInfo& group :
+       coach::TechniqueGroups().first<coach::kShownTechniqueGroupCount>()) {
     std::string rows;
     int count = 0;
     for (const coach::Technique& technique : coach::Techniques()) {

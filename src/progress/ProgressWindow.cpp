@@ -112,7 +112,8 @@ void ProgressWindow::OnClickTab(int page) {
 
 void ProgressWindow::OnClickGroup(int step) {
   const int next = static_cast<int>(group_) + step;
-  group_ = static_cast<coach::TechniqueGroup>(std::clamp(next, 0, coach::kTechniqueGroupCount - 1));
+  group_ =
+      static_cast<coach::TechniqueGroup>(std::clamp(next, 0, coach::kShownTechniqueGroupCount - 1));
   ShowGroup(TextsAreJapanese(scene()));
 }
 
@@ -189,7 +190,7 @@ void ProgressWindow::ShowGroup(bool japanese) {
   SetLabelText(ColumnTexts[1], !halves ? "" : japanese ? "{引|ひ}く" : "Taking");
   SetButtonInteractable(PrevGroupButton, static_cast<int>(group_) > 0);
   SetButtonInteractable(NextGroupButton,
-                        static_cast<int>(group_) + 1 < coach::kTechniqueGroupCount);
+                        static_cast<int>(group_) + 1 < coach::kShownTechniqueGroupCount);
   const auto columns = ColumnsOf(group_);
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kRowsPerColumn; ++i) {
@@ -263,7 +264,7 @@ void ProgressWindow::ShowExams(bool japanese) {
       SetLabelText(ExamLevelTexts[slot], japanese ? std::to_string(format.level) + "{級|きゅう}"
                                                   : exams::LevelName(format.level, false));
       const bool ready = estimate && *estimate >= exams::kReadyEstimate;
-      SetLabelText(ExamMarkTexts[slot], ready ? (japanese ? "◎ できそう" : "◎ Ready")
+      SetLabelText(ExamMarkTexts[slot], ready      ? (japanese ? "◎ できそう" : "◎ Ready")
                                         : estimate ? (japanese ? "もうすこし" : "Not yet")
                                                    : "–");
     }

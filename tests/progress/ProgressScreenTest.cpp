@@ -96,16 +96,15 @@ TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
   EXPECT_TRUE(host_.IsShown("Progress/Techniques/Row1_8"));
   EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "Adding");
 
-  // The times table is no group of adding and taking: its columns have no headings.
-  for (int i = 0; i < 3; ++i) {
+  // The last group shown is lesson 7's: the multiplication and division groups wait for their
+  // lessons, however often Next is tapped.
+  for (int i = 0; i < 5; ++i) {
     host_.Tap("Progress/Techniques/NextGroupButton");
     host_.Step();
   }
   EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"),
-            "The times table and the unit dot (lesson 8)");
-  EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "");
-  EXPECT_EQ(host_.Text("Progress/Techniques/Column1"), "");
-  EXPECT_EQ(host_.Text("Progress/Techniques/Row1_0/Label"), "6s");
+            std::string(coach::TechniqueGroups()[coach::kShownTechniqueGroupCount - 1].nameE) +
+                " (lesson 7)");
 }
 
 TEST_F(ProgressScreenTest, TheTimesChartHasADotPerDayAndTheFastestOnTop) {

@@ -245,8 +245,8 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
 }
 
 void ProgressWindow::ShowExams(bool japanese) {
-  const Progress& record = Learner().Book().record();
-  const std::optional<double> pace = exams::SecondsPerRow(record);
+  const coach::ProgressBook& book = Learner().Book();
+  const std::optional<double> pace = exams::SecondsPerRow(book.record());
   constexpr exams::ExamBody kColumns[kExamColumns] = {exams::ExamBody::League,
                                                       exams::ExamBody::FederationMental};
   for (int column = 0; column < kExamColumns; ++column) {
@@ -260,7 +260,7 @@ void ProgressWindow::ShowExams(bool japanese) {
       }
       const int slot = column * kExamRows + row++;
       const std::optional<double> estimate =
-          pace ? exams::PassEstimate(format, Learner().Book().model(), *pace) : std::nullopt;
+          pace ? exams::PassEstimate(format, book.model(), *pace) : std::nullopt;
       SetLabelText(ExamLevelTexts[slot], japanese ? std::to_string(format.level) + "{級|きゅう}"
                                                   : exams::LevelName(format.level, false));
       const bool ready = estimate && *estimate >= exams::kReadyEstimate;

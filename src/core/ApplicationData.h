@@ -12,6 +12,7 @@
 
 #include "core/AnswerLogRecord.h"
 #include "core/AnzanRecord.h"
+#include "core/ExamRecord.h"
 #include "core/ProgressRecord.h"
 #include "platform/Component.h"
 #include "platform/FileSystem.h"
@@ -28,7 +29,7 @@ using XmlUnread = std::set<std::string>;
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
 // learner's own options (readings over kanji, sound), progress by technique and by day, and the
-// flash-anzan ladder in three more files of the same kind.
+// flash-anzan ladder and the mock grade exams sat in four more files of the same kind.
 //
 // Progress, appearance, rankings and options are read from their files on every query that finds
 // them changed since they were last read or written (by their stamps), and written on every
@@ -107,10 +108,11 @@ class ApplicationData : public Component {
   // reads.
   static constexpr const char* ANSWER_LOG_FILE = "/AnswerLog.xml";
   static constexpr const char* ANZAN_FILE = "/AnzanData.xml";
+  static constexpr const char* EXAM_FILE = "/ExamData.xml";
   // Every save file, in the order start-up reads them.
   static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
                                             USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE,
-                                            ANZAN_FILE};
+                                            ANZAN_FILE,       EXAM_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
   static constexpr int kLessonCount = 8;
@@ -205,6 +207,11 @@ class ApplicationData : public Component {
   void AddAnzanResult(int level, int32_t points);
   // The practice's pace in percent, brought into its range.
   void SetAnzanPace(int32_t pace);
+  // The mock grade exams sat, read afresh like the others.
+  const ExamRecord& GetExams();
+  // Keeps a sitting, its values brought into the record's ranges; the oldest falls away beyond
+  // ExamRecord::kMostSittings.
+  void AddExamSitting(ExamSittingRecord sitting);
 
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
@@ -276,6 +283,7 @@ class ApplicationData : public Component {
   bool answerLogLoaded_ = false;
   bool folderUsable_ = false;
   AnzanRecord _anzan;
+  ExamRecord _exams;
   std::string BASEPATH;
   bool adRequest = false;
 

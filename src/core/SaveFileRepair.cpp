@@ -375,4 +375,55 @@ void RepairRecord(AnswerLog& log, XmlNotes& notes) {
   log.rows.erase(log.rows.begin(), log.rows.end() - static_cast<std::ptrdiff_t>(most));
 }
 
+void RepairRecord(ExamRecord& exams, XmlNotes& notes, const RepairContext& context) {
+  std::vector<ExamSittingRecord>& sittings = exams.sittings;
+  if (sittings.size() > ExamRecord::kMostSittings) {
+    notes.push_back(
+        "Exams/sittings: " + std::to_string(sittings.size() - ExamRecord::kMostSittings) +
+        " oldest sitting(s) beyond " + std::to_string(ExamRecord::kMostSittings) + " dropped");
+    sittings.erase(sittings.begin(),
+                   sittings.end() - static_cast<std::ptrdiff_t>(ExamRecord::kMostSittings));
+  }
+  // A sitting with no points of any section names no paper: nothing of it can be shown.
+  const auto empty = [](const ExamSittingRecord& s) {
+    return s.sections.empty() || s.body.empty();
+  };
+  if (const auto from = std::remove_if(sittings.begin(), sittings.end(), empty);
+      from != sittings.end()) {
+    notes.push_back("Exams/sittings: " + std::to_string(sittings.end() - from) +
+                    " sitting(s) without a body or sections dropped");
+    sittings.erase(from, sittings.end());
+  }
+  const int32_t today = std::clamp(context.today.value_or(Progress::kLastDay), Progress::kFirstDay,
+                                   Progress::kLastDay);
+  // A day after tomorrow was written under a clock set ahead; the paper was sat by today.
+  const int32_t latest = context.today ? std::min(today + 1, Progress::kLastDay) : today;
+  for (size_t i = 0; i < sittings.size(); ++i) {
+    ExamSittingRecord& sitting = sittings[i];
+    const std::string where = "Exams/sittings/Sitting[" + std::to_string(i) + "]";
+    Clamp(sitting.level, ExamRecord::kFewestLevel, ExamRecord::kMostLevel, where + "/level", notes);
+    if (sitting.sections.size() > ExamRecord::kMostSections) {
+      notes.push_back(where + "/sections: held " + std::to_string(sitting.sections.size()) +
+                      "; the first " + std::to_string(ExamRecord::kMostSections) + " are kept");
+      sitting.sections.resize(ExamRecord::kMostSections);
+    }
+    for (size_t s = 0; s < sitting.sections.size(); ++s) {
+      Clamp(sitting.sections[s].points, 0, ExamRecord::kMostSectionPoints,
+            where + "/sections/Section[" + std::to_string(s) + "]/points", notes);
+    }
+    Clamp(sitting.seconds, 0, ExamRecord::kMostSeconds, where + "/seconds", notes);
+    if (sitting.day > latest) {
+      notes.push_back(where + "/day: " + std::to_string(sitting.day) + " is after tomorrow; " +
+                      std::to_string(today) + " is used");
+      sitting.day = today;
+    }
+    Clamp(sitting.day, Progress::kFirstDay, latest, where + "/day", notes);
+  }
+}
+
+void RepairRecord(ExamRecord& exams, const XmlUnread&, XmlNotes& notes,
+                  const RepairContext& context) {
+  RepairRecord(exams, notes, context);
+}
+
 }  // namespace zorvella

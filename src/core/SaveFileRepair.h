@@ -43,6 +43,12 @@ void RepairRecord(AnswerLog& log, XmlNotes& notes);
 // One entry per level of the ladder; points 0 to 100, the best no lower than the last, a test
 // counted for any points; the pace in its range.
 void RepairRecord(AnzanRecord& anzan, XmlNotes& notes);
+// At most ExamRecord::kMostSittings sittings, the newest kept; a sitting without a body or
+// sections dropped; the level, each section's points and the seconds in their ranges, at most
+// ExamRecord::kMostSections sections; given today, a day after tomorrow brought back to today.
+void RepairRecord(ExamRecord& exams, XmlNotes& notes, const RepairContext& context);
+void RepairRecord(ExamRecord& exams, const XmlUnread&, XmlNotes& notes,
+                  const RepairContext& context);
 
 // A record none of whose fields is derived from another: nothing to recompute.
 template <class T>

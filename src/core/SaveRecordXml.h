@@ -2,6 +2,7 @@
 
 #include "core/AnzanRecord.h"
 #include "core/ApplicationData.h"
+#include "core/ExamRecord.h"
 #include "core/ProgressRecord.h"
 #include "platform/XmlCodec.h"
 
@@ -168,6 +169,38 @@ struct XmlRecord<AnzanRecord> {
   static void Fields(Self& s, Visit&& visit) {
     visit("levels", s.levels);
     visit("pace", s.pace);
+  }
+};
+
+template <>
+struct XmlRecord<ExamSectionPoints> {
+  static constexpr const char* kElement = "Section";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("points", s.points);
+  }
+};
+
+template <>
+struct XmlRecord<ExamSittingRecord> {
+  static constexpr const char* kElement = "Sitting";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("body", s.body);
+    visit("level", s.level);
+    visit("sections", s.sections);
+    visit("seconds", s.seconds);
+    visit("day", s.day);
+    visit("abandoned", s.abandoned);
+  }
+};
+
+template <>
+struct XmlRecord<ExamRecord> {
+  static constexpr const char* kElement = "Exams";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("sittings", s.sittings);
   }
 };
 

@@ -302,6 +302,8 @@ class RepairTest : public StoreTest {
     store.AddAnzanResult(0, 60);
     store.AddAnzanResult(1, 40);
     store.SetAnzanPace(150);
+    store.AddExamSitting({"league", 10, {{120}, {90}}, 611, 20440, false});
+    store.AddExamSitting({"mental", 9, {{150}, {70}, {0}}, 300, 20441, true});
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
   }
 
@@ -430,8 +432,22 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
       {Store::ANZAN_FILE, "<pace>150<", "<pace>5<",
        [](Store& s) { return s.GetAnzan().pace == 100 && s.GetAnzan().levels[0].attempts == 2; }},
       {Store::ANZAN_FILE, "<AnzanLevel>", "<AnzanLeveL>",
+       [](Store& s) { return s.GetAnzan().levels.size() == 20; }},
+      {Store::EXAM_FILE, "<points>120<", "<points>800<",
+       [](Store& s) { return s.GetExams().sittings[0].sections[0].points == 200; }},
+      {Store::EXAM_FILE, "<level>10<", "<level>0<",
+       [](Store& s) { return s.GetExams().sittings[0].level == 1; }},
+      {Store::EXAM_FILE, "<seconds>611<", "<seconds>-5<",
+       [](Store& s) { return s.GetExams().sittings[0].seconds == 0; }},
+      // Sat under a clock set years ahead: the sitting stays, on today.
+      {Store::EXAM_FILE, "<day>20440<", "<day>2900000<",
+       [](Store& s) { return s.GetExams().sittings[0].day == s.today(); }},
+      // A sitting that names no body is no paper anyone sat; the other stays whole.
+      {Store::EXAM_FILE, "<body>league<", "<body><",
        [](Store& s) {
-         return s.GetAnzan().levels.size() == 20;
+         const ExamRecord& exams = s.GetExams();
+         return exams.sittings.size() == 1 && exams.sittings[0].abandoned &&
+                exams.sittings[0].sections.size() == 3;
        }},
   };
   for (const Case& c : cases) {

@@ -202,6 +202,33 @@ TEST_F(StoreTest, AnzanTestsKeepTheirCountTheBestAndTheLastAcrossARestart) {
   EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
 }
 
+TEST_F(StoreTest, ExamSittingsAreKeptInOrderAcrossARestartAndTheOldestFallAway) {
+  Store& store = Start();
+  EXPECT_TRUE(store.GetExams().sittings.empty());
+  const ExamSittingRecord passed{"league", 10, {{150}, {100}}, 700, 20500, false};
+  const ExamSittingRecord left{"mental", 8, {{40}, {0}, {0}}, 95, 20501, true};
+  store.AddExamSitting(passed);
+  store.AddExamSitting(left);
+  // A caller's slip stays within what a paper can give.
+  store.AddExamSitting({"league", 12, {{900}, {-3}}, 99999, 20502, false});
+  Store& again = Start();
+  const ExamRecord& read = again.GetExams();
+  ASSERT_EQ(read.sittings.size(), 3u);
+  EXPECT_EQ(read.sittings[0], passed);
+  EXPECT_EQ(read.sittings[1], left);
+  EXPECT_EQ(read.sittings[2], (ExamSittingRecord{"league",
+                                                 12,
+                                                 {{ExamRecord::kMostSectionPoints}, {0}},
+                                                 ExamRecord::kMostSeconds,
+                                                 20502,
+                                                 false}));
+  for (size_t i = 3; i < ExamRecord::kMostSittings + 2; ++i) again.AddExamSitting(passed);
+  const ExamRecord& full = Start().GetExams();
+  ASSERT_EQ(full.sittings.size(), ExamRecord::kMostSittings);
+  EXPECT_EQ(full.sittings[0].level, 12) << "the two oldest fell away";
+  EXPECT_EQ(log_.CountAtLeast(LogLevel::Warning), 0);
+}
+
 // A write that fails after start-up is logged; the change stays in memory and is the state the
 // application goes on with, and the next write that succeeds puts it on disk.
 TEST_F(StoreTest, AFailedWriteKeepsTheChangeInMemoryAndTheOldFileWhole) {

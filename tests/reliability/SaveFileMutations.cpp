@@ -252,6 +252,7 @@ std::map<std::string, std::string> RealisticSaveFiles() {
   store.SetProgress(progress);
   store.AddAnzanResult(0, 90);
   store.AddAnzanResult(1, 60);
+  store.AddExamSitting({"league", 10, {{120}, {90}}, 611, 20440, false});
   std::map<std::string, std::string> byName;
   for (const auto& [path, text] : files.files()) byName[path.substr(app.dataFolder.size())] = text;
   return byName;

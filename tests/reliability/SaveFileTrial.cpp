@@ -1,5 +1,6 @@
 #include "SaveFileTrial.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -54,6 +55,21 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
         problems.push_back("ranking " + std::to_string(cat) + " entry " + std::to_string(i) +
                            " out of order or range");
       }
+    }
+  }
+  const ExamRecord& exams = store.GetExams();
+  if (exams.sittings.size() > ExamRecord::kMostSittings) problems.push_back("too many sittings");
+  for (const ExamSittingRecord& sitting : exams.sittings) {
+    const bool pointsWithin =
+        std::all_of(sitting.sections.begin(), sitting.sections.end(), [](ExamSectionPoints s) {
+          return s.points >= 0 && s.points <= ExamRecord::kMostSectionPoints;
+        });
+    if (sitting.body.empty() || sitting.sections.empty() ||
+        sitting.sections.size() > ExamRecord::kMostSections || !pointsWithin ||
+        sitting.level < ExamRecord::kFewestLevel || sitting.level > ExamRecord::kMostLevel ||
+        sitting.seconds < 0 || sitting.seconds > ExamRecord::kMostSeconds || sitting.day < 0 ||
+        sitting.day > LocalDayNow() + 1) {
+      problems.push_back("an exam sitting out of range");
     }
   }
   const Progress& progress = store.GetProgress();

@@ -1,20 +1,18 @@
 #include "anzan/AnzanFlashWindow.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "abacus/Soroban.h"
 #include "anzan/AnzanTexts.h"
 #include "core/ApplicationData.h"
 #include "core/Misc.h"
+#include "core/NumberEntry.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
 #include "guidance/CoachReplay.h"
-#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/SoundService.h"
-#include "platform/TextInput.h"
 #include "platform/TextLabel.h"
 
 namespace zorvella {
@@ -28,13 +26,8 @@ constexpr int kUsualDisplay = 60;
 }  // namespace
 
 void AnzanFlashWindow::Awake() {
-  TextInput& entry = EntryInput();
-  entry.characterLimit = kMostAnswerDigits;
-  entry.onValueChanged.AddListener([this](const std::string& text) { FilterEntry(text); });
-  // Enter on a keyboard answers; a finger going down elsewhere only takes the focus away.
-  entry.onEndEdit.AddListener([this](const std::string&) {
-    if (Input::touchCount() == 0) OnClickAnswer();
-  });
+  AnswerEntry().mostDigits = kMostAnswerDigits;
+  AnswerEntry().onEnter.AddListener([this] { OnClickAnswer(); });
 }
 
 void AnzanFlashWindow::Start() {
@@ -48,8 +41,8 @@ void AnzanFlashWindow::Start() {
   Misc::SetObjectDisable(ThisWindow);
 }
 
-TextInput& AnzanFlashWindow::EntryInput() const {
-  return RequireComponent<TextInput>(Entry, "Entry");
+NumberEntry& AnzanFlashWindow::AnswerEntry() const {
+  return RequireComponent<NumberEntry>(Entry, "Entry");
 }
 
 void AnzanFlashWindow::StartTest(int level) { Begin(level, true, 100, Mode::Flash); }
@@ -99,7 +92,7 @@ void AnzanFlashWindow::BeginProblem() {
   RequireComponent<CoachReplay>(Replay, "Replay").Stop();
   RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
   problem_ = CreateFlashProblem(AnzanLevels()[level_]);
-  EntryInput().SetTextWithoutNotify("");
+  AnswerEntry().Clear();
   SetLabelText(CountText, testing_ ? std::to_string(problemIndex_ + 1) + "/" +
                                          std::to_string(kAnzanTestProblems)
                                    : std::to_string(problemIndex_ + 1));
@@ -222,45 +215,20 @@ void AnzanFlashWindow::BeginAnswer() {
   }
   phase_ = Phase::Answering;
   ShowOnly(AnswerPanel);
-  EntryInput().Focus();
-}
-
-void AnzanFlashWindow::FilterEntry(const std::string& text) {
-  std::string digits;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9' && digits.size() < kMostAnswerDigits) digits += c;
-  }
-  if (digits != text) EntryInput().SetTextWithoutNotify(digits);
-}
-
-void AnzanFlashWindow::OnClickDigit(int digit) {
-  if (phase_ != Phase::Answering || digit < 0 || digit > 9) return;
-  TextInput& entry = EntryInput();
-  entry.SetText(entry.text() + static_cast<char>('0' + digit));
-  entry.Focus();
-}
-
-void AnzanFlashWindow::OnClickDelete() {
-  if (phase_ != Phase::Answering) return;
-  TextInput& entry = EntryInput();
-  if (!entry.text().empty()) entry.SetText(entry.text().substr(0, entry.text().size() - 1));
-  entry.Focus();
+  AnswerEntry().Focus();
 }
 
 void AnzanFlashWindow::OnClickBoard() {
   if (phase_ != Phase::Answering) return;
-  EntryInput().SetText(
-      std::to_string(RequireComponent<class Soroban>(Soroban, "Soroban").GetValue()));
+  AnswerEntry().SetValue(RequireComponent<class Soroban>(Soroban, "Soroban").GetValue());
 }
 
 void AnzanFlashWindow::OnClickAnswer() {
   if (phase_ != Phase::Answering) return;
-  const std::string& text = EntryInput().text();
-  int32_t answer = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), answer);
   // Nothing entered yet: the answer waits.
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return;
-  Judge(answer);
+  if (const std::optional<int64_t> answer = AnswerEntry().Value()) {
+    Judge(static_cast<int32_t>(*answer));
+  }
 }
 
 void AnzanFlashWindow::Judge(int32_t answer) {
@@ -269,7 +237,7 @@ void AnzanFlashWindow::Judge(int32_t answer) {
   PlaySound(services(), {right ? SoundCue::AnswerRight : SoundCue::AnswerWrong});
   phase_ = Phase::Judged;
   Misc::SetObjectDisable(CaptionText);
-  EntryInput().EndEdit();
+  AnswerEntry().EndEdit();
   ShowOnly(JudgedPanel);
   auto& mark = RequireComponent<TextLabel>(MarkText, "MarkText");
   mark.SetText(right ? (japanese_ ? "○ せいかい！" : "○ Right!")
@@ -321,7 +289,7 @@ void AnzanFlashWindow::OnClickExit() {
   RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
   phase_ = Phase::Closed;
   Misc::SetObjectDisable(CaptionText);
-  EntryInput().EndEdit();
+  AnswerEntry().EndEdit();
   ShowOnly(nullptr);
   Misc::SetObjectDisable(ThisWindow);
 }

@@ -15,7 +15,7 @@
 namespace zorvella {
 
 class ApplicationData;
-class TextInput;
+class NumberEntry;
 
 // A flash-anzan run: a soft count-in of three beeps, the numbers one at a time, large and
 // centred, then the answer (the number pad, the keyboard, or the board's value), then the
@@ -56,7 +56,7 @@ class AnzanFlashWindow : public Component {
   SceneObject* CaptionText = nullptr;  // what is being read, with a FadeGroup
   SceneObject* NoticeText = nullptr;   // said when the device has no voice
   SceneObject* AnswerPanel = nullptr;
-  SceneObject* Entry = nullptr;  // a TextInput
+  SceneObject* Entry = nullptr;  // a NumberEntry
   SceneObject* JudgedPanel = nullptr;
   SceneObject* MarkText = nullptr;
   SceneObject* NumbersText = nullptr;
@@ -76,8 +76,6 @@ class AnzanFlashWindow : public Component {
   // A reading aloud of the level's numbers at `pace`, captions shown or not.
   void StartReading(int level, int32_t pace, bool captions);
 
-  void OnClickDigit(int digit);
-  void OnClickDelete();
   // Takes the board's value as the answer being entered.
   void OnClickBoard();
   void OnClickAnswer();
@@ -109,9 +107,7 @@ class AnzanFlashWindow : public Component {
   void Finish();
   void ShowOnly(SceneObject* panel);
   int EstimatedFramesPerSecond();
-  TextInput& EntryInput() const;
-  // Keeps only the digits of what was typed, up to kMostAnswerDigits.
-  void FilterEntry(const std::string& text);
+  NumberEntry& AnswerEntry() const;
 
   Phase phase_ = Phase::Closed;
   bool testing_ = false;

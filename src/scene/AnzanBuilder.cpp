@@ -5,10 +5,11 @@
 #include "anzan/AnzanFlashWindow.h"
 #include "anzan/AnzanLadderWindow.h"
 #include "core/EnglishText.h"
+#include "core/NumberEntry.h"
 #include "guidance/CoachReplay.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
-#include "platform/TextInput.h"
+#include "scene/NumberPadBuilder.h"
 #include "scene/SceneContext.h"
 #include "scene/SeriesQuitBuilder.h"
 #include "scene/UiKit.h"
@@ -124,38 +125,6 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
   return ladder;
 }
 
-void BuildNumberPad(SceneObject& panel, AnzanFlashWindow& flash) {
-  SceneObject& entryObject = AddObject(panel, "Entry", Box(kMargin, 760.0f, 420.0f, 88.0f));
-  auto& entry = entryObject.AddComponent<TextInput>();
-  entry.size = {420.0f, 88.0f};
-  entry.fontSize = 48.0f;
-  entry.backgroundColor = kCard;
-  entry.focusColor = kAccent;
-  entry.placeholder = "こたえ";
-  entryObject.AddComponent<EnglishText>().Text = "Answer";
-  flash.Entry = &entryObject;
-  LabelButton& answer = AddLocalButton(panel, "AnswerButton", "こたえる", "Answer",
-                                       Box(466.0f, 760.0f, 224.0f, 88.0f));
-  OnClick(answer, [&flash] { flash.OnClickAnswer(); });
-  LabelButton& erase = AddLocalButton(panel, "DeleteButton", "けす", "Delete",
-                                      Box(kMargin, 664.0f, 200.0f, 84.0f), ButtonStyle::Secondary);
-  OnClick(erase, [&flash] { flash.OnClickDelete(); });
-  LabelButton& board = AddLocalButton(panel, "BoardButton", "そろばんの かず", "From the board",
-                                      Box(246.0f, 664.0f, 444.0f, 84.0f), ButtonStyle::Secondary);
-  OnClick(board, [&flash] { flash.OnClickBoard(); });
-  constexpr float kKeyGap = 10.0f;
-  constexpr float kKeyWidth = (kScreenWidth - 2.0f * kMargin - 4.0f * kKeyGap) / 5.0f;
-  for (int key = 0; key < 10; ++key) {
-    const int digit = (key + 1) % 10;  // 1 to 9, then 0
-    const float left = kMargin + static_cast<float>(key % 5) * (kKeyWidth + kKeyGap);
-    const float bottom = key < 5 ? 572.0f : 480.0f;
-    LabelButton& button = AddButton(panel, "Key" + std::to_string(digit), std::to_string(digit),
-                                    Box(left, bottom, kKeyWidth, 84.0f), ButtonStyle::Secondary);
-    button.label().fontSize = 44.0f;
-    OnClick(button, [&flash, digit] { flash.OnClickDigit(digit); });
-  }
-}
-
 void BuildJudged(SceneObject& panel, AnzanFlashWindow& flash, const SceneContext& context) {
   flash.NumbersText = &AddLabel(panel, "NumbersText", "", Box(kMargin, 560.0f, 250.0f, 560.0f),
                                 30.0f, HorizontalAlign::Right, kInk)
@@ -226,7 +195,9 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
                                26.0f, HorizontalAlign::Center, kWrong)
                           .gameObject();
   SceneObject& answer = AddPanel(window, "AnswerPanel");
-  BuildNumberPad(answer, flash);
+  flash.Entry = &BuildNumberPad(answer, {[&flash] { flash.OnClickAnswer(); },
+                                         [&flash] { flash.OnClickBoard(); }})
+                     .gameObject();
   flash.AnswerPanel = &answer;
   SceneObject& judged = AddPanel(window, "JudgedPanel");
   BuildJudged(judged, flash, context);

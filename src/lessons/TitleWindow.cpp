@@ -69,6 +69,7 @@ void TitleWindow::RefreshLessonButtons() {
   }
   if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
   if (AnzanButton) AnzanButton->SetActive(store.GetTestFinished(1));
+  if (ExamButton) ExamButton->SetActive(store.GetTestFinished(1));
 }
 
 bool TitleWindow::HandOverToReview() {

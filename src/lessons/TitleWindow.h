@@ -28,6 +28,7 @@ class TitleWindow : public Component, public WindowLink {
   SceneObject* ReviewButton = nullptr;
   // Shown once lesson 2 is passed too: flashed sums need both directions of the beads.
   SceneObject* AnzanButton = nullptr;
+  SceneObject* ExamButton = nullptr;
   SceneObject* ProgressButton = nullptr;
 
   // Refreshes the lesson buttons, then hands over to the review dialog or fades in.

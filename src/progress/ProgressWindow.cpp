@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "coach/Mastery.h"
+#include "core/ApplicationData.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
+#include "exams/ExamHistory.h"
 #include "exams/ExamReadiness.h"
 #include "exams/ExamTexts.h"
+#include "exams/SittingTexts.h"
 #include "pages/LessonWebPages.h"
 #include "platform/AppServices.h"
 #include "platform/Image.h"
@@ -273,6 +276,19 @@ void ProgressWindow::ShowExams(bool japanese) {
                                     "かけざん・わりざんの {級|きゅう}は、その レッスンの あとで。"
                                   : "◎ marks a level you would likely pass now.\nLevels with "
                                     "multiplication and division come after those lessons.");
+  ShowExamHistory(japanese);
+}
+
+void ProgressWindow::ShowExamHistory(bool japanese) {
+  const ExamRecord& record =
+      RequireComponent<ApplicationData>(Learner().AppData, "AppData").GetExams();
+  const std::vector<exams::PastSitting> past = exams::PastSittings(record);
+  std::string lines = japanese ? "さいきんの けんてい" : "Latest exams";
+  for (size_t i = 0; i < past.size() && i < kExamHistoryLines; ++i) {
+    lines += "\n" + exams::SittingLine(past[i], true, japanese);
+  }
+  if (past.empty()) lines += japanese ? "\nまだ ありません" : "\nNone yet";
+  SetLabelText(ExamHistoryText, lines);
 }
 
 }  // namespace zorvella

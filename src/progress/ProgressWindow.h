@@ -22,7 +22,8 @@ class LearnerProgress;
 //                mastery with its count of right answers (◯12); arrows step through the groups
 //   times        the time attack's best time of each day, per number of digits, as lines
 //   exams        each grade exam level that can be sat now, with a mark where the estimate
-//                of passing it reaches the ready mark; worked out when the page is shown
+//                of passing it reaches the ready mark, worked out when the page is shown; the
+//                latest sittings, and the way to sit one
 // Everything is filled in when the window opens; its frames only draw. Shown and hidden by
 // the deferred switch.
 class ProgressWindow : public Component {
@@ -33,6 +34,7 @@ class ProgressWindow : public Component {
   // the mental paper's four on the right.
   static constexpr int kExamRows = 6;
   static constexpr int kExamColumns = 2;
+  static constexpr int kExamHistoryLines = 3;
   // The rows of a group's page: the adding techniques on the left, the taking ones on the
   // right, as many rows as the largest group has in a column.
   static constexpr int kRowsPerColumn = 9;
@@ -73,6 +75,7 @@ class ProgressWindow : public Component {
   std::array<SceneObject*, kExamColumns * kExamRows> ExamLevelTexts{};
   std::array<SceneObject*, kExamColumns * kExamRows> ExamMarkTexts{};
   SceneObject* ExamNote = nullptr;
+  SceneObject* ExamHistoryText = nullptr;  // the latest sittings of any level
 
   void Start() override;
   void Update(float dt) override;
@@ -94,6 +97,7 @@ class ProgressWindow : public Component {
   void ShowGroup(bool japanese);
   void ShowTimes(const coach::ProgressSummary& summary, bool japanese);
   void ShowExams(bool japanese);
+  void ShowExamHistory(bool japanese);
   void ShowPage();
 
   DeferredSwitch switch_;

@@ -197,7 +197,7 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
   SceneObject& answer = AddPanel(window, "AnswerPanel");
   flash.Entry = &BuildNumberPad(answer, {[&flash] { flash.OnClickAnswer(); },
                                          [&flash] { flash.OnClickBoard(); }})
-                     .gameObject();
+                     .entry->gameObject();
   flash.AnswerPanel = &answer;
   SceneObject& judged = AddPanel(window, "JudgedPanel");
   BuildJudged(judged, flash, context);

@@ -1,6 +1,7 @@
 #include "scene/ApplicationScene.h"
 
 #include "anzan/AnzanLadderWindow.h"
+#include "exams/ExamMenuWindow.h"
 #include "lessons/LessonMenu.h"
 #include "lessons/LessonWindow.h"
 #include "lessons/TitleWindow.h"
@@ -11,6 +12,7 @@
 #include "scene/BoardBuilder.h"
 #include "scene/CoachBuilder.h"
 #include "scene/CoreObjects.h"
+#include "scene/ExamBuilder.h"
 #include "scene/LessonBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/LessonWindowsBuilder.h"
@@ -109,6 +111,23 @@ void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
   ui::OnClick(*anzan.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
 }
 
+// The grade exams' menu, opened from the title and from the progress's exams page, and leading
+// back to the title.
+void BindExams(const TitleObjects& title, const ProgressObjects& progress,
+               const ExamObjects& exams) {
+  TitleWindow& titleWindow = *title.title;
+  ExamMenuWindow& menu = *exams.menu;
+  ui::OnClick(*title.examButton, [&titleWindow, &menu] {
+    titleWindow.DisableWindow();
+    menu.EnableWindow();
+  });
+  ui::OnClick(*progress.examsButton, [&window = *progress.window, &menu] {
+    window.DisableWindow();
+    menu.EnableWindow();
+  });
+  ui::OnClick(*exams.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+}
+
 }  // namespace
 
 void BuildApplicationScene(Scene& scene) {
@@ -162,8 +181,10 @@ void ApplicationSceneBuilder::BuildRest() {
     previousNext = test.nextLessonButton;
   }
   BindReview(title_, BuildReview(drills, context_, rowsHint));
-  BindProgress(title_, BuildProgress(root));
+  const ProgressObjects progress = BuildProgress(root);
+  BindProgress(title_, progress);
   BindAnzan(title_, BuildAnzan(root, context_));
+  BindExams(title_, progress, BuildExams(root, context_));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
   BindTimeAttackAndSettings(title_, timeAttack, settings_);
   for (SceneObject* object : above_) object->SetParent(root);

@@ -12,7 +12,7 @@ namespace zorvella {
 
 using namespace ui;
 
-NumberEntry& BuildNumberPad(SceneObject& panel, const NumberPadActions& actions) {
+NumberPadObjects BuildNumberPad(SceneObject& panel, const NumberPadActions& actions) {
   SceneObject& entryObject = AddObject(panel, "Entry", Box(kMargin, 760.0f, 420.0f, 88.0f));
   auto& input = entryObject.AddComponent<TextInput>();
   input.size = {420.0f, 88.0f};
@@ -42,7 +42,7 @@ NumberEntry& BuildNumberPad(SceneObject& panel, const NumberPadActions& actions)
     button.label().fontSize = 44.0f;
     OnClick(button, [&entry, digit] { entry.AddDigit(digit); });
   }
-  return entry;
+  return {&entry, &board};
 }
 
 }  // namespace zorvella

@@ -149,7 +149,10 @@ void BuildTimes(SceneObject& page, ProgressWindow& progress) {
       &AddLabel(page, "Empty", "", Box(180.0f, 760.0f, 490.0f, 160.0f), 28.0f).gameObject();
 }
 
-void BuildExams(SceneObject& page, ProgressWindow& progress) {
+// The levels in two columns, the note on the ready mark, and the latest sittings beside the way
+// to sit a paper.
+LabelButton& BuildExams(SceneObject& page, ProgressWindow& progress) {
+  constexpr float kRowPitch = 46.0f;
   for (int column = 0; column < ProgressWindow::kExamColumns; ++column) {
     const float left = kMargin + 340.0f * static_cast<float>(column);
     progress.ExamBodyTexts[column] =
@@ -158,21 +161,26 @@ void BuildExams(SceneObject& page, ProgressWindow& progress) {
              .gameObject();
     for (int row = 0; row < ProgressWindow::kExamRows; ++row) {
       const int slot = column * ProgressWindow::kExamRows + row;
-      const float bottom = 976.0f - 54.0f * static_cast<float>(row);
+      const float bottom = 980.0f - kRowPitch * static_cast<float>(row);
       const std::string name = std::to_string(column) + "_" + std::to_string(row);
       progress.ExamLevelTexts[slot] =
-          &AddLabel(page, "Level" + name, "", Box(left, bottom, 120.0f, 50.0f), 30.0f,
+          &AddLabel(page, "Level" + name, "", Box(left, bottom, 120.0f, 48.0f), 28.0f,
                     HorizontalAlign::Left)
                .gameObject();
       progress.ExamMarkTexts[slot] =
-          &AddLabel(page, "Mark" + name, "", Box(left + 125.0f, bottom, 195.0f, 50.0f), 28.0f,
+          &AddLabel(page, "Mark" + name, "", Box(left + 125.0f, bottom, 195.0f, 48.0f), 26.0f,
                     HorizontalAlign::Left, kAccent)
                .gameObject();
     }
   }
-  progress.ExamNote = &AddLabel(page, "Note", "", Box(kMargin, 596.0f, 660.0f, 100.0f), kSmallFont,
+  progress.ExamNote = &AddLabel(page, "Note", "", Box(kMargin, 688.0f, 660.0f, 60.0f), 22.0f,
                                 HorizontalAlign::Left, kMutedInk)
                            .gameObject();
+  progress.ExamHistoryText = &AddLabel(page, "History", "", Box(kMargin, 590.0f, 440.0f, 96.0f),
+                                       22.0f, HorizontalAlign::Left, kInk)
+                                  .gameObject();
+  return AddLocalButton(page, "SitButton", "うけてみる", "Sit one",
+                        Box(490.0f, 600.0f, 200.0f, 80.0f));
 }
 
 }  // namespace
@@ -202,7 +210,7 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   BuildCalendar(*progress.Pages[0], progress);
   BuildTechniques(*progress.Pages[1], progress);
   BuildTimes(*progress.Pages[2], progress);
-  BuildExams(*progress.Pages[3], progress);
+  LabelButton& sit = BuildExams(*progress.Pages[3], progress);
 
   LabelButton& back =
       AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),
@@ -213,7 +221,7 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   progress.ExportButton = &report.gameObject();
   OnClick(back, [&progress] { progress.DisableWindow(); });
   OnClick(report, [&progress] { progress.OnClickExport(); });
-  return {&progress, &back};
+  return {&progress, &back, &sit};
 }
 
 }  // namespace zorvella

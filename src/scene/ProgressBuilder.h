@@ -10,6 +10,7 @@ class SceneObject;
 struct ProgressObjects {
   ProgressWindow* window = nullptr;
   LabelButton* backButton = nullptr;
+  LabelButton* examsButton = nullptr;  // the exams page's way to sit a paper
 };
 
 // The learner's progress, "Progress": its three pages (calendar, techniques, times), their tabs,

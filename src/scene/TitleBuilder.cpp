@@ -7,6 +7,7 @@
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
 #include "scene/AnzanBuilder.h"
+#include "scene/ExamBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
@@ -143,6 +144,8 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   title.ReviewButton = &built.reviewButton->gameObject();
   built.anzanButton = &BuildAnzanTitleEntry(window);
   title.AnzanButton = &built.anzanButton->gameObject();
+  built.examButton = &BuildExamTitleEntry(window);
+  title.ExamButton = &built.examButton->gameObject();
   title.ProgressButton = &built.progressButton->gameObject();
   title.TimeAttackText = &built.timeAttackButton->gameObject();
   title.SettingText = &built.settingsButton->gameObject();

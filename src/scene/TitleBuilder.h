@@ -16,12 +16,13 @@ struct TitleObjects {
   LabelButton* reviewButton = nullptr;
   LabelButton* progressButton = nullptr;
   LabelButton* anzanButton = nullptr;
+  LabelButton* examButton = nullptr;
 };
 
 // The first screen, "Title": the product's name, the seven lesson buttons
 // ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board, and the
-// review and the progress as small buttons in the top corners, and mental arithmetic beside the
-// lessons' heading.
+// review and the progress as small buttons in the top corners, and mental arithmetic and the
+// grade exams beside the lessons' heading.
 TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context);
 
 }  // namespace zorvella

@@ -1,0 +1,97 @@
+#include "exams/ExamMenuWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "coach/ProgressBook.h"
+#include "core/ApplicationData.h"
+#include "core/Misc.h"
+#include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
+#include "exams/ExamHistory.h"
+#include "exams/ExamReadiness.h"
+#include "exams/ExamSittingWindow.h"
+#include "exams/SittingTexts.h"
+#include "platform/LabelButton.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+
+std::vector<const exams::ExamFormat*> ExamMenuWindow::OfferedFormats() {
+  std::vector<const exams::ExamFormat*> offered;
+  for (const exams::ExamBody body : {exams::ExamBody::League, exams::ExamBody::FederationMental}) {
+    for (const exams::ExamFormat& format : exams::ExamFormats()) {
+      if (format.body == body && !format.NeedsMultiplication()) offered.push_back(&format);
+    }
+  }
+  if (offered.size() != static_cast<size_t>(kLevels)) {
+    throw std::logic_error("the exam menu has a button for each of " + std::to_string(kLevels) +
+                           " papers, not " + std::to_string(offered.size()));
+  }
+  return offered;
+}
+
+void ExamMenuWindow::Start() { Misc::SetObjectDisable(ThisWindow); }
+
+void ExamMenuWindow::Update(float) { switch_.Step(ThisWindow); }
+
+ApplicationData& ExamMenuWindow::Store() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData");
+}
+
+void ExamMenuWindow::EnableWindow() {
+  const std::vector<exams::PastSitting> past = exams::PastSittings(Store().GetExams());
+  const auto latest =
+      past.empty() ? offered_.end() : std::find(offered_.begin(), offered_.end(), past[0].format);
+  chosen_ = latest == offered_.end() ? 0 : static_cast<int>(latest - offered_.begin());
+  Refresh();
+  switch_.RequestShow();
+}
+
+void ExamMenuWindow::DisableWindow() { switch_.RequestHide(); }
+
+void ExamMenuWindow::OnClickLevel(int level) {
+  if (level < 0 || level >= kLevels) return;
+  chosen_ = level;
+  Refresh();
+}
+
+void ExamMenuWindow::OnClickStart() {
+  DisableWindow();
+  // A new paper each time; the seed is the platform's, so a test that seeds it sees the same.
+  const auto seed = static_cast<uint64_t>(Random::Range(0, 1 << 30));
+  RequireComponent<ExamSittingWindow>(Sitting, "Sitting").StartSitting(chosen(), seed);
+}
+
+void ExamMenuWindow::Refresh() {
+  const bool japanese = TextsAreJapanese(scene());
+  for (int i = 0; i < kLevels; ++i) {
+    auto& button = RequireComponent<LabelButton>(LevelButtons[i], "LevelButtons");
+    button.SetCaption(exams::ScreenLevelName(offered_[i]->level, japanese));
+    button.Refresh();
+    button.color = i == chosen_ ? ChosenColor : OtherColor;
+    button.label().color = i == chosen_ ? ChosenInk : OtherInk;
+  }
+  const exams::ExamFormat& format = chosen();
+  SetLabelText(DetailText, exams::PaperDetail(format, japanese));
+  const coach::ProgressBook book(Store().GetProgress());
+  const std::optional<double> pace = exams::SecondsPerRow(book.record());
+  const std::optional<double> estimate =
+      pace ? exams::PassEstimate(format, book.model(), *pace) : std::nullopt;
+  const bool ready = estimate && *estimate >= exams::kReadyEstimate;
+  SetLabelText(RuleText, exams::PassRuleText(format, japanese) +
+                             (ready ? (japanese ? "\n◎ できそう" : "\n◎ Ready") : ""));
+  const std::vector<exams::PastSitting> past = exams::PastSittings(Store().GetExams(), &format);
+  std::string lines;
+  for (size_t i = 0; i < past.size() && i < kHistoryLines; ++i) {
+    if (i > 0) lines += '\n';
+    lines += exams::SittingLine(past[i], false, japanese);
+  }
+  SetLabelText(HistoryText, !lines.empty() ? lines
+                            : japanese     ? "まだ うけて いません"
+                                           : "Not sat yet");
+}
+
+}  // namespace zorvella

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/DeferredSwitch.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "problems/ExamFormat.h"
+
+namespace zorvella {
+
+class ApplicationData;
+
+// The mock grade exams a learner can sit now: the League's papers of addition and subtraction
+// and the Federation's mental paper, each level a button. The chosen level shows its sections,
+// time and pass rule, the ready mark where the estimate of passing reaches it, and its latest
+// sittings; Start sits it. The papers that need multiplication or division wait for those
+// lessons and are not offered. Opens on the level of the latest sitting, else the first.
+// Shown and hidden by the deferred switch.
+class ExamMenuWindow : public Component {
+ public:
+  static constexpr int kLeagueLevels = 6;
+  static constexpr int kMentalLevels = 4;
+  static constexpr int kLevels = kLeagueLevels + kMentalLevels;
+  static constexpr int kHistoryLines = 3;
+
+  // Set in the scene.
+  SceneObject* ThisWindow = nullptr;
+  SceneObject* AppData = nullptr;
+  SceneObject* Sitting = nullptr;  // carries ExamSittingWindow
+  std::array<SceneObject*, kLevels> LevelButtons{};
+  SceneObject* DetailText = nullptr;
+  SceneObject* RuleText = nullptr;
+  SceneObject* HistoryText = nullptr;
+  Color ChosenColor;
+  Color ChosenInk;
+  Color OtherColor;
+  Color OtherInk;
+
+  // The papers offered, in the order of the buttons: the League's from 15級, then the mental
+  // paper's from 10級.
+  static std::vector<const exams::ExamFormat*> OfferedFormats();
+
+  void Start() override;
+  void Update(float dt) override;
+
+  void EnableWindow();
+  void DisableWindow();
+  void OnClickLevel(int level);
+  void OnClickStart();
+
+  const exams::ExamFormat& chosen() const { return *offered_[chosen_]; }
+
+ private:
+  ApplicationData& Store() const;
+  void Refresh();
+
+  DeferredSwitch switch_;
+  std::vector<const exams::ExamFormat*> offered_ = OfferedFormats();
+  int chosen_ = 0;
+};
+
+}  // namespace zorvella

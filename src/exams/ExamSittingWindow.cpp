@@ -1,0 +1,252 @@
+#include "exams/ExamSittingWindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "abacus/Soroban.h"
+#include "core/ApplicationData.h"
+#include "core/Misc.h"
+#include "core/NumberEntry.h"
+#include "core/SceneRefs.h"
+#include "core/SceneTexts.h"
+#include "exams/ExamHistory.h"
+#include "exams/SittingTexts.h"
+#include "guidance/CoachReplay.h"
+#include "platform/LabelButton.h"
+#include "platform/Scene.h"
+#include "platform/TextLabel.h"
+
+namespace zorvella {
+
+using exams::ExamSitting;
+
+void ExamSittingWindow::Awake() {
+  AnswerEntry().onEnter.AddListener([this] { OnClickAnswer(); });
+}
+
+void ExamSittingWindow::Start() { Misc::SetObjectDisable(ThisWindow); }
+
+NumberEntry& ExamSittingWindow::AnswerEntry() const {
+  return RequireComponent<NumberEntry>(Entry, "Entry");
+}
+
+bool ExamSittingWindow::Japanese() const { return TextsAreJapanese(scene()); }
+
+void ExamSittingWindow::StartSitting(const exams::ExamFormat& format, uint64_t seed) {
+  sitting_.emplace(format, seed);
+  phase_ = Phase::Sitting;
+  shownSeconds_ = -1;
+  missed_.clear();
+  RequireComponent<CoachReplay>(Replay, "Replay").Stop();
+  Misc::SetObjectEnable(ThisWindow);
+  ShowOnly(SittingPanel);
+  const bool japanese = Japanese();
+  const int sections = static_cast<int>(format.sections.size());
+  for (int s = 0; s < kMostSections; ++s) {
+    if (format.anyOrder && s < sections) {
+      SetButtonCaption(SectionButtons[s], exams::ScreenSectionName(format, s, japanese));
+      Misc::SetObjectEnable(SectionButtons[s]);
+    } else {
+      Misc::SetObjectDisable(SectionButtons[s]);
+    }
+  }
+  // The mental paper is worked in the head: the board gives no answer to it.
+  if (format.body == exams::ExamBody::FederationMental) {
+    Misc::SetObjectDisable(BoardButton);
+  } else {
+    Misc::SetObjectEnable(BoardButton);
+  }
+  ShowProblem();
+  ShowClock();
+}
+
+void ExamSittingWindow::ShowOnly(SceneObject* panel) {
+  for (SceneObject* each : {SittingPanel, ResultPanel}) {
+    if (each == panel) {
+      Misc::SetObjectEnable(each);
+    } else {
+      Misc::SetObjectDisable(each);
+    }
+  }
+  // The way back is open once the paper is marked, never while it is sat: × asks first.
+  if (phase_ == Phase::Sitting) {
+    Misc::SetObjectDisable(ExitButton);
+  } else {
+    Misc::SetObjectEnable(ExitButton);
+  }
+}
+
+void ExamSittingWindow::ShowProblem() {
+  const bool japanese = Japanese();
+  const exams::ProblemPlace place = sitting_->place();
+  const exams::ExamFormat& format = sitting_->format();
+  shownPlace_ = place;
+  SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese) + "　" +
+                              exams::ScreenSectionName(format, place.section, japanese));
+  const int first = format.sections[place.section].firstProblem;
+  SetLabelText(NumberText, "(" + std::to_string(first + place.problem) + ")");
+  SetLabelText(RowsText, exams::RowsColumn(sitting_->problem()));
+  const std::string answered = std::to_string(sitting_->AnsweredInSection()) + "/" +
+                               std::to_string(format.sections[place.section].problems);
+  SetLabelText(CountText, (japanese ? "こたえた かず " : "Answered ") + answered);
+  for (int s = 0; s < kMostSections; ++s) {
+    auto& button = RequireComponent<LabelButton>(SectionButtons[s], "SectionButtons");
+    button.color = s == place.section ? ChosenColor : OtherColor;
+    button.label().color = s == place.section ? ChosenInk : OtherInk;
+  }
+  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  AnswerEntry().Clear();
+  AnswerEntry().Focus();
+}
+
+void ExamSittingWindow::ShowClock() {
+  const int seconds = static_cast<int>(std::ceil(sitting_->SecondsLeft()));
+  if (seconds == shownSeconds_) return;
+  shownSeconds_ = seconds;
+  SetLabelText(ClockText, (Japanese() ? "のこり " : "Left ") + exams::ClockText(seconds));
+}
+
+void ExamSittingWindow::Update(float dt) {
+  if (phase_ != Phase::Sitting) return;
+  // The clock runs on whether or not anything is touched.
+  scene().KeepStepping();
+  sitting_->Pass(dt);
+  Follow();
+}
+
+void ExamSittingWindow::Follow() {
+  if (sitting_->finished()) {
+    Finish();
+    return;
+  }
+  if (sitting_->place() != shownPlace_) ShowProblem();
+  ShowClock();
+}
+
+void ExamSittingWindow::OnClickAnswer() {
+  if (phase_ != Phase::Sitting) return;
+  // Nothing entered yet: the answer waits.
+  if (const std::optional<int64_t> answer = AnswerEntry().Value()) {
+    sitting_->Answer(*answer);
+    Follow();
+  }
+}
+
+void ExamSittingWindow::OnClickBoard() {
+  if (phase_ != Phase::Sitting) return;
+  AnswerEntry().SetValue(RequireComponent<class Soroban>(Soroban, "Soroban").GetValue());
+}
+
+void ExamSittingWindow::OnClickPassOver() {
+  if (phase_ != Phase::Sitting) return;
+  sitting_->PassOver();
+  Follow();
+}
+
+void ExamSittingWindow::OnClickDone() {
+  if (phase_ != Phase::Sitting) return;
+  sitting_->Done();
+  Follow();
+}
+
+void ExamSittingWindow::OnClickSection(int section) {
+  if (phase_ != Phase::Sitting || section < 0 ||
+      section >= static_cast<int>(sitting_->paper().sections.size())) {
+    return;
+  }
+  if (sitting_->TurnTo(section)) ShowProblem();
+}
+
+void ExamSittingWindow::Keep(bool abandoned) {
+  auto& store = RequireComponent<ApplicationData>(AppData, "AppData");
+  store.AddExamSitting(exams::RecordOf(*sitting_, abandoned, store.today()));
+}
+
+void ExamSittingWindow::Finish() {
+  phase_ = Phase::Result;
+  Keep(false);
+  AnswerEntry().EndEdit();
+  ShowOnly(ResultPanel);
+  const bool japanese = Japanese();
+  const exams::ExamFormat& format = sitting_->format();
+  const exams::PaperMarks marks = sitting_->Marks();
+  SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese) +
+                              (japanese ? "　けっか" : "  Results"));
+  SetLabelText(CountText, "");
+  SetLabelText(ClockText, "");
+  auto& verdict = RequireComponent<TextLabel>(VerdictText, "VerdictText");
+  verdict.SetText(marks.passed ? exams::OutcomeText(exams::SittingOutcome::Passed, japanese) +
+                                     (japanese ? "！" : "!")
+                               : exams::OutcomeText(exams::SittingOutcome::Failed, japanese));
+  verdict.color = marks.passed ? PassedInk : FailedInk;
+  SetLabelText(SectionsText, exams::SectionLines(format, marks, japanese));
+  SetLabelText(TotalText, exams::TotalLine(marks, sitting_->SecondsUsed(), japanese));
+  SetLabelText(RuleText, exams::PassRuleText(format, japanese));
+  missed_ = sitting_->Missed();
+  missedAt_ = 0;
+  ShowMissed();
+}
+
+void ExamSittingWindow::ShowMissed() {
+  const bool japanese = Japanese();
+  const bool any = !missed_.empty();
+  for (SceneObject* each : {MissedText, ShowMeButton}) {
+    if (any) {
+      Misc::SetObjectEnable(each);
+    } else {
+      Misc::SetObjectDisable(each);
+    }
+  }
+  for (SceneObject* each : {PrevButton, NextButton}) {
+    if (missed_.size() > 1) {
+      Misc::SetObjectEnable(each);
+    } else {
+      Misc::SetObjectDisable(each);
+    }
+  }
+  if (!any) {
+    SetLabelText(MissedTitle, japanese ? "まちがいは ありません" : "Nothing missed");
+    return;
+  }
+  const exams::ProblemPlace place = missed_[missedAt_];
+  SetLabelText(MissedTitle, (japanese ? "まちがえた もんだい " : "Missed ") +
+                                std::to_string(missedAt_ + 1) + "/" +
+                                std::to_string(missed_.size()));
+  const exams::ExamSection& section = sitting_->paper().sections[place.section];
+  const std::optional<int64_t>& given = sitting_->answers()[place.section][place.problem];
+  const std::string yours =
+      given ? (japanese ? "あなたの こたえ " : "Your answer ") + std::to_string(*given)
+            : (japanese ? "こたえて いません" : "Not answered");
+  SetLabelText(MissedText, "(" + std::to_string(section.format->firstProblem + place.problem) +
+                               ")  " + exams::ProblemLine(section.problems[place.problem]) + "\n" +
+                               yours);
+}
+
+void ExamSittingWindow::OnClickMissed(int step) {
+  if (phase_ != Phase::Result || missed_.empty()) return;
+  const int count = static_cast<int>(missed_.size());
+  missedAt_ = ((missedAt_ + step) % count + count) % count;
+  RequireComponent<CoachReplay>(Replay, "Replay").Stop();
+  ShowMissed();
+}
+
+void ExamSittingWindow::OnClickShowMe() {
+  if (phase_ != Phase::Result || missed_.empty()) return;
+  const exams::ProblemPlace place = missed_[missedAt_];
+  const exams::ExamProblem& problem =
+      sitting_->paper().sections[place.section].problems[place.problem];
+  replayRows_.assign(problem.rows.begin(), problem.rows.end());
+  RequireComponent<CoachReplay>(Replay, "Replay").Play(replayRows_);
+}
+
+void ExamSittingWindow::OnClickExit() {
+  if (phase_ == Phase::Sitting) Keep(true);
+  RequireComponent<CoachReplay>(Replay, "Replay").Stop();
+  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  AnswerEntry().EndEdit();
+  phase_ = Phase::Closed;
+  ShowOnly(nullptr);
+  Misc::SetObjectDisable(ThisWindow);
+}
+
+}  // namespace zorvella

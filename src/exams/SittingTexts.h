@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "exams/ExamHistory.h"
+#include "problems/ExamFormat.h"
+#include "problems/ExamMarking.h"
+#include "problems/ExamPaper.h"
+
+namespace zorvella::exams {
+
+// The texts of a sitting on screen, in either language; Japanese ones carry readings over their
+// kanji as the screens mark them ("{級|きゅう}").
+
+// "6:42", a part of a second counted as a whole one, so the clock shows 0:00 only at the end.
+std::string ClockText(double seconds);
+std::string ScreenLevelName(int level, bool japanese);
+std::string ScreenSectionName(const ExamFormat& format, int section, bool japanese);
+// A problem's rows in a column, one a line, as the paper prints them.
+std::string RowsColumn(const ExamProblem& problem);
+// A problem on one line with its answer: "12 − 7 + 45 = 50".
+std::string ProblemLine(const ExamProblem& problem);
+// The paper's sections, problems and time, and whether its sections may be taken in any order.
+std::string PaperDetail(const ExamFormat& format, bool japanese);
+// How the body passes the paper: every section on its own, or the total.
+std::string PassRuleText(const ExamFormat& format, bool japanese);
+// One line per section: its name and points, and where each passes on its own, ○ or ×.
+std::string SectionLines(const ExamFormat& format, const PaperMarks& marks, bool japanese);
+std::string TotalLine(const PaperMarks& marks, int secondsUsed, bool japanese);
+std::string OutcomeText(SittingOutcome outcome, bool japanese);
+// A sitting of the history: its date, its level where `withLevel`, passed, failed or left, and
+// the points of its sections.
+std::string SittingLine(const PastSitting& sitting, bool withLevel, bool japanese);
+
+}  // namespace zorvella::exams

@@ -117,9 +117,12 @@ std::string SectionLines(const ExamFormat& format, const PaperMarks& marks, bool
   std::string lines;
   for (int s = 0; s < static_cast<int>(marks.sections.size()); ++s) {
     if (s > 0) lines += '\n';
-    lines += ScreenSectionName(format, s, japanese) + "　" +
+    const char* gap = japanese ? "　" : "  ";
+    lines += ScreenSectionName(format, s, japanese) + gap +
              std::to_string(marks.sections[s].points) + (japanese ? "てん" : " points");
-    if (format.rule == PassRule::EachSection) lines += marks.sections[s].passed ? "　○" : "　×";
+    if (format.rule == PassRule::EachSection) {
+      lines += gap + std::string(marks.sections[s].passed ? "○" : "×");
+    }
   }
   return lines;
 }
@@ -143,14 +146,15 @@ std::string OutcomeText(SittingOutcome outcome, bool japanese) {
 }
 
 std::string SittingLine(const PastSitting& sitting, bool withLevel, bool japanese) {
+  const char* gap = japanese ? "　" : "  ";
   const CivilDate date = CivilDateOf(sitting.record->day);
-  std::string line = std::to_string(date.month) + "/" + std::to_string(date.day) + "　";
-  if (withLevel) line += ScreenLevelName(sitting.format->level, japanese) + "　";
+  std::string line = std::to_string(date.month) + "/" + std::to_string(date.day) + gap;
+  if (withLevel) line += ScreenLevelName(sitting.format->level, japanese) + gap;
   line += OutcomeText(sitting.outcome, japanese);
   if (sitting.outcome == SittingOutcome::Abandoned) return line;
-  line += "　";
+  line += gap;
   for (size_t s = 0; s < sitting.record->sections.size(); ++s) {
-    if (s > 0) line += "・";
+    if (s > 0) line += japanese ? "・" : ", ";
     line += std::to_string(sitting.record->sections[s].points);
   }
   return line + (japanese ? "てん" : " points");

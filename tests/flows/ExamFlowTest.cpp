@@ -1,0 +1,210 @@
+// A mock grade exam as a learner sits it, in both languages: the title's way in, a League 10級
+// paper passed, then one failed by a single section, the missed problem shown on the board, a
+// paper left halfway, and the sittings on the menu and the progress screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationData.h"
+#include "exams/ExamSittingWindow.h"
+#include "hosts/AutomationAnswers.h"
+#include "hosts/automate/Automation.h"
+#include "hosts/automate/HeadlessAutomationHost.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "platform/Random.h"
+#include "scene/ApplicationScene.h"
+
+namespace zorvella {
+namespace {
+
+using boost::property_tree::ptree;
+
+// Each text in the language sat.
+struct Words {
+  const char* entry;
+  const char* start;
+  const char* level10;
+  const char* answer;
+  const char* fromBoard;
+  const char* passed;
+  const char* failed;
+  const char* sectionBFailed;
+  const char* showMe;
+  const char* stop;
+  const char* back;
+  const char* progress;
+  const char* examsTab;
+  const char* leftLine;
+};
+
+constexpr Words kJapanese{"けんてい",
+                          "はじめる",
+                          "10級",
+                          "こたえる",
+                          "そろばんの かず",
+                          "ごうかく！",
+                          "ふごうかく",
+                          "見取算B　90てん　×",
+                          "やってみせて",
+                          "やめる",
+                          "もどる",
+                          "きろく",
+                          "けんてい",
+                          "10級　とちゅうで やめた"};
+constexpr Words kEnglish{"Exams",          "Start",
+                         "10 kyu",         "Answer",
+                         "From the board", "Passed!",
+                         "Not passed",     "Adding a column B  90 points  ×",
+                         "Show me",        "Stop",
+                         "Back",           "Progress",
+                         "Exams",          "10 kyu  Stopped halfway"};
+
+class ExamFlowTest : public testing::TestWithParam<bool> {
+ protected:
+  static HeadlessHost::Options Options() {
+    HeadlessHost::Options options;
+    options.language = GetParam() ? SystemLanguage::Japanese : SystemLanguage::English;
+    return options;
+  }
+  ExamFlowTest() {
+    Random::InitState(35);
+    host.Step();
+  }
+
+  const Words& words() const { return GetParam() ? kJapanese : kEnglish; }
+  ptree Run(const std::string& line) { return ParseAnswer(automation.Execute(line)); }
+  void Do(const std::string& line) {
+    const ptree answer = Run(line);
+    ASSERT_TRUE(answer.get<bool>("ok", false)) << line << ": " << answer.get<std::string>("error");
+  }
+  std::vector<std::string> Texts() { return TextsOf(Run("screen")); }
+  bool Seen(const std::string& text) {
+    const std::vector<std::string> texts = Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // Whether a text on the screen has `part` in it.
+  bool SeenIn(const std::string& part) {
+    const std::vector<std::string> texts = Texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&part](const std::string& text) { return text.find(part) != text.npos; });
+  }
+  // Taps the first of the elements showing `text`, in reading order.
+  void TapFirst(const std::string& text) {
+    const ptree answer = Run("tap " + text);
+    if (answer.get<bool>("ok", false)) return;
+    const auto candidates = answer.get_child_optional("candidates");
+    ASSERT_TRUE(candidates) << text << ": " << answer.get<std::string>("error");
+    const ptree& box = candidates->begin()->second.get_child("box");
+    Do("tap " + std::to_string(box.get<float>("x") + box.get<float>("w") / 2) + " " +
+       std::to_string(box.get<float>("y") + box.get<float>("h") / 2));
+  }
+  ApplicationData& store() { return *host.Object("AppData").GetComponent<ApplicationData>(); }
+  ExamSittingWindow& window() {
+    return *host.Object("ExamSitting").GetComponent<ExamSittingWindow>();
+  }
+  const exams::ExamSitting& sitting() { return *window().sitting(); }
+
+  void OpenLeague10() {
+    for (int lesson = 0; lesson < 2; ++lesson) store().SetTestFinished(lesson);
+    Do("restart");
+    Do("wait 0.5");
+    Do("tap " + std::string(words().entry));
+    Do("wait 0.5");
+    TapFirst(words().level10);  // the League's 10級 comes before the mental paper's
+    Do("tap " + std::string(words().start));
+    Do("wait 0.2");
+    ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Sitting);
+    ASSERT_EQ(sitting().format().body, exams::ExamBody::League);
+    ASSERT_EQ(sitting().format().level, 10);
+  }
+  // Answers `right` problems of the section before the learner right, then the rest wrong.
+  void AnswerSection(int right) {
+    const int section = sitting().place().section;
+    for (int i = 0; i < 15; ++i) {
+      ASSERT_EQ(sitting().place().section, section);
+      const int64_t answer = sitting().problem().answer;
+      Do("type " + std::to_string(i < right ? answer : answer + 1));
+      Do("tap " + std::string(words().answer));
+    }
+  }
+  void Leave() {
+    Do("tap " + std::string(words().back));
+    Do("wait 0.5");
+  }
+
+  HeadlessHost host{BuildApplicationScene, Options()};
+  HeadlessAutomationHost adapter{host};
+  Automation automation{adapter};
+};
+
+TEST_P(ExamFlowTest, ALeaguePaperPassesOnlyWhenEverySectionPasses) {
+  OpenLeague10();
+  // One answer from the board, as a learner with a soroban gives it.
+  Do("board " + std::to_string(sitting().problem().answer));
+  Do("tap " + std::string(words().fromBoard));
+  Do("tap " + std::string(words().answer));
+  EXPECT_EQ(sitting().AnsweredInSection(), 1);
+  for (int i = 1; i < 15; ++i) {
+    Do("type " + std::to_string(sitting().problem().answer));
+    Do("tap " + std::string(words().answer));
+  }
+  AnswerSection(15);
+  Do("wait 0.3");
+  EXPECT_EQ(window().phase(), ExamSittingWindow::Phase::Result);
+  EXPECT_TRUE(Seen(words().passed));
+  Leave();
+
+  // 100 points in A passes it; 90 in B fails it, and so the paper, with 190 in all.
+  Do("tap " + std::string(words().start));
+  AnswerSection(10);
+  AnswerSection(9);
+  Do("wait 0.3");
+  EXPECT_TRUE(Seen(words().failed));
+  EXPECT_TRUE(SeenIn(words().sectionBFailed));
+  // The first problem missed is done on the board, to its answer.
+  const exams::ProblemPlace missed = sitting().Missed().front();
+  const int64_t expected =
+      sitting().paper().sections[missed.section].problems[missed.problem].answer;
+  Do("tap " + std::string(words().showMe));
+  Do("wait 30");
+  EXPECT_EQ(Run("screen").get<int64_t>("board"), expected);
+
+  const ExamRecord& kept = store().GetExams();
+  ASSERT_EQ(kept.sittings.size(), 2u);
+  EXPECT_EQ(kept.sittings[0].sections, (std::vector<ExamSectionPoints>{{150}, {150}}));
+  EXPECT_EQ(kept.sittings[1].sections, (std::vector<ExamSectionPoints>{{100}, {90}}));
+  EXPECT_FALSE(kept.sittings[1].abandoned);
+  EXPECT_GT(kept.sittings[1].seconds, 0);
+  EXPECT_EQ(kept.sittings[1].day, store().today());
+}
+
+TEST_P(ExamFlowTest, APaperLeftHalfwayIsKeptAsLeftAndShownSo) {
+  OpenLeague10();
+  AnswerSection(15);
+  Do("tap ×");
+  Do("tap " + std::string(words().stop));
+  Do("wait 0.5");
+  EXPECT_EQ(window().phase(), ExamSittingWindow::Phase::Closed);
+  const ExamRecord& kept = store().GetExams();
+  ASSERT_EQ(kept.sittings.size(), 1u);
+  EXPECT_TRUE(kept.sittings[0].abandoned);
+  EXPECT_EQ(kept.sittings[0].sections, (std::vector<ExamSectionPoints>{{150}, {0}}));
+  // The menu is back, with the sitting; then the progress screen's exams page shows it too.
+  EXPECT_TRUE(SeenIn(GetParam() ? "とちゅうで やめた" : "Stopped halfway"));
+  Leave();
+  Do("tap " + std::string(words().progress));
+  Do("wait 0.5");
+  Do("tap " + std::string(words().examsTab));
+  Do("wait 0.3");
+  EXPECT_TRUE(SeenIn(words().leftLine));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ExamFlowTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Japanese" : "English";
+                         });
+
+}  // namespace
+}  // namespace zorvella

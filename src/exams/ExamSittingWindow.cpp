@@ -81,8 +81,11 @@ void ExamSittingWindow::ShowProblem() {
   const exams::ProblemPlace place = sitting_->place();
   const exams::ExamFormat& format = sitting_->format();
   shownPlace_ = place;
-  SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese) + "　" +
-                              exams::ScreenSectionName(format, place.section, japanese));
+  // Where the sections are chosen by their buttons, those name the section.
+  SetLabelText(TitleText,
+               exams::ScreenLevelName(format.level, japanese) + (japanese ? "　" : "  ") +
+                   (format.anyOrder ? (japanese ? "けんてい" : "exam")
+                                    : exams::ScreenSectionName(format, place.section, japanese)));
   const int first = format.sections[place.section].firstProblem;
   SetLabelText(NumberText, "(" + std::to_string(first + place.problem) + ")");
   SetLabelText(RowsText, exams::RowsColumn(sitting_->problem()));

@@ -283,12 +283,14 @@ void ProgressWindow::ShowExamHistory(bool japanese) {
   const ExamRecord& record =
       RequireComponent<ApplicationData>(Learner().AppData, "AppData").GetExams();
   const std::vector<exams::PastSitting> past = exams::PastSittings(record);
-  std::string lines = japanese ? "さいきんの けんてい" : "Latest exams";
+  std::string lines;
   for (size_t i = 0; i < past.size() && i < kExamHistoryLines; ++i) {
-    lines += "\n" + exams::SittingLine(past[i], true, japanese);
+    if (i > 0) lines += '\n';
+    lines += exams::SittingLine(past[i], true, japanese);
   }
-  if (past.empty()) lines += japanese ? "\nまだ ありません" : "\nNone yet";
-  SetLabelText(ExamHistoryText, lines);
+  SetLabelText(ExamHistoryText, !lines.empty() ? lines
+                                : japanese     ? "まだ けんていを うけて いません"
+                                               : "No exam sat yet");
 }
 
 }  // namespace zorvella

@@ -127,16 +127,16 @@ void BuildProblem(SceneObject& panel, ExamSittingWindow& sitting) {
   for (int s = 0; s < ExamSittingWindow::kMostSections; ++s) {
     LabelButton& button = AddButton(panel, "Section" + std::to_string(s), "",
                                     Box(kMargin + static_cast<float>(s) * (kSectionWidth + 12.0f),
-                                        1060.0f, kSectionWidth, 56.0f),
+                                        1120.0f, kSectionWidth, 56.0f),
                                     ButtonStyle::Secondary);
     button.label().fontSize = 24.0f;
     sitting.SectionButtons[s] = &button.gameObject();
     OnClick(button, [&sitting, s] { sitting.OnClickSection(s); });
   }
-  sitting.NumberText = &AddLabel(panel, "NumberText", "", Box(kMargin, 1000.0f, 110.0f, 48.0f),
+  sitting.NumberText = &AddLabel(panel, "NumberText", "", Box(kMargin, 1050.0f, 110.0f, 48.0f),
                                  28.0f, HorizontalAlign::Left, kMutedInk)
                             .gameObject();
-  TextLabel& rows = AddLabel(panel, "RowsText", "", Box(140.0f, 860.0f, 230.0f, 196.0f), 36.0f,
+  TextLabel& rows = AddLabel(panel, "RowsText", "", Box(140.0f, 860.0f, 230.0f, 250.0f), 34.0f,
                              HorizontalAlign::Right, kInk);
   rows.verticalAlign = VerticalAlign::Bottom;
   sitting.RowsText = &rows.gameObject();
@@ -170,9 +170,10 @@ void BuildResult(SceneObject& panel, ExamSittingWindow& sitting, const SceneCont
   sitting.MissedTitle = &AddLabel(panel, "MissedTitle", "", Box(kMargin, 750.0f, 660.0f, 44.0f),
                                   kSmallText, HorizontalAlign::Center, kAccentDark)
                              .gameObject();
-  sitting.MissedText = &AddLabel(panel, "MissedText", "", Box(kMargin, 670.0f, 660.0f, 80.0f),
-                                 28.0f, HorizontalAlign::Center, kInk)
-                            .gameObject();
+  TextLabel& missed = AddLabel(panel, "MissedText", "", Box(kMargin, 670.0f, 660.0f, 80.0f), 28.0f,
+                               HorizontalAlign::Center, kInk);
+  AddGroup(missed.gameObject());
+  sitting.MissedText = &missed.gameObject();
   LabelButton& prev = AddButton(panel, "PrevButton", "◀", Box(kMargin, 580.0f, 120.0f, 80.0f),
                                 ButtonStyle::Secondary);
   LabelButton& showMe = AddLocalButton(panel, "ShowMeButton", "やってみせて", "Show me",
@@ -203,16 +204,16 @@ ExamSittingWindow& BuildSitting(SceneObject& parent, const SceneContext& context
   SetChoiceColors(sitting);
   sitting.PassedInk = kCorrect;
   sitting.FailedInk = kWrong;
-  sitting.TitleText = &AddLabel(window, "TitleText", "",
-                                Box(kMargin + kCornerWidth, kTopRow - 6.0f,
-                                    660.0f - 2.0f * kCornerWidth + 40.0f, 76.0f),
-                                34.0f, HorizontalAlign::Center, kAccentDark)
+  // The clock in the corner that Back takes once the paper is marked.
+  sitting.ClockText =
+      &AddLabel(window, "ClockText", "", Box(kMargin, kTopRow, 230.0f, kCornerHeight), 34.0f,
+                HorizontalAlign::Left, kAccent)
+           .gameObject();
+  sitting.TitleText = &AddLabel(window, "TitleText", "", Box(260.0f, kTopRow - 6.0f, 340.0f, 76.0f),
+                                32.0f, HorizontalAlign::Center, kAccentDark)
                            .gameObject();
-  sitting.CountText = &AddLabel(window, "CountText", "", Box(kMargin, 1128.0f, 330.0f, 50.0f),
-                                kSmallText, HorizontalAlign::Left, kMutedInk)
-                           .gameObject();
-  sitting.ClockText = &AddLabel(window, "ClockText", "", Box(370.0f, 1124.0f, 320.0f, 60.0f), 40.0f,
-                                HorizontalAlign::Right, kAccent)
+  sitting.CountText = &AddLabel(window, "CountText", "", Box(400.0f, 1050.0f, 290.0f, 48.0f),
+                                kSmallText, HorizontalAlign::Right, kMutedInk)
                            .gameObject();
   SceneObject& problem = AddPanel(window, "SittingPanel");
   BuildProblem(problem, sitting);

@@ -149,38 +149,46 @@ void BuildTimes(SceneObject& page, ProgressWindow& progress) {
       &AddLabel(page, "Empty", "", Box(180.0f, 760.0f, 490.0f, 160.0f), 28.0f).gameObject();
 }
 
-// The levels in two columns, the note on the ready mark, and the latest sittings beside the way
-// to sit a paper.
+// Each body's levels three to a row under its heading, the note on the ready mark, and the
+// latest sittings beside the way to sit a paper.
 LabelButton& BuildExams(SceneObject& page, ProgressWindow& progress) {
-  constexpr float kRowPitch = 46.0f;
+  constexpr int kPerRow = 3;
+  constexpr float kCellWidth = 220.0f;
+  constexpr float kRowPitch = 44.0f;
+  constexpr float kHeadingHeight = 36.0f;
+  float top = 1074.0f;
   for (int column = 0; column < ProgressWindow::kExamColumns; ++column) {
-    const float left = kMargin + 340.0f * static_cast<float>(column);
     progress.ExamBodyTexts[column] =
-        &AddLabel(page, "Body" + std::to_string(column), "", Box(left, 1030.0f, 320.0f, 44.0f),
-                  28.0f, HorizontalAlign::Left, kMutedInk)
+        &AddLabel(page, "Body" + std::to_string(column), "",
+                  Box(kMargin, top - kHeadingHeight, 660.0f, kHeadingHeight), 26.0f,
+                  HorizontalAlign::Left, kMutedInk)
              .gameObject();
+    top -= kHeadingHeight;
+    // The mental paper's four levels take two rows as the League's six do.
     for (int row = 0; row < ProgressWindow::kExamRows; ++row) {
       const int slot = column * ProgressWindow::kExamRows + row;
-      const float bottom = 980.0f - kRowPitch * static_cast<float>(row);
+      const float left = kMargin + kCellWidth * static_cast<float>(row % kPerRow);
+      const float bottom = top - kRowPitch * static_cast<float>(row / kPerRow + 1);
       const std::string name = std::to_string(column) + "_" + std::to_string(row);
       progress.ExamLevelTexts[slot] =
-          &AddLabel(page, "Level" + name, "", Box(left, bottom, 120.0f, 48.0f), 28.0f,
+          &AddLabel(page, "Level" + name, "", Box(left, bottom, 88.0f, 44.0f), 26.0f,
                     HorizontalAlign::Left)
                .gameObject();
       progress.ExamMarkTexts[slot] =
-          &AddLabel(page, "Mark" + name, "", Box(left + 125.0f, bottom, 195.0f, 48.0f), 26.0f,
+          &AddLabel(page, "Mark" + name, "", Box(left + 88.0f, bottom, 130.0f, 44.0f), 24.0f,
                     HorizontalAlign::Left, kAccent)
                .gameObject();
     }
+    top -= kRowPitch * static_cast<float>(ProgressWindow::kExamRows / kPerRow) + 8.0f;
   }
-  progress.ExamNote = &AddLabel(page, "Note", "", Box(kMargin, 688.0f, 660.0f, 60.0f), 22.0f,
+  progress.ExamNote = &AddLabel(page, "Note", "", Box(kMargin, 720.0f, 660.0f, 80.0f), 22.0f,
                                 HorizontalAlign::Left, kMutedInk)
                            .gameObject();
-  progress.ExamHistoryText = &AddLabel(page, "History", "", Box(kMargin, 590.0f, 440.0f, 96.0f),
-                                       22.0f, HorizontalAlign::Left, kInk)
+  progress.ExamHistoryText = &AddLabel(page, "History", "", Box(kMargin, 600.0f, 460.0f, 110.0f),
+                                       20.0f, HorizontalAlign::Left, kInk)
                                   .gameObject();
   return AddLocalButton(page, "SitButton", "うけてみる", "Sit one",
-                        Box(490.0f, 600.0f, 200.0f, 80.0f));
+                        Box(500.0f, 610.0f, 190.0f, 76.0f));
 }
 
 }  // namespace

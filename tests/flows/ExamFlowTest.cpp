@@ -72,6 +72,12 @@ class ExamFlowTest : public testing::TestWithParam<bool> {
     Random::InitState(35);
     host.Step();
   }
+  // Nothing a learner did may have thrown or been logged as an error.
+  void TearDown() override {
+    for (const LogEntry& entry : host.log()) {
+      EXPECT_LT(entry.level, LogLevel::Warning) << entry.message;
+    }
+  }
 
   const Words& words() const { return GetParam() ? kJapanese : kEnglish; }
   ptree Run(const std::string& line) { return ParseAnswer(automation.Execute(line)); }

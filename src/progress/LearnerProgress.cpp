@@ -53,6 +53,10 @@ const AnswerLog& LearnerProgress::AnswerLogRows() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").GetAnswerLog();
 }
 
+const ExamRecord& LearnerProgress::ExamSittings() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").GetExams();
+}
+
 const std::string& LearnerProgress::DataFolder() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").BasePath();
 }

@@ -8,6 +8,7 @@
 #include "coach/EntryWatch.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"
+#include "core/ExamRecord.h"
 #include "platform/Component.h"
 #include "platform/LocalDay.h"
 #include "problems/Number.h"
@@ -52,6 +53,8 @@ class LearnerProgress : public Component {
   const coach::ProgressBook& Book();
   // The opt-in log of answered rows; empty while it is off.
   const AnswerLog& AnswerLogRows() const;
+  // The mock grade exams sat, as the data store holds them.
+  const ExamRecord& ExamSittings() const;
   // The data store's folder.
   const std::string& DataFolder() const;
   // The lessons (1 to 7) open now whose explanation has been read: what a review may ask. A

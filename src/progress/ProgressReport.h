@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnswerLogRecord.h"
+#include "core/ExamRecord.h"
 #include "core/ProgressRecord.h"
 
 namespace zorvella {
@@ -13,7 +14,7 @@ class Log;
 
 // The parent's page: one self-contained, printable HTML page with what the progress screen
 // shows (the calendar of eight weeks, every technique's mastery by group, the time attack's best
-// times), its charts as inline SVG.
+// times, the grade exams' estimates and the mock exams sat), its charts as inline SVG.
 namespace ProgressReport {
 
 inline constexpr const char* kFileName = "/progress-report.html";
@@ -22,7 +23,7 @@ inline constexpr const char* kAnswerLogName = "answer-log.csv";
 
 // With `answers` that hold rows, the page ends with a link that downloads their export.
 std::string Html(const Progress& record, int32_t today, bool japanese,
-                 const AnswerLog* answers = nullptr);
+                 const AnswerLog* answers = nullptr, const ExamRecord& sittings = {});
 // The export of the answer log: a header line, then its rows.
 std::string AnswerLogCsv(const AnswerLog& answers);
 
@@ -30,7 +31,7 @@ std::string AnswerLogCsv(const AnswerLog& answers);
 // an output file (never through a link, never into a device or a pipe, see
 // FileSystem::WriteOutputFile); a failure is logged. Returns whether both were written.
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log, const AnswerLog& answers = {});
+           bool japanese, Log& log, const AnswerLog& answers = {}, const ExamRecord& sittings = {});
 
 }  // namespace ProgressReport
 }  // namespace zorvella

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "coach/Mastery.h"
-#include "core/ApplicationData.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "core/SceneTexts.h"
@@ -125,7 +124,8 @@ void ProgressWindow::OnClickExport() {
   const std::string path = progress.DataFolder() + ProgressReport::kFileName;
   const bool japanese = TextsAreJapanese(scene());
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
-                             japanese, *services().log, progress.AnswerLogRows())) {
+                             japanese, *services().log, progress.AnswerLogRows(),
+                             progress.ExamSittings())) {
     // Said on the button itself: the page holds no data, so nothing of the learner's is lost,
     // and the log keeps the reason.
     SetButtonCaption(ExportButton, japanese ? kExportFailedJ : kExportFailedE);
@@ -280,9 +280,7 @@ void ProgressWindow::ShowExams(bool japanese) {
 }
 
 void ProgressWindow::ShowExamHistory(bool japanese) {
-  const ExamRecord& record =
-      RequireComponent<ApplicationData>(Learner().AppData, "AppData").GetExams();
-  const std::vector<exams::PastSitting> past = exams::PastSittings(record);
+  const std::vector<exams::PastSitting> past = exams::PastSittings(Learner().ExamSittings());
   std::string lines;
   for (size_t i = 0; i < past.size() && i < kExamHistoryLines; ++i) {
     if (i > 0) lines += '\n';

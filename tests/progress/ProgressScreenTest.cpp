@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "coach/Technique.h"
+#include "core/ApplicationData.h"
 #include "exams/ExamPaperHtml.h"
 #include "exams/ExamTexts.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -24,6 +25,11 @@ int32_t day = kToday;
 
 std::vector<LessonProblem::Number> Rows(std::vector<int32_t> values) {
   return *LessonProblem::GenerationRule::PlaceRows(values, 2);
+}
+
+std::string MonthDay(int32_t day) {
+  const CivilDate date = CivilDateOf(day);
+  return std::to_string(date.month) + "/" + std::to_string(date.day);
 }
 
 class ProgressScreenTest : public ::testing::Test {
@@ -237,6 +243,31 @@ TEST_F(ProgressScreenTest, TheExamsPageMarksTheLevelsALearnerWouldPassNow) {
   host_.Step(30);
   EXPECT_EQ(host_.Text("Progress/Exams/Mark0_5"), "◎ Ready") << "League 10 kyu";
   EXPECT_EQ(host_.Text("Progress/Exams/Mark1_0"), "◎ Ready") << "mental 10 kyu";
+}
+
+// The sittings kept show on the exams page, the latest first, and all of them on the parent's
+// page.
+TEST_F(ProgressScreenTest, TheSittingsKeptShowOnTheExamsPageAndThePrintablePage) {
+  Open();
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/History"), "No exam sat yet");
+  auto& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  store.AddExamSitting({"league", 10, {{150}, {90}}, 700, kToday - 1, false});
+  store.AddExamSitting({"mental", 9, {{150}, {150}, {10}}, 720, kToday, false});
+  host_.Tap("Progress/Tab0");
+  host_.Tap("Progress/Tab3");
+  host_.Step(30);
+  EXPECT_EQ(host_.Text("Progress/Exams/History"),
+            MonthDay(kToday) + "  9 kyu  Passed  150, 150, 10 points\n" + MonthDay(kToday - 1) +
+                "  10 kyu  Not passed  150, 90 points");
+  host_.Tap("Progress/ExportButton");
+  host_.Step();
+  std::string html;
+  ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
+  for (const char* part : {"Mock exams sat", "240/300", "310/500", "not passed", "11:40"}) {
+    EXPECT_NE(html.find(part), std::string::npos) << part;
+  }
 }
 
 // The page estimates each level that can be sat now and links today's paper of it, written

@@ -1,6 +1,7 @@
 #include "exams/ExamSittingWindow.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "abacus/Soroban.h"
@@ -30,17 +31,16 @@ NumberEntry& ExamSittingWindow::AnswerEntry() const {
   return RequireComponent<NumberEntry>(Entry, "Entry");
 }
 
-bool ExamSittingWindow::Japanese() const { return TextsAreJapanese(scene()); }
-
 void ExamSittingWindow::StartSitting(const exams::ExamFormat& format, uint64_t seed) {
   sitting_.emplace(format, seed);
+  japanese_ = TextsAreJapanese(scene());
   phase_ = Phase::Sitting;
   shownSeconds_ = -1;
   missed_.clear();
   RequireComponent<CoachReplay>(Replay, "Replay").Stop();
   Misc::SetObjectEnable(ThisWindow);
   ShowOnly(SittingPanel);
-  const bool japanese = Japanese();
+  const bool japanese = japanese_;
   const int sections = static_cast<int>(format.sections.size());
   for (int s = 0; s < kMostSections; ++s) {
     if (format.anyOrder && s < sections) {
@@ -77,7 +77,7 @@ void ExamSittingWindow::ShowOnly(SceneObject* panel) {
 }
 
 void ExamSittingWindow::ShowProblem() {
-  const bool japanese = Japanese();
+  const bool japanese = japanese_;
   const exams::ProblemPlace place = sitting_->place();
   const exams::ExamFormat& format = sitting_->format();
   shownPlace_ = place;
@@ -106,7 +106,10 @@ void ExamSittingWindow::ShowClock() {
   const int seconds = static_cast<int>(std::ceil(sitting_->SecondsLeft()));
   if (seconds == shownSeconds_) return;
   shownSeconds_ = seconds;
-  SetLabelText(ClockText, (Japanese() ? "のこり " : "Left ") + exams::ClockText(seconds));
+  char text[32];
+  std::snprintf(text, sizeof text, "%s%s", japanese_ ? "のこり " : "Left ",
+                exams::ClockChars(seconds).data());
+  SetLabelText(ClockText, text);
 }
 
 void ExamSittingWindow::Update(float dt) {
@@ -170,7 +173,7 @@ void ExamSittingWindow::Finish() {
   Keep(false);
   AnswerEntry().EndEdit();
   ShowOnly(ResultPanel);
-  const bool japanese = Japanese();
+  const bool japanese = japanese_;
   const exams::ExamFormat& format = sitting_->format();
   const exams::PaperMarks marks = sitting_->Marks();
   SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese) +
@@ -191,7 +194,7 @@ void ExamSittingWindow::Finish() {
 }
 
 void ExamSittingWindow::ShowMissed() {
-  const bool japanese = Japanese();
+  const bool japanese = japanese_;
   const bool any = !missed_.empty();
   for (SceneObject* each : {MissedText, ShowMeButton}) {
     if (any) {

@@ -86,7 +86,6 @@ class ExamSittingWindow : public Component {
 
  private:
   NumberEntry& AnswerEntry() const;
-  bool Japanese() const;
   void ShowProblem();
   void ShowClock();
   // Shows what the sitting has come to: the marks, another problem, the clock.
@@ -98,6 +97,7 @@ class ExamSittingWindow : public Component {
   void ShowMissed();
 
   Phase phase_ = Phase::Closed;
+  bool japanese_ = true;
   std::optional<exams::ExamSitting> sitting_;
   exams::ProblemPlace shownPlace_;
   int shownSeconds_ = -1;

@@ -1,5 +1,6 @@
 #include "exams/SittingTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,12 +30,14 @@ std::string Minutes(int seconds, bool japanese) {
 
 }  // namespace
 
-std::string ClockText(double seconds) {
-  const int whole = seconds > 0.0 ? static_cast<int>(std::ceil(seconds)) : 0;
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+std::array<char, 16> ClockChars(double seconds) {
+  const int whole = seconds > 0.0 ? static_cast<int>(std::ceil(std::min(seconds, 1e6))) : 0;
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%d:%02d", whole / 60, whole % 60);
   return text;
 }
+
+std::string ClockText(double seconds) { return ClockChars(seconds).data(); }
 
 std::string ScreenLevelName(int level, bool japanese) {
   return japanese ? std::to_string(level) + "{級|きゅう}" : LevelName(level, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "exams/ExamHistory.h"
@@ -12,7 +13,9 @@ namespace zorvella::exams {
 // The texts of a sitting on screen, in either language; Japanese ones carry readings over their
 // kanji as the screens mark them ("{級|きゅう}").
 
-// "6:42", a part of a second counted as a whole one, so the clock shows 0:00 only at the end.
+// "6:42", a part of a second counted as a whole one, so the clock shows 0:00 only at the end;
+// as characters, for a clock that allocates nothing as it runs, and as a string.
+std::array<char, 16> ClockChars(double seconds);
 std::string ClockText(double seconds);
 std::string ScreenLevelName(int level, bool japanese);
 std::string ScreenSectionName(const ExamFormat& format, int section, bool japanese);

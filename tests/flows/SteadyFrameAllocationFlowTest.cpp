@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abacus/BeadCue.h"
+#include "exams/ExamSittingWindow.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/GenerationRule.h"
@@ -35,6 +36,17 @@ TEST(SteadyFrameAllocationFlowTest, TheTitleAtRestAllocatesNothing) {
   HeadlessHost host(BuildApplicationScene);
   host.Step(30);
   EXPECT_EQ(StepAllocations(host, 60), 0);
+}
+
+// The clock of a paper being sat rewrites its label each second; the frames allocate nothing.
+TEST(SteadyFrameAllocationFlowTest, AMockExamsRunningClockAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  host.Step();
+  host.Object("ExamSitting")
+      .GetComponent<ExamSittingWindow>()
+      ->StartSitting(*exams::FindExamFormat(exams::ExamBody::League, 10), 3);
+  host.Step(30);
+  EXPECT_EQ(StepAllocations(host, 200), 0);
 }
 
 TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNothing) {

@@ -76,11 +76,8 @@ void ExamMenuWindow::Refresh() {
   }
   const exams::ExamFormat& format = chosen();
   SetLabelText(DetailText, exams::PaperDetail(format, japanese));
-  const coach::ProgressBook book(Store().GetProgress());
-  const std::optional<double> pace = exams::SecondsPerRow(book.record());
-  const std::optional<double> estimate =
-      pace ? exams::PassEstimate(format, book.model(), *pace) : std::nullopt;
-  const bool ready = estimate && *estimate >= exams::kReadyEstimate;
+  const bool ready =
+      exams::MarksReady(exams::LearnerEstimate(format, coach::ProgressBook(Store().GetProgress())));
   SetLabelText(RuleText, exams::PassRuleText(format, japanese) +
                              (ready ? (japanese ? "\n◎ できそう" : "\n◎ Ready") : ""));
   const std::vector<exams::PastSitting> past = exams::PastSittings(Store().GetExams(), &format);

@@ -130,4 +130,9 @@ std::optional<double> PassEstimate(const ExamFormat& format, const coach::Master
   return passes / kKnowledgeDraws;
 }
 
+std::optional<double> LearnerEstimate(const ExamFormat& format, const coach::ProgressBook& book) {
+  const std::optional<double> pace = SecondsPerRow(book.record());
+  return pace ? PassEstimate(format, book.model(), *pace) : std::nullopt;
+}
+
 }  // namespace zorvella::exams

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "coach/Mastery.h"
+#include "coach/ProgressBook.h"
 #include "core/ProgressRecord.h"
 #include "problems/ExamFormat.h"
 
@@ -25,5 +26,12 @@ std::optional<double> SecondsPerRow(const Progress& record);
 // is no time (negative or not a number).
 std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
                                    double secondsPerRow);
+// The estimate for the learner of `book`, at the pace of their days practised; none before any
+// practice.
+std::optional<double> LearnerEstimate(const ExamFormat& format, const coach::ProgressBook& book);
+// Whether an estimate earns the ready mark.
+inline bool MarksReady(std::optional<double> estimate) {
+  return estimate && *estimate >= kReadyEstimate;
+}
 
 }  // namespace zorvella::exams

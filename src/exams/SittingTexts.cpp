@@ -136,14 +136,21 @@ std::string TotalLine(const PaperMarks& marks, int secondsUsed, bool japanese) {
              : "Total " + std::to_string(marks.points) + " points   Time " + ClockText(secondsUsed);
 }
 
-std::string OutcomeText(SittingOutcome outcome, bool japanese) {
-  switch (outcome) {
-    case SittingOutcome::Passed:
-      return japanese ? "ごうかく" : "Passed";
-    case SittingOutcome::Failed:
-      return japanese ? "ふごうかく" : "Not passed";
-    case SittingOutcome::Abandoned:
-      return japanese ? "とちゅうで やめた" : "Stopped halfway";
+std::string OutcomeText(SittingOutcome outcome, bool japanese, bool forParent) {
+  struct Words {
+    SittingOutcome outcome;
+    const char* child;
+    const char* parent;
+    const char* english;
+  };
+  constexpr Words kWords[] = {
+      {SittingOutcome::Passed, "ごうかく", "合格", "Passed"},
+      {SittingOutcome::Failed, "ふごうかく", "不合格", "Not passed"},
+      {SittingOutcome::Abandoned, "とちゅうで やめた", "途中でやめた", "Stopped halfway"},
+  };
+  for (const Words& words : kWords) {
+    if (words.outcome == outcome)
+      return !japanese ? words.english : forParent ? words.parent : words.child;
   }
   return {};
 }

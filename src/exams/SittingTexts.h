@@ -30,7 +30,8 @@ std::string PassRuleText(const ExamFormat& format, bool japanese);
 // One line per section: its name and points, and where each passes on its own, ○ or ×.
 std::string SectionLines(const ExamFormat& format, const PaperMarks& marks, bool japanese);
 std::string TotalLine(const PaperMarks& marks, int secondsUsed, bool japanese);
-std::string OutcomeText(SittingOutcome outcome, bool japanese);
+// Said to the child on screen; a parent's page has the words in kanji.
+std::string OutcomeText(SittingOutcome outcome, bool japanese, bool forParent = false);
 // A sitting of the history: its date, its level where `withLevel`, passed, failed or left, and
 // the points of its sections.
 std::string SittingLine(const PastSitting& sitting, bool withLevel, bool japanese);

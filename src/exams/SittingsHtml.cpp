@@ -9,18 +9,6 @@
 namespace zorvella::exams {
 namespace {
 
-std::string Outcome(SittingOutcome outcome, bool japanese) {
-  switch (outcome) {
-    case SittingOutcome::Passed:
-      return japanese ? "合格" : "passed";
-    case SittingOutcome::Failed:
-      return japanese ? "不合格" : "not passed";
-    case SittingOutcome::Abandoned:
-      return japanese ? "途中でやめた" : "stopped halfway";
-  }
-  return {};
-}
-
 std::string Row(const PastSitting& sitting, bool japanese) {
   const CivilDate date = CivilDateOf(sitting.record->day);
   std::string sections;
@@ -35,8 +23,8 @@ std::string Row(const PastSitting& sitting, bool japanese) {
          EscapeHtml(LevelName(sitting.format->level, japanese)) + "</td><td>" +
          EscapeHtml(sections) + "</td><td>" + std::to_string(sitting.points) + "/" +
          std::to_string(sitting.format->maxPoints()) + "</td><td>" +
-         ClockText(sitting.record->seconds) + "</td><td>" + Outcome(sitting.outcome, japanese) +
-         "</td></tr>\n";
+         ClockText(sitting.record->seconds) + "</td><td>" +
+         OutcomeText(sitting.outcome, japanese, true) + "</td></tr>\n";
 }
 
 }  // namespace

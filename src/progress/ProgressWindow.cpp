@@ -249,7 +249,6 @@ void ProgressWindow::ShowTimes(const ProgressSummary& summary, bool japanese) {
 
 void ProgressWindow::ShowExams(bool japanese) {
   const coach::ProgressBook& book = Learner().Book();
-  const std::optional<double> pace = exams::SecondsPerRow(book.record());
   constexpr exams::ExamBody kColumns[kExamColumns] = {exams::ExamBody::League,
                                                       exams::ExamBody::FederationMental};
   for (int column = 0; column < kExamColumns; ++column) {
@@ -262,12 +261,11 @@ void ProgressWindow::ShowExams(bool japanese) {
         continue;
       }
       const int slot = column * kExamRows + row++;
-      const std::optional<double> estimate =
-          pace ? exams::PassEstimate(format, book.model(), *pace) : std::nullopt;
+      const std::optional<double> estimate = exams::LearnerEstimate(format, book);
       SetLabelText(ExamLevelTexts[slot], japanese ? std::to_string(format.level) + "{級|きゅう}"
                                                   : exams::LevelName(format.level, false));
-      const bool ready = estimate && *estimate >= exams::kReadyEstimate;
-      SetLabelText(ExamMarkTexts[slot], ready      ? (japanese ? "◎ できそう" : "◎ Ready")
+      SetLabelText(ExamMarkTexts[slot], exams::MarksReady(estimate)
+                                            ? (japanese ? "◎ できそう" : "◎ Ready")
                                         : estimate ? (japanese ? "もうすこし" : "Not yet")
                                                    : "–");
     }

@@ -218,11 +218,8 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
 }  // namespace
 
 LabelButton& BuildAnzanTitleEntry(SceneObject& title) {
-  LabelButton& button = AddLocalButton(title, "AnzanButton", "あんざん", "Mental math",
-                                       Box(kScreenWidth - kMargin - 220.0f, 996.0f, 220.0f, 56.0f),
-                                       ButtonStyle::Secondary);
-  button.label().fontSize = 28.0f;
-  return button;
+  return AddSmallButton(title, "AnzanButton", "あんざん", "Mental math",
+                        Box(kScreenWidth - kMargin - 220.0f, 996.0f, 220.0f, 56.0f));
 }
 
 AnzanObjects BuildAnzan(SceneObject& parent, const SceneContext& context) {

@@ -50,11 +50,8 @@ SceneObject& AddPanel(SceneObject& window, const char* name) {
 }
 
 LabelButton& AddCorner(SceneObject& window, std::string name) {
-  LabelButton& back =
-      AddLocalButton(window, std::move(name), "もどる", "Back",
-                     Box(kMargin, kTopRow, kCornerWidth, kCornerHeight), ButtonStyle::Secondary);
-  back.label().fontSize = 28.0f;
-  return back;
+  return AddSmallButton(window, std::move(name), "もどる", "Back",
+                        Box(kMargin, kTopRow, kCornerWidth, kCornerHeight));
 }
 
 template <class Window>
@@ -231,12 +228,10 @@ ExamSittingWindow& BuildSitting(SceneObject& parent, const SceneContext& context
 }  // namespace
 
 LabelButton& BuildExamTitleEntry(SceneObject& title) {
-  LabelButton& button =
-      AddLocalButton(title, "ExamButton", "けんてい", "Exams",
-                     Box(kScreenWidth - kMargin - 220.0f - 14.0f - 190.0f, 996.0f, 190.0f, 56.0f),
-                     ButtonStyle::Secondary);
-  button.label().fontSize = 28.0f;
-  return button;
+  // Left of あんざん, on the lessons' heading row.
+  return AddSmallButton(
+      title, "ExamButton", "けんてい", "Exams",
+      Box(kScreenWidth - kMargin - 220.0f - 14.0f - 190.0f, 996.0f, 190.0f, 56.0f));
 }
 
 ExamObjects BuildExams(SceneObject& parent, const SceneContext& context) {

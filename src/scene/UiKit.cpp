@@ -92,6 +92,14 @@ LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_v
   return button;
 }
 
+LabelButton& AddSmallButton(SceneObject& parent, std::string name, std::string_view japanese,
+                            std::string english, const Rect& box) {
+  LabelButton& button = AddLocalButton(parent, std::move(name), japanese, std::move(english), box,
+                                       ButtonStyle::Secondary);
+  button.label().fontSize = 28.0f;
+  return button;
+}
+
 Toggle& AddToggle(SceneObject& parent, std::string name, std::string_view caption, const Rect& box,
                   float fontSize) {
   LabelButton& button = AddButton(parent, std::move(name), caption, box, ButtonStyle::Secondary);

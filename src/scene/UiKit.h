@@ -90,6 +90,11 @@ LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_v
                             std::string english, const Rect& box,
                             ButtonStyle style = ButtonStyle::Primary);
 
+// A light caption button of the scene's own in the small type of the corners and the title's
+// side entries.
+LabelButton& AddSmallButton(SceneObject& parent, std::string name, std::string_view japanese,
+                            std::string english, const Rect& box);
+
 // Calls `fn` on every tap of `button`.
 template <class Fn>
 void OnClick(Button& button, Fn&& fn) {

@@ -76,7 +76,7 @@ TEST(SittingsHtml, TheParentsPageListsEverySittingWithItsResult) {
   };
   const Case cases[] = {
       {false,
-       {"stopped halfway", "not passed", "Adding a column B 90", "240/300", "5:00", "2027/1/2"}},
+       {"Stopped halfway", "Not passed", "Adding a column B 90", "240/300", "5:00", "2027/1/2"}},
       {true, {"途中でやめた", "不合格", "見取算B 90", "全国珠算教育連盟", "暗算検定"}},
   };
   for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST(SittingsHtml, TheParentsPageListsEverySittingWithItsResult) {
       EXPECT_NE(html.find(text), std::string::npos) << text;
     }
     // Newest first.
-    EXPECT_LT(html.find(c.japanese ? "途中でやめた" : "stopped halfway"),
-              html.find(c.japanese ? "不合格" : "not passed"));
+    EXPECT_LT(html.find(c.japanese ? "途中でやめた" : "Stopped halfway"),
+              html.find(c.japanese ? "不合格" : "Not passed"));
   }
 }
 

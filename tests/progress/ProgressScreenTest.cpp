@@ -265,7 +265,7 @@ TEST_F(ProgressScreenTest, TheSittingsKeptShowOnTheExamsPageAndThePrintablePage)
   host_.Step();
   std::string html;
   ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
-  for (const char* part : {"Mock exams sat", "240/300", "310/500", "not passed", "11:40"}) {
+  for (const char* part : {"Mock exams sat", "240/300", "310/500", "Not passed", "11:40"}) {
     EXPECT_NE(html.find(part), std::string::npos) << part;
   }
 }

@@ -20,16 +20,8 @@ namespace {
 using namespace ui;
 
 constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
-constexpr float kTopRow = 1196.0f;
-constexpr float kCornerWidth = 170.0f;
-constexpr float kCornerHeight = 64.0f;
 
-// The ladder's grid: four levels a row, 10級 at the top left.
-constexpr int kColumns = 4;
-constexpr float kLevelGap = 12.0f;
-constexpr float kLevelWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kLevelGap) / kColumns;
-constexpr float kLevelHeight = 68.0f;
-constexpr float kLevelPitch = 76.0f;
+// The ladder's grid starts with 10級 at the top left.
 constexpr float kFirstLevelBottom = 1100.0f;
 // The chosen level's two rows of buttons, above the board.
 constexpr float kUpperRow = 584.0f;
@@ -41,12 +33,6 @@ TextLabel& AddGroupedLabel(SceneObject& parent, std::string name, const Rect& bo
       AddLabel(parent, std::move(name), "", box, fontSize, HorizontalAlign::Center, color);
   AddGroup(label.gameObject());
   return label;
-}
-
-SceneObject& AddPanel(SceneObject& window, const char* name) {
-  SceneObject& panel = AddObject(window, name, Box(0.0f, 0.0f, 0.0f, 0.0f));
-  AddGroup(panel);
-  return panel;
 }
 
 AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
@@ -65,8 +51,8 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
                     Box(kMargin, kTopRow, kCornerWidth, kCornerHeight), ButtonStyle::Secondary);
   back->label().fontSize = 28.0f;
   for (int i = 0; i < AnzanLadderWindow::kLevels; ++i) {
-    const float left = kMargin + static_cast<float>(i % kColumns) * (kLevelWidth + kLevelGap);
-    const float bottom = kFirstLevelBottom - static_cast<float>(i / kColumns) * kLevelPitch;
+    const float left = kMargin + static_cast<float>(i % kLevelColumns) * (kLevelWidth + kLevelGap);
+    const float bottom = kFirstLevelBottom - static_cast<float>(i / kLevelColumns) * kLevelPitch;
     LabelButton& button =
         AddButton(window, "Level" + std::to_string(i), "",
                   Box(left, bottom, kLevelWidth, kLevelHeight), ButtonStyle::Secondary);

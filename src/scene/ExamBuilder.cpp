@@ -19,21 +19,11 @@ namespace {
 using namespace ui;
 
 constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
-constexpr float kTopRow = 1196.0f;
-constexpr float kCornerWidth = 170.0f;
-constexpr float kCornerHeight = 64.0f;
 constexpr float kSmallText = 26.0f;
 
 // A sitting left halfway is kept as left, never as a fail.
 constexpr QuitLoss kSittingLeft{"とちゅうで　\u200bやめた　\u200bことが　\u200bのこります。",
                                 "It will be kept as stopped halfway."};
-
-// The menu's grid: four levels a row.
-constexpr int kColumns = 4;
-constexpr float kLevelGap = 12.0f;
-constexpr float kLevelWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kLevelGap) / kColumns;
-constexpr float kLevelHeight = 68.0f;
-constexpr float kLevelPitch = 76.0f;
 
 TextLabel& AddLocalLabel(SceneObject& parent, std::string name, std::string_view japanese,
                          std::string english, const Rect& box, float fontSize, Color color) {
@@ -41,12 +31,6 @@ TextLabel& AddLocalLabel(SceneObject& parent, std::string name, std::string_view
       AddLabel(parent, std::move(name), japanese, box, fontSize, HorizontalAlign::Left, color);
   label.gameObject().AddComponent<EnglishText>().Text = std::move(english);
   return label;
-}
-
-SceneObject& AddPanel(SceneObject& window, const char* name) {
-  SceneObject& panel = AddObject(window, name, Box(0.0f, 0.0f, 0.0f, 0.0f));
-  AddGroup(panel);
-  return panel;
 }
 
 LabelButton& AddCorner(SceneObject& window, std::string name) {
@@ -92,9 +76,10 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
                   group.english, Box(kMargin, group.top - 44.0f, 660.0f, 44.0f), 28.0f, kMutedInk);
     for (int k = 0; k < group.count; ++k) {
       const int i = group.first + k;
-      const float left = kMargin + static_cast<float>(k % kColumns) * (kLevelWidth + kLevelGap);
+      const float left =
+          kMargin + static_cast<float>(k % kLevelColumns) * (kLevelWidth + kLevelGap);
       const float bottom =
-          group.top - 44.0f - kLevelPitch - static_cast<float>(k / kColumns) * kLevelPitch;
+          group.top - 44.0f - kLevelPitch - static_cast<float>(k / kLevelColumns) * kLevelPitch;
       LabelButton& button =
           AddButton(window, "Level" + std::to_string(i), "",
                     Box(left, bottom, kLevelWidth, kLevelHeight), ButtonStyle::Secondary);

@@ -92,6 +92,12 @@ LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_v
   return button;
 }
 
+SceneObject& AddPanel(SceneObject& window, std::string name) {
+  SceneObject& panel = AddObject(window, std::move(name), Box(0.0f, 0.0f, 0.0f, 0.0f));
+  AddGroup(panel);
+  return panel;
+}
+
 LabelButton& AddSmallButton(SceneObject& parent, std::string name, std::string_view japanese,
                             std::string english, const Rect& box) {
   LabelButton& button = AddLocalButton(parent, std::move(name), japanese, std::move(english), box,

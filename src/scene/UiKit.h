@@ -28,6 +28,16 @@ constexpr float kScreenHeight = 1280.0f;
 constexpr float kMargin = 30.0f;
 // Buttons a finger hits without aiming.
 constexpr float kButtonHeight = 92.0f;
+// The top row of the windows over the board: a small button in each corner, the name between.
+constexpr float kTopRow = 1196.0f;
+constexpr float kCornerWidth = 170.0f;
+constexpr float kCornerHeight = 64.0f;
+// A grid of levels to choose from, four a row.
+constexpr int kLevelColumns = 4;
+constexpr float kLevelGap = 12.0f;
+constexpr float kLevelWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kLevelGap) / kLevelColumns;
+constexpr float kLevelHeight = 68.0f;
+constexpr float kLevelPitch = 76.0f;
 
 constexpr Color kInk{0.19f, 0.13f, 0.09f, 1.0f};
 constexpr Color kMutedInk{0.42f, 0.36f, 0.31f, 1.0f};
@@ -58,6 +68,8 @@ constexpr Rect kAboveBoard = Box(0.0f, kBoardTop, kScreenWidth, kScreenHeight - 
 
 // An object placed so that its element's box is `box`.
 SceneObject& AddObject(SceneObject& parent, std::string name, const Rect& box);
+// A part of a window shown and hidden as one: an object with its own FadeGroup.
+SceneObject& AddPanel(SceneObject& window, std::string name);
 // A window root at the origin, with its FadeGroup.
 SceneObject& AddWindow(SceneObject& parent, std::string name);
 // A FadeGroup on `object`, so windows can show and hide it.

@@ -188,11 +188,11 @@ ExamSittingWindow& BuildSitting(SceneObject& parent, const SceneContext& context
   sitting.FailedInk = kWrong;
   // The clock in the corner that Back takes once the paper is marked.
   sitting.ClockText =
-      &AddLabel(window, "ClockText", "", Box(kMargin, kTopRow, 230.0f, kCornerHeight), 34.0f,
+      &AddLabel(window, "ClockText", "", Box(kMargin, kTopRow, 184.0f, kCornerHeight), 30.0f,
                 HorizontalAlign::Left, kAccent)
            .gameObject();
-  sitting.TitleText = &AddLabel(window, "TitleText", "", Box(260.0f, kTopRow - 6.0f, 340.0f, 76.0f),
-                                32.0f, HorizontalAlign::Center, kAccentDark)
+  sitting.TitleText = &AddLabel(window, "TitleText", "", Box(216.0f, kTopRow - 6.0f, 386.0f, 76.0f),
+                                30.0f, HorizontalAlign::Center, kAccentDark)
                            .gameObject();
   sitting.CountText = &AddLabel(window, "CountText", "", Box(400.0f, 1050.0f, 290.0f, 48.0f),
                                 kSmallText, HorizontalAlign::Right, kMutedInk)

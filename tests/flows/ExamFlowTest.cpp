@@ -207,6 +207,26 @@ TEST_P(ExamFlowTest, APaperLeftHalfwayIsKeptAsLeftAndShownSo) {
   EXPECT_TRUE(SeenIn(words().leftLine));
 }
 
+// The clock runs on its own: section A's seven minutes end it, section B's end the paper.
+TEST_P(ExamFlowTest, TheClockRunningOutEndsTheSectionThenThePaper) {
+  OpenLeague10();
+  for (int i = 0; i < 3; ++i) {
+    Do("type " + std::to_string(sitting().problem().answer));
+    Do("tap " + std::string(words().answer));
+  }
+  Do("wait 419.5");
+  EXPECT_TRUE(SeenIn(GetParam() ? "のこり 0:01" : "Left 0:01"));
+  Do("wait 2");
+  EXPECT_EQ(sitting().place(), (exams::ProblemPlace{1, 0}));
+  EXPECT_TRUE(SeenIn(GetParam() ? "のこり 6:5" : "Left 6:5")) << "B's own seven minutes";
+  Do("wait 421");
+  EXPECT_EQ(window().phase(), ExamSittingWindow::Phase::Result);
+  const ExamSittingRecord& kept = store().GetExams().sittings.at(0);
+  EXPECT_EQ(kept.sections, (std::vector<ExamSectionPoints>{{30}, {0}}));
+  EXPECT_EQ(kept.seconds, 840);
+  EXPECT_FALSE(kept.abandoned) << "a paper whose time ran out is marked, not left";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ExamFlowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Japanese" : "English";

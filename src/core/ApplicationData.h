@@ -212,6 +212,9 @@ class ApplicationData : public Component {
   // Keeps a sitting, its values brought into the record's ranges; the oldest falls away beyond
   // ExamRecord::kMostSittings.
   void AddExamSitting(ExamSittingRecord sitting);
+  // Puts `sitting` in place of the newest one kept (a sitting kept from its start on, so that
+  // one cut off by the application's end stays as left); keeps it as a new one when none is.
+  void ReplaceNewestExamSitting(ExamSittingRecord sitting);
 
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.
@@ -264,6 +267,8 @@ class ApplicationData : public Component {
   int RemoveTemporaries(const std::string& path);
 
   LessonState& Lesson(int lessonid);
+  // Saves the sittings, each brought into its ranges.
+  void KeepExams();
   // The answer log's record, read from its file on first use.
   AnswerLog& AnswerLogRecord();
   TimeAttackRank& Category(int cat);

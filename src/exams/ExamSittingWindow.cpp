@@ -56,6 +56,8 @@ void ExamSittingWindow::StartSitting(const exams::ExamFormat& format, uint64_t s
   } else {
     Misc::SetObjectEnable(BoardButton);
   }
+  // Kept from the start as left, so that a paper the application's end cuts off stays one.
+  Keep(true, true);
   ShowProblem();
   ShowClock();
 }
@@ -163,9 +165,14 @@ void ExamSittingWindow::OnClickSection(int section) {
   if (sitting_->TurnTo(section)) ShowProblem();
 }
 
-void ExamSittingWindow::Keep(bool abandoned) {
+void ExamSittingWindow::Keep(bool abandoned, bool begun) {
   auto& store = RequireComponent<ApplicationData>(AppData, "AppData");
-  store.AddExamSitting(exams::RecordOf(*sitting_, abandoned, store.today()));
+  ExamSittingRecord kept = exams::RecordOf(*sitting_, abandoned, store.today());
+  if (begun) {
+    store.AddExamSitting(std::move(kept));
+  } else {
+    store.ReplaceNewestExamSitting(std::move(kept));
+  }
 }
 
 void ExamSittingWindow::Finish() {

@@ -18,7 +18,8 @@ class NumberEntry;
 // answer on the number pad, the keyboard or the board. Then the marks, the points of each
 // section and pass or fail by the body's rule, and each problem missed, which "Show me" does
 // on the board. Every sitting is kept; one left halfway (by ×, Stop) is kept as left, which is
-// neither a pass nor a fail.
+// neither a pass nor a fail. It is kept as left from its start, so that one the application's
+// end cuts off stays so.
 //
 //   phase     shows                                       left by
 //   sitting   title, clock, sections, problem, pad        its time, its last answer, Done, ×
@@ -91,8 +92,8 @@ class ExamSittingWindow : public Component {
   // Shows what the sitting has come to: the marks, another problem, the clock.
   void Follow();
   void ShowOnly(SceneObject* panel);
-  // Keeps the sitting, left halfway or not.
-  void Keep(bool abandoned);
+  // Keeps the sitting as a new one when just `begun`, else in place of the one kept then.
+  void Keep(bool abandoned, bool begun = false);
   void Finish();
   void ShowMissed();
 

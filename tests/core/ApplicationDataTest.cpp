@@ -207,7 +207,9 @@ TEST_F(StoreTest, ExamSittingsAreKeptInOrderAcrossARestartAndTheOldestFallAway) 
   EXPECT_TRUE(store.GetExams().sittings.empty());
   const ExamSittingRecord passed{"league", 10, {{150}, {100}}, 700, 20500, false};
   const ExamSittingRecord left{"mental", 8, {{40}, {0}, {0}}, 95, 20501, true};
-  store.AddExamSitting(passed);
+  // A sitting is kept as left from its start, then replaced by what it came to.
+  store.ReplaceNewestExamSitting({"league", 10, {{0}, {0}}, 0, 20500, true});
+  store.ReplaceNewestExamSitting(passed);
   store.AddExamSitting(left);
   // A caller's slip stays within what a paper can give.
   store.AddExamSitting({"league", 12, {{900}, {-3}}, 99999, 20502, false});

@@ -207,6 +207,19 @@ TEST_P(ExamFlowTest, APaperLeftHalfwayIsKeptAsLeftAndShownSo) {
   EXPECT_TRUE(SeenIn(words().leftLine));
 }
 
+TEST_P(ExamFlowTest, APaperTheApplicationsEndCutsOffStaysAsLeft) {
+  OpenLeague10();
+  for (int i = 0; i < 4; ++i) {
+    Do("type " + std::to_string(sitting().problem().answer));
+    Do("tap " + std::string(words().answer));
+  }
+  Do("restart");
+  const ExamRecord& kept = store().GetExams();
+  ASSERT_EQ(kept.sittings.size(), 1u);
+  EXPECT_TRUE(kept.sittings[0].abandoned);
+  EXPECT_EQ(kept.sittings[0].level, 10);
+}
+
 // The clock runs on its own: section A's seven minutes end it, section B's end the paper.
 TEST_P(ExamFlowTest, TheClockRunningOutEndsTheSectionThenThePaper) {
   OpenLeague10();

@@ -96,13 +96,15 @@ class ExamFlowTest : public testing::TestWithParam<bool> {
     return std::any_of(texts.begin(), texts.end(),
                        [&part](const std::string& text) { return text.find(part) != text.npos; });
   }
-  // Taps the first of the elements showing `text`, in reading order.
-  void TapFirst(const std::string& text) {
-    const ptree answer = Run("tap " + text);
-    if (answer.get<bool>("ok", false)) return;
-    const auto candidates = answer.get_child_optional("candidates");
-    ASSERT_TRUE(candidates) << text << ": " << answer.get<std::string>("error");
-    const ptree& box = candidates->begin()->second.get_child("box");
+  // Taps the `nth` of the elements showing `text`, in reading order.
+  void TapNth(const std::string& text, int nth) {
+    std::vector<ptree> boxes;
+    const ptree screen = Run("screen");
+    for (const auto& [ignored, element] : screen.get_child("texts")) {
+      if (element.get<std::string>("text") == text) boxes.push_back(element.get_child("box"));
+    }
+    ASSERT_GT(boxes.size(), static_cast<size_t>(nth)) << text;
+    const ptree& box = boxes[nth];
     Do("tap " + std::to_string(box.get<float>("x") + box.get<float>("w") / 2) + " " +
        std::to_string(box.get<float>("y") + box.get<float>("h") / 2));
   }
@@ -118,7 +120,7 @@ class ExamFlowTest : public testing::TestWithParam<bool> {
     Do("wait 0.5");
     Do("tap " + std::string(words().entry));
     Do("wait 0.5");
-    TapFirst(words().level10);  // the League's 10級 comes before the mental paper's
+    TapNth(words().level10, 0);  // the League's 10級 comes before the mental paper's
     Do("tap " + std::string(words().start));
     Do("wait 0.2");
     ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Sitting);
@@ -238,6 +240,23 @@ TEST_P(ExamFlowTest, TheClockRunningOutEndsTheSectionThenThePaper) {
   EXPECT_EQ(kept.sections, (std::vector<ExamSectionPoints>{{30}, {0}}));
   EXPECT_EQ(kept.seconds, 840);
   EXPECT_FALSE(kept.abandoned) << "a paper whose time ran out is marked, not left";
+}
+
+// The mental paper's groups are taken in any order by their buttons, and its answers come from
+// the head: the board offers none.
+TEST_P(ExamFlowTest, TheMentalPapersGroupsAreChosenByTheirButtons) {
+  for (int lesson = 0; lesson < 2; ++lesson) store().SetTestFinished(lesson);
+  Do("restart");
+  Do("tap " + std::string(words().entry));
+  Do("wait 0.5");
+  TapNth(words().level10, 1);
+  Do("tap " + std::string(words().start));
+  Do("wait 0.2");
+  ASSERT_EQ(sitting().format().body, exams::ExamBody::FederationMental);
+  EXPECT_FALSE(Seen(words().fromBoard));
+  Do(std::string("tap ") + (GetParam() ? "みとり暗算 31–50" : "Mental addition 31–50"));
+  EXPECT_EQ(sitting().place(), (exams::ProblemPlace{2, 0}));
+  EXPECT_TRUE(Seen("(31)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ExamFlowTest, testing::Bool(),

@@ -80,12 +80,8 @@ void ExamMenuWindow::Refresh() {
       exams::MarksReady(exams::LearnerEstimate(format, coach::ProgressBook(Store().GetProgress())));
   SetLabelText(RuleText, exams::PassRuleText(format, japanese) +
                              (ready ? (japanese ? "\n◎ できそう" : "\n◎ Ready") : ""));
-  const std::vector<exams::PastSitting> past = exams::PastSittings(Store().GetExams(), &format);
-  std::string lines;
-  for (size_t i = 0; i < past.size() && i < kHistoryLines; ++i) {
-    if (i > 0) lines += '\n';
-    lines += exams::SittingLine(past[i], false, japanese);
-  }
+  const std::string lines = exams::SittingLines(exams::PastSittings(Store().GetExams(), &format),
+                                                kHistoryLines, false, japanese);
   SetLabelText(HistoryText, !lines.empty() ? lines
                             : japanese     ? "まだ うけて いません"
                                            : "Not sat yet");

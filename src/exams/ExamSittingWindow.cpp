@@ -19,7 +19,17 @@
 
 namespace zorvella {
 
-using exams::ExamSitting;
+namespace {
+
+void ShowIf(SceneObject* object, bool shown) {
+  if (shown) {
+    Misc::SetObjectEnable(object);
+  } else {
+    Misc::SetObjectDisable(object);
+  }
+}
+
+}  // namespace
 
 void ExamSittingWindow::Awake() {
   AnswerEntry().onEnter.AddListener([this] { OnClickAnswer(); });
@@ -40,22 +50,15 @@ void ExamSittingWindow::StartSitting(const exams::ExamFormat& format, uint64_t s
   RequireComponent<CoachReplay>(Replay, "Replay").Stop();
   Misc::SetObjectEnable(ThisWindow);
   ShowOnly(SittingPanel);
-  const bool japanese = japanese_;
   const int sections = static_cast<int>(format.sections.size());
   for (int s = 0; s < kMostSections; ++s) {
-    if (format.anyOrder && s < sections) {
-      SetButtonCaption(SectionButtons[s], exams::ScreenSectionName(format, s, japanese));
-      Misc::SetObjectEnable(SectionButtons[s]);
-    } else {
-      Misc::SetObjectDisable(SectionButtons[s]);
-    }
+    const bool offered = format.anyOrder && s < sections;
+    if (offered)
+      SetButtonCaption(SectionButtons[s], exams::ScreenSectionName(format, s, japanese_));
+    ShowIf(SectionButtons[s], offered);
   }
   // The mental paper is worked in the head: the board gives no answer to it.
-  if (format.body == exams::ExamBody::FederationMental) {
-    Misc::SetObjectDisable(BoardButton);
-  } else {
-    Misc::SetObjectEnable(BoardButton);
-  }
+  ShowIf(BoardButton, format.body != exams::ExamBody::FederationMental);
   // Kept from the start as left, so that a paper the application's end cuts off stays one.
   Keep(true, true);
   ShowProblem();
@@ -63,37 +66,26 @@ void ExamSittingWindow::StartSitting(const exams::ExamFormat& format, uint64_t s
 }
 
 void ExamSittingWindow::ShowOnly(SceneObject* panel) {
-  for (SceneObject* each : {SittingPanel, ResultPanel}) {
-    if (each == panel) {
-      Misc::SetObjectEnable(each);
-    } else {
-      Misc::SetObjectDisable(each);
-    }
-  }
+  for (SceneObject* each : {SittingPanel, ResultPanel}) ShowIf(each, each == panel);
   // The way back is open once the paper is marked, never while it is sat: × asks first.
-  if (phase_ == Phase::Sitting) {
-    Misc::SetObjectDisable(ExitButton);
-  } else {
-    Misc::SetObjectEnable(ExitButton);
-  }
+  ShowIf(ExitButton, phase_ != Phase::Sitting);
 }
 
 void ExamSittingWindow::ShowProblem() {
-  const bool japanese = japanese_;
   const exams::ProblemPlace place = sitting_->place();
   const exams::ExamFormat& format = sitting_->format();
   shownPlace_ = place;
   // Where the sections are chosen by their buttons, those name the section.
   SetLabelText(TitleText,
-               exams::ScreenLevelName(format.level, japanese) + (japanese ? "　" : "  ") +
-                   (format.anyOrder ? (japanese ? "けんてい" : "exam")
-                                    : exams::ScreenSectionName(format, place.section, japanese)));
+               exams::ScreenLevelName(format.level, japanese_) + (japanese_ ? "　" : "  ") +
+                   (format.anyOrder ? (japanese_ ? "けんてい" : "exam")
+                                    : exams::ScreenSectionName(format, place.section, japanese_)));
   const int first = format.sections[place.section].firstProblem;
   SetLabelText(NumberText, "(" + std::to_string(first + place.problem) + ")");
   SetLabelText(RowsText, exams::RowsColumn(sitting_->problem()));
   const std::string answered = std::to_string(sitting_->AnsweredInSection()) + "/" +
                                std::to_string(format.sections[place.section].problems);
-  SetLabelText(CountText, (japanese ? "こたえた かず " : "Answered ") + answered);
+  SetLabelText(CountText, (japanese_ ? "こたえた かず " : "Answered ") + answered);
   for (int s = 0; s < kMostSections; ++s) {
     auto& button = RequireComponent<LabelButton>(SectionButtons[s], "SectionButtons");
     button.color = s == place.section ? ChosenColor : OtherColor;
@@ -180,56 +172,42 @@ void ExamSittingWindow::Finish() {
   Keep(false);
   AnswerEntry().EndEdit();
   ShowOnly(ResultPanel);
-  const bool japanese = japanese_;
   const exams::ExamFormat& format = sitting_->format();
   const exams::PaperMarks marks = sitting_->Marks();
-  SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese) +
-                              (japanese ? "　けっか" : "  Results"));
+  SetLabelText(TitleText, exams::ScreenLevelName(format.level, japanese_) +
+                              (japanese_ ? "　けっか" : "  Results"));
   SetLabelText(CountText, "");
   SetLabelText(ClockText, "");
   auto& verdict = RequireComponent<TextLabel>(VerdictText, "VerdictText");
-  verdict.SetText(marks.passed ? exams::OutcomeText(exams::SittingOutcome::Passed, japanese) +
-                                     (japanese ? "！" : "!")
-                               : exams::OutcomeText(exams::SittingOutcome::Failed, japanese));
+  verdict.SetText(marks.passed ? exams::OutcomeText(exams::SittingOutcome::Passed, japanese_) +
+                                     (japanese_ ? "！" : "!")
+                               : exams::OutcomeText(exams::SittingOutcome::Failed, japanese_));
   verdict.color = marks.passed ? PassedInk : FailedInk;
-  SetLabelText(SectionsText, exams::SectionLines(format, marks, japanese));
-  SetLabelText(TotalText, exams::TotalLine(marks, sitting_->SecondsUsed(), japanese));
-  SetLabelText(RuleText, exams::PassRuleText(format, japanese));
+  SetLabelText(SectionsText, exams::SectionLines(format, marks, japanese_));
+  SetLabelText(TotalText, exams::TotalLine(marks, sitting_->SecondsUsed(), japanese_));
+  SetLabelText(RuleText, exams::PassRuleText(format, japanese_));
   missed_ = sitting_->Missed();
   missedAt_ = 0;
   ShowMissed();
 }
 
 void ExamSittingWindow::ShowMissed() {
-  const bool japanese = japanese_;
   const bool any = !missed_.empty();
-  for (SceneObject* each : {MissedText, ShowMeButton}) {
-    if (any) {
-      Misc::SetObjectEnable(each);
-    } else {
-      Misc::SetObjectDisable(each);
-    }
-  }
-  for (SceneObject* each : {PrevButton, NextButton}) {
-    if (missed_.size() > 1) {
-      Misc::SetObjectEnable(each);
-    } else {
-      Misc::SetObjectDisable(each);
-    }
-  }
+  for (SceneObject* each : {MissedText, ShowMeButton}) ShowIf(each, any);
+  for (SceneObject* each : {PrevButton, NextButton}) ShowIf(each, missed_.size() > 1);
   if (!any) {
-    SetLabelText(MissedTitle, japanese ? "まちがいは ありません" : "Nothing missed");
+    SetLabelText(MissedTitle, japanese_ ? "まちがいは ありません" : "Nothing missed");
     return;
   }
   const exams::ProblemPlace place = missed_[missedAt_];
-  SetLabelText(MissedTitle, (japanese ? "まちがえた もんだい " : "Missed ") +
+  SetLabelText(MissedTitle, (japanese_ ? "まちがえた もんだい " : "Missed ") +
                                 std::to_string(missedAt_ + 1) + "/" +
                                 std::to_string(missed_.size()));
   const exams::ExamSection& section = sitting_->paper().sections[place.section];
   const std::optional<int64_t>& given = sitting_->answers()[place.section][place.problem];
   const std::string yours =
-      given ? (japanese ? "あなたの こたえ " : "Your answer ") + std::to_string(*given)
-            : (japanese ? "こたえて いません" : "Not answered");
+      given ? (japanese_ ? "あなたの こたえ " : "Your answer ") + std::to_string(*given)
+            : (japanese_ ? "こたえて いません" : "Not answered");
   SetLabelText(MissedText, "(" + std::to_string(section.format->firstProblem + place.problem) +
                                ")  " + exams::ProblemLine(section.problems[place.problem]) + "\n" +
                                yours);

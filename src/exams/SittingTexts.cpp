@@ -170,4 +170,14 @@ std::string SittingLine(const PastSitting& sitting, bool withLevel, bool japanes
   return line + (japanese ? "てん" : " points");
 }
 
+std::string SittingLines(const std::vector<PastSitting>& sittings, size_t most, bool withLevel,
+                         bool japanese) {
+  std::string lines;
+  for (size_t i = 0; i < sittings.size() && i < most; ++i) {
+    if (i > 0) lines += '\n';
+    lines += SittingLine(sittings[i], withLevel, japanese);
+  }
+  return lines;
+}
+
 }  // namespace zorvella::exams

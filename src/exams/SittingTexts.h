@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "exams/ExamHistory.h"
 #include "problems/ExamFormat.h"
@@ -35,5 +36,8 @@ std::string OutcomeText(SittingOutcome outcome, bool japanese, bool forParent = 
 // A sitting of the history: its date, its level where `withLevel`, passed, failed or left, and
 // the points of its sections.
 std::string SittingLine(const PastSitting& sitting, bool withLevel, bool japanese);
+// The first `most` of `sittings`, a line each; empty when there are none.
+std::string SittingLines(const std::vector<PastSitting>& sittings, size_t most, bool withLevel,
+                         bool japanese);
 
 }  // namespace zorvella::exams

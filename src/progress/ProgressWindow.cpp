@@ -278,12 +278,8 @@ void ProgressWindow::ShowExams(bool japanese) {
 }
 
 void ProgressWindow::ShowExamHistory(bool japanese) {
-  const std::vector<exams::PastSitting> past = exams::PastSittings(Learner().ExamSittings());
-  std::string lines;
-  for (size_t i = 0; i < past.size() && i < kExamHistoryLines; ++i) {
-    if (i > 0) lines += '\n';
-    lines += exams::SittingLine(past[i], true, japanese);
-  }
+  const std::string lines = exams::SittingLines(exams::PastSittings(Learner().ExamSittings()),
+                                                kExamHistoryLines, true, japanese);
   SetLabelText(ExamHistoryText, !lines.empty() ? lines
                                 : japanese     ? "まだ けんていを うけて いません"
                                                : "No exam sat yet");

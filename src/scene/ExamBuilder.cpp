@@ -22,7 +22,7 @@ constexpr Color kBackdrop{0.97f, 0.95f, 0.91f, 1.0f};
 constexpr float kSmallText = 26.0f;
 
 // A sitting left halfway is kept as left, never as a fail.
-constexpr QuitLoss kSittingLeft{"とちゅうで　\u200bやめた　\u200bことが　\u200bのこります。",
+constexpr QuitLoss kSittingLeft{"「とちゅうで　\u200bやめた」と　\u200bのこります。",
                                 "It will be kept as stopped halfway."};
 
 TextLabel& AddLocalLabel(SceneObject& parent, std::string name, std::string_view japanese,

@@ -175,7 +175,7 @@ LabelButton& BuildExams(SceneObject& page, ProgressWindow& progress) {
                     HorizontalAlign::Left)
                .gameObject();
       progress.ExamMarkTexts[slot] =
-          &AddLabel(page, "Mark" + name, "", Box(left + 88.0f, bottom, 130.0f, 44.0f), 24.0f,
+          &AddLabel(page, "Mark" + name, "", Box(left + 84.0f, bottom, 134.0f, 44.0f), 22.0f,
                     HorizontalAlign::Left, kAccent)
                .gameObject();
     }

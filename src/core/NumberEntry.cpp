@@ -14,8 +14,9 @@ TextInput& NumberEntry::Field() const {
 }
 
 void NumberEntry::Awake() {
+  // No character limit on the field: a paste of digits among other signs keeps all its digits,
+  // up to the most, where a limit would cut it before the others were taken out.
   TextInput& input = Field();
-  input.characterLimit = mostDigits;
   input.onValueChanged.AddListener([this](const std::string& text) { Filter(text); });
   input.onEndEdit.AddListener([this](const std::string&) {
     if (Input::touchCount() == 0) onEnter.Invoke();

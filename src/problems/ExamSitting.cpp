@@ -66,7 +66,9 @@ bool ExamSitting::TurnTo(int section) {
   const auto& answers = answers_[section];
   const auto open =
       std::find_if(answers.begin(), answers.end(), [](const auto& a) { return !a.has_value(); });
-  place_ = {section, open == answers.end() ? 0 : static_cast<int>(open - answers.begin())};
+  // Each problem is answered once: a section answered whole has nothing left to turn to.
+  if (open == answers.end()) return false;
+  place_ = {section, static_cast<int>(open - answers.begin())};
   return true;
 }
 

@@ -44,7 +44,8 @@ class ExamSitting {
   // Leaves the problem unanswered for now and moves on to the next unanswered one.
   void PassOver();
   // Turns to `section`, at its first unanswered problem, where the body lets the sections be
-  // taken in any order; false (nothing changed) where it does not, or once finished. Throws
+  // taken in any order; false (nothing changed) where it does not, where the section is
+  // answered whole, or once finished. Throws
   // std::out_of_range for a section the paper does not have.
   bool TurnTo(int section);
   // The learner is done with the part the clock times: the section, or the whole paper.

@@ -71,6 +71,8 @@ TEST(ExamSitting, TheMentalPapersGroupsTakeAnyOrderUnderOneClock) {
   EXPECT_EQ(sitting.place(), (ProblemPlace{2, 0}));
   AnswerRight(sitting, 20);
   EXPECT_EQ(sitting.place(), (ProblemPlace{0, 0})) << "on to the first group left";
+  EXPECT_FALSE(sitting.TurnTo(2)) << "each problem is answered once";
+  EXPECT_EQ(sitting.place(), (ProblemPlace{0, 0}));
   sitting.Pass(60.0);
   AnswerRight(sitting, 3);
   ASSERT_TRUE(sitting.TurnTo(0));

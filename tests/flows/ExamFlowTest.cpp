@@ -127,16 +127,17 @@ class ExamFlowTest : public testing::TestWithParam<bool> {
     ASSERT_EQ(sitting().format().body, exams::ExamBody::League);
     ASSERT_EQ(sitting().format().level, 10);
   }
-  // Answers `right` problems of the section before the learner right, then the rest wrong.
-  void AnswerSection(int right) {
+  // Answers `count` problems of the section before the learner, the first `right` of them right.
+  void Answer(int count, int right) {
     const int section = sitting().place().section;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < count; ++i) {
       ASSERT_EQ(sitting().place().section, section);
       const int64_t answer = sitting().problem().answer;
       Do("type " + std::to_string(i < right ? answer : answer + 1));
       Do("tap " + std::string(words().answer));
     }
   }
+  void AnswerSection(int right) { Answer(15, right); }
   void Leave() {
     Do("tap " + std::string(words().back));
     Do("wait 0.5");
@@ -154,10 +155,7 @@ TEST_P(ExamFlowTest, ALeaguePaperPassesOnlyWhenEverySectionPasses) {
   Do("tap " + std::string(words().fromBoard));
   Do("tap " + std::string(words().answer));
   EXPECT_EQ(sitting().AnsweredInSection(), 1);
-  for (int i = 1; i < 15; ++i) {
-    Do("type " + std::to_string(sitting().problem().answer));
-    Do("tap " + std::string(words().answer));
-  }
+  Answer(14, 14);
   AnswerSection(15);
   Do("wait 0.3");
   EXPECT_EQ(window().phase(), ExamSittingWindow::Phase::Result);
@@ -211,10 +209,7 @@ TEST_P(ExamFlowTest, APaperLeftHalfwayIsKeptAsLeftAndShownSo) {
 
 TEST_P(ExamFlowTest, APaperTheApplicationsEndCutsOffStaysAsLeft) {
   OpenLeague10();
-  for (int i = 0; i < 4; ++i) {
-    Do("type " + std::to_string(sitting().problem().answer));
-    Do("tap " + std::string(words().answer));
-  }
+  Answer(4, 4);
   Do("restart");
   const ExamRecord& kept = store().GetExams();
   ASSERT_EQ(kept.sittings.size(), 1u);
@@ -225,10 +220,7 @@ TEST_P(ExamFlowTest, APaperTheApplicationsEndCutsOffStaysAsLeft) {
 // The clock runs on its own: section A's seven minutes end it, section B's end the paper.
 TEST_P(ExamFlowTest, TheClockRunningOutEndsTheSectionThenThePaper) {
   OpenLeague10();
-  for (int i = 0; i < 3; ++i) {
-    Do("type " + std::to_string(sitting().problem().answer));
-    Do("tap " + std::string(words().answer));
-  }
+  Answer(3, 3);
   Do("wait 419.5");
   EXPECT_TRUE(SeenIn(GetParam() ? "のこり 0:01" : "Left 0:01"));
   Do("wait 2");

@@ -79,12 +79,15 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       for (size_t f = 0; f < a.figures.size(); ++f) {
         EXPECT_EQ(a.figures[f].value, b.figures[f].value) << "figure " << f + 1;
         EXPECT_EQ(a.figures[f].moves, b.figures[f].moves) << "figure " << f + 1;
+        EXPECT_EQ(a.figures[f].rods, b.figures[f].rods) << "figure " << f + 1;
+        EXPECT_EQ(a.figures[f].unitRod, b.figures[f].unitRod) << "figure " << f + 1;
       }
       ASSERT_EQ(a.examples.size(), b.examples.size());
       for (size_t e = 0; e < a.examples.size(); ++e) {
         EXPECT_EQ(a.examples[e].start, b.examples[e].start);
         EXPECT_EQ(a.examples[e].operand, b.examples[e].operand);
         EXPECT_EQ(a.examples[e].technique, b.examples[e].technique);
+        EXPECT_EQ(a.examples[e].product, b.examples[e].product);
         EXPECT_EQ(a.examples[e].firstFigure, b.examples[e].firstFigure);
         EXPECT_EQ(a.examples[e].figureCount, b.examples[e].figureCount);
       }
@@ -107,17 +110,16 @@ struct ReadBack {
   std::map<int, int> highlighted;  // rod -> beads in the highlight colour
 };
 
-ReadBack Read(const FigureDrawing& drawing) {
+ReadBack Read(const FigureDrawing& drawing, int rods) {
   using namespace BoardGeometry;
-  constexpr int kRods = FigureBeads::kRods;
   std::map<int, bool> five;
   std::map<int, std::vector<float>> oneTops;
   ReadBack read;
   for (const FigureDrawing::Shape& shape : drawing.shapes) {
     if (shape.kind != ShapeKind::Bicone) continue;
     int rod = -1;
-    for (int r = 0; r < kRods; ++r) {
-      if (std::abs(shape.box.center.x - ColumnX(kRods, r)) < 1.0f) rod = r;
+    for (int r = 0; r < rods; ++r) {
+      if (std::abs(shape.box.center.x - ColumnX(rods, r)) < 1.0f) rod = r;
     }
     EXPECT_GE(rod, 0) << "a bead off every rod at x " << shape.box.center.x;
     if (shape.color == FigureStyle::kHighlightBead) ++read.highlighted[rod];
@@ -129,7 +131,7 @@ ReadBack Read(const FigureDrawing& drawing) {
       oneTops[rod].push_back(top);
     }
   }
-  for (int r = kRods - 1; r >= 0; --r) {
+  for (int r = rods - 1; r >= 0; --r) {
     // One-beads count from the bar down while they stand edge to edge against it.
     int ones = 0;
     for (int k = 0; k < 4; ++k) {
@@ -153,7 +155,7 @@ TEST(LessonContentFiles, EachFigureDrawsTheValueItClaimsWithItsMovesHighlighted)
           const FigureBeads::Marked marked = FigureBeads::Mark(figure);
           ASSERT_FALSE(marked.error);
           const FigureDrawing drawing = FigureDrawing::Of(marked.drawn);
-          ReadBack read = Read(drawing);
+          ReadBack read = Read(drawing, figure.rods);
           EXPECT_EQ(read.value, figure.value);
           std::map<int, int> moved;
           for (const BeadMove& move : figure.moves) {
@@ -175,6 +177,24 @@ TEST(LessonContentFiles, EachFigureDrawsTheValueItClaimsWithItsMovesHighlighted)
                                             [](const auto& arrow) { return arrow.across(); });
           EXPECT_EQ(across, figure.sweep ? 1 : 0);
           EXPECT_EQ(drawing.arrows.size(), movers.size() + (figure.sweep ? 1u : 0u));
+          // The dots on the bar: the small board's on its units; a wide board's on its unit
+          // point, drawn larger than the others, and on every third rod from it.
+          std::map<int, float> dots;  // rod -> size
+          for (const FigureDrawing::Shape& shape : drawing.shapes) {
+            if (shape.kind != ShapeKind::Ellipse) continue;
+            for (int r = 0; r < figure.rods; ++r) {
+              if (std::abs(shape.box.center.x - BoardGeometry::ColumnX(figure.rods, r)) < 1.0f)
+                dots[r] = shape.box.size.x;
+            }
+          }
+          std::map<int, float> expected{{figure.unitRod, dots[figure.unitRod]}};
+          if (figure.rods > FigureBeads::kRods) {
+            for (int r = figure.unitRod % 3; r < figure.rods; r += 3) {
+              if (r != figure.unitRod) expected[r] = BoardGeometry::kUnitMarkSize;
+            }
+            EXPECT_GT(dots[figure.unitRod], BoardGeometry::kUnitMarkSize);
+          }
+          EXPECT_EQ(dots, expected);
         }
       }
     }

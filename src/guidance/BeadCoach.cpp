@@ -3,6 +3,7 @@
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "coach/CoachPhrases.h"
+#include "coach/ProductPhrases.h"
 #include "core/SceneTexts.h"
 #include "guidance/CueOnBoard.h"
 #include "platform/FadeGroup.h"
@@ -85,15 +86,22 @@ void BeadCoach::Update(float) {
 
 void BeadCoach::Show(const CoachCue& cue) {
   const bool japanese = TextsAreJapanese(scene());
-  SetAlpha(RowPointer, cue.kind == CoachCue::Kind::Move && cue.rowStart ? 1.0f : 0.0f);
+  // A multiplication or a division has no column of rows to point at: its phrase names the
+  // 九九 of each step instead.
+  const coach::ProductPlan* product = panel_ != nullptr ? panel_->ProductPlanOf() : nullptr;
+  const bool pointAtRow = cue.kind == CoachCue::Kind::Move && cue.rowStart && product == nullptr;
+  SetAlpha(RowPointer, pointAtRow ? 1.0f : 0.0f);
   SetAlpha(AnswerPointer, cue.kind == CoachCue::Kind::Answer && answerShown_ ? 1.0f : 0.0f);
-  if (cue.kind == CoachCue::Kind::Move && cue.rowStart) PointAtRow(cue.row);
+  if (pointAtRow) PointAtRow(cue.row);
   if (cue_ != nullptr) ShowCueOnBoard(*cue_, cue);
   if (phrase_ == nullptr) return;
   switch (cue.kind) {
     case CoachCue::Kind::Move:
-      if (cue.step != nullptr)
+      if (product != nullptr) {
+        phrase_->SetText(coach::ProductPhrases::Move(*product, cue, japanese));
+      } else if (cue.step != nullptr) {
         phrase_->SetText(coach::CoachPhrases::Step(*cue.step, cue.role, japanese));
+      }
       break;
     case CoachCue::Kind::Undo:
       phrase_->SetText(coach::CoachPhrases::Undo(japanese));

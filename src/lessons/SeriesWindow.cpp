@@ -34,13 +34,20 @@ void SeriesWindow::ClearBoard() const {
   RequireComponent<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
 }
 
+void SeriesWindow::SetUnitPoint(int rod) const {
+  if (Soroban == nullptr) return;
+  if (auto* board = Soroban->GetComponent<zorvella::Soroban>()) board->SetUnitPoint(rod);
+}
+
 void SeriesWindow::EnableWindow() {
   Reset();
+  SetUnitPoint(lesson_.unitRod);
   switch_.RequestShow();
 }
 
 void SeriesWindow::DisableWindow() {
   Reset();
+  SetUnitPoint(zorvella::Soroban::kNoUnitPoint);
   switch_.RequestHide();
 }
 

@@ -101,6 +101,13 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
   ProblemShown();
 }
 
+void LearnerProgress::Answered(const coach::ProductPlan& plan, bool right) {
+  Book();
+  book_->RecordAnswer(coach::TagsOfProductPlan(plan), right, hintShown_, answerSeconds_, today());
+  Save();
+  ProblemShown();
+}
+
 void LearnerProgress::TimeAttackFinished(int digits, int32_t time) {
   Book();
   book_->RecordTimeAttack(digits, time, today());

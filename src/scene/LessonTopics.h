@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+
+#include "pages/LessonContentFiles.h"
 
 namespace zorvella {
 
@@ -18,7 +21,12 @@ struct LessonTopic {
   }
 };
 
-inline constexpr int kLessonCount = 7;
+inline constexpr int kLessonCount = 14;
+// The lessons the scene builds: every lesson whose explanation is in the build.
+inline constexpr int kBuiltLessonCount = std::min(kLessonCount, LessonContentFiles::kLessons);
+// The title shows the lessons on pages of this many: addition and subtraction, then
+// multiplication and division.
+inline constexpr int kLessonsPerTitlePage = 7;
 
 inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"{数|かず}の\u200b{入|い}れ{方|かた}", "Setting numbers"},
@@ -28,6 +36,13 @@ inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"10の\u200b{補数|ほすう}", "Friends of 10"},
     {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and five-bead"},
     {"くり上がり・\nくり下がり", "Carries and borrows"},
+    {"{九九|くく}と\n{定位|ていい}", "Times tables on the rods"},
+    {"かけ{算|ざん}\n2けた×1けた", "Multiplying 2 digits by 1"},
+    {"かけ{算|ざん}\n3けた×1けた", "Multiplying 3 digits by 1"},
+    {"かけ{算|ざん}\n2けた×2けた", "Multiplying 2 digits by 2"},
+    {"わり{算|ざん}\nこたえ\u200b2けた", "Dividing: 2-digit answers"},
+    {"わり{算|ざん}\nこたえ\u200b3けた", "Dividing: 3-digit answers"},
+    {"2けたで\u200bわる\nわり{算|ざん}", "Dividing by 2 digits"},
 };
 
 }  // namespace zorvella

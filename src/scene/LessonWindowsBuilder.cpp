@@ -13,6 +13,7 @@
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "products/ProductLessonTable.h"
 #include "review/ReviewPractice.h"
 #include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
@@ -275,7 +276,7 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   auto& test = AddSeriesWindow<Test>(parent, context, LessonTestLook(lesson), kTestKind);
   SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
-  result.isLastLesson = lesson == kLessonCount - 1;
+  result.isLastLesson = lesson == kBuiltLessonCount - 1;
   // Between Exit and ReStart, which a pass leaves standing, unusable; two lines in Japanese to
   // fit the middle of the row.
   LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\nレッスンへ",
@@ -299,6 +300,11 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
   const SeriesLook look = LessonPracticeLook(lesson);
+  if (lesson >= kFirstProductLesson - 1) {
+    return VisitProductLesson(lesson, [&](auto product) {
+      return BuildPracticeOf<ProductPractice<product.value>>(parent, context, look, hintBubble);
+    });
+  }
   switch (lesson) {
     case 0:
       return BuildPracticeOf<PracticeLesson1>(parent, context, look, hintBubble);
@@ -333,6 +339,11 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {
+  if (lesson >= kFirstProductLesson - 1) {
+    return VisitProductLesson(lesson, [&](auto product) {
+      return BuildTestOf<ProductTest<product.value>>(parent, context, lesson);
+    });
+  }
   switch (lesson) {
     case 0:
       return BuildTestOf<TestLesson1>(parent, context, lesson);

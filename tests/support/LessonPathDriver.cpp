@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "coach/ProductPlan.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/ProblemPanel.h"
 
@@ -64,8 +65,13 @@ ProblemPanel& LessonPathDriver::CurrentProblem(const std::string& window) {
 }
 
 void LessonPathDriver::Answer(const std::string& window, bool right) {
-  const int expected = CurrentProblem(window).ExpectedAnswerValue;
-  board_.SetValue(right ? expected : expected + 1);
+  const ProblemPanel& problem = CurrentProblem(window);
+  int32_t answer = right ? problem.ExpectedAnswerValue : problem.ExpectedAnswerValue + 1;
+  // A division's answer stands at its unit point.
+  if (const coach::ProductPlan* plan = problem.ProductPlanOf()) {
+    for (int rod = 0; rod < plan->unitRod; ++rod) answer *= 10;
+  }
+  board_.SetValue(answer);
   host_.Tap(window + "/AnswerButton");
 }
 

@@ -11,7 +11,7 @@ class ProblemPanel;
 
 // Walks the lesson path of the running application as a learner does: taps on the title, the
 // lesson menu, the explanation pages, the practice and the test, with every answer set on the
-// board by dragging beads. Lessons are numbered 0 to 6, as the store counts them.
+// board by dragging beads. Lessons are numbered from 0, as the store counts them.
 class LessonPathDriver {
  public:
   explicit LessonPathDriver(HeadlessHost& host) : host_(host), board_(host) {}

@@ -12,7 +12,7 @@ class Log;
 // multiplication and division lessons in the order they are taught.
 namespace LessonContentFiles {
 
-constexpr int kLessons = 8;
+constexpr int kLessons = 14;
 
 // "content/lesson3.ja.txt" for lesson index 2 in Japanese.
 std::string FileName(int lessonIndex, bool japanese);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "abacus/BoardGeometry.h"
 #include "pages/FigureDrawing.h"
 #include "platform/TextLayout.h"
 
@@ -139,6 +140,14 @@ const char* kStyle =
     ".total{display:block;border-top:3px solid #30211a}"
     "@media print{body{background:#fff}main{padding:0}section{border-color:#999}}";
 
+// A small board's figure is 150 pixels wide; a wide board's keeps its beads the same size.
+int FigureWidth(int rods) {
+  const auto frameWidth = [](int count) {
+    return BoardGeometry::PanelWidth(count) + 2.0f * BoardGeometry::kFrameBorder;
+  };
+  return static_cast<int>(std::lround(150.0f * frameWidth(rods) / frameWidth(FigureBeads::kRods)));
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -237,8 +246,12 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
     }
     html += "<div class=\"figures\">\n";
     for (const Figure& figure : page.figures) {
-      html += "<figure>" + FigureSvg(FigureBeads::Mark(figure).drawn, boardColor, 150) +
-              "<figcaption>" + MarkedHtml(figure.caption) + "</figcaption></figure>\n";
+      const int width = FigureWidth(figure.rods);
+      html += (figure.rods == FigureBeads::kRods
+                   ? "<figure>"
+                   : "<figure style=\"width:" + std::to_string(width) + "px\">") +
+              FigureSvg(FigureBeads::Mark(figure).drawn, boardColor, width) + "<figcaption>" +
+              MarkedHtml(figure.caption) + "</figcaption></figure>\n";
     }
     html += "</div>\n</section>\n";
   }

@@ -80,8 +80,10 @@ std::optional<ExampleFault> CheckProductExample(const Page& page, const WorkedEx
   }
   if (example.figureCount != static_cast<size_t>(plan.stepCount) + 1) {
     const Figure& last = page.figures[example.firstFigure + example.figureCount - 1];
-    return ExampleFault{last.line, name + " has " + std::to_string(plan.stepCount) +
-                                       " steps, one figure each, and a last figure of its answer"};
+    const std::string steps =
+        std::to_string(plan.stepCount) + (plan.stepCount == 1 ? " step" : " steps");
+    return ExampleFault{last.line,
+                        name + " is worked in " + steps + ", a figure for each, then its answer"};
   }
   return std::nullopt;
 }

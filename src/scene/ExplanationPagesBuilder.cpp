@@ -164,6 +164,9 @@ struct FigureSizes {
   Vector2 frame;
   float sideWidth = kSideFigureWidth;  // a single figure in its column
   float columnWidth = kSideColumnWidth;
+  // What a figure in a row leaves of its slot: a wide figure that would fill its slot still
+  // leaves room for the step arrows in the margins beside it.
+  float slotGap = 24.0f;
 
   float HeightFor(float width) const { return width * frame.y / frame.x; }
 };
@@ -174,12 +177,12 @@ FigureSizes SizesOf(const Page& content, const Edges& inner) {
   if (rods == FigureBeads::kRods) return {kSmallFrame};
   const Vector2 frame = FigureDrawing::Of(FigureBeads::OfValue(0, rods)).bounds.size;
   const float side = std::min(kSideFigureWidth * frame.x / kSmallFrame.x, inner.width() - 24.0f);
-  return {frame, side, side + kSideColumnWidth - kSideFigureWidth};
+  return {frame, side, side + kSideColumnWidth - kSideFigureWidth, 40.0f};
 }
 
 float RowFigureWidth(const Edges& inner, size_t figures, const FigureSizes& sizes) {
   const float slot = inner.width() / static_cast<float>(figures);
-  return std::min(sizes.sideWidth, slot - 24.0f);
+  return std::min(sizes.sideWidth, slot - sizes.slotGap);
 }
 
 // Room for the longest caption of a row, in lines of the caption font.

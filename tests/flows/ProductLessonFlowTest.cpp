@@ -159,7 +159,8 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
       EXPECT_TRUE(store().GetLessonEnabled(lesson + 1));
     }
   }
-  EXPECT_EQ(store().PassedProductLessons(), static_cast<int>(lessons.size()));
+  // Reaching the last lesson passed every lesson before it.
+  EXPECT_EQ(store().PassedProductLessons(), kBuiltLessonCount - kFirst);
 }
 
 TEST_F(ProductLessonFlowTest, ShowMeWorksAWrongProblemToTheAnswerAtItsUnitPoint) {

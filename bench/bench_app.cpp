@@ -1,9 +1,11 @@
 // One frame step of the whole application scene, as the desktop host runs it every display
 // refresh: at rest on the title, and while a finger drags a bead on the title and during a
-// practice, with and without the bead coach lit. Beside the time: the objects the walk of the
+// practice, with and without the bead coach lit (in lesson 1 and in a division lesson). Beside the time: the objects the walk of the
 // Updates looked at and the Updates it called in the last frame.
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "abacus/BeadCue.h"
 #include "core/ApplicationData.h"
@@ -38,17 +40,22 @@ void BM_TitleAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleAtRest)->Unit(benchmark::kMicrosecond);
 
-// Lesson 1's practice with its first problem up, the coach lit when `hint`.
-void OpenPractice(HeadlessHost& host, bool hint) {
-  host.Object("AppData").GetComponent<ApplicationData>()->SetExplainFinished(0);
+// The practice of lesson `lesson` (0-based) with its first problem up, the lessons before it
+// passed, the coach lit when `hint`.
+void OpenPractice(HeadlessHost& host, bool hint, int lesson = 0) {
+  auto* store = host.Object("AppData").GetComponent<ApplicationData>();
+  for (int before = 0; before < lesson; ++before) store->SetTestFinished(before);
+  store->SetExplainFinished(lesson);
+  if (lesson > 0) host.Restart();
   host.Step();
-  host.Tap("Title/LessonButton0");
+  const std::string number = std::to_string(lesson + 1);
+  host.Tap("Title/LessonButton" + std::to_string(lesson));
   host.Step(30);
-  host.Tap("Lessons/Lesson1/Menu/PracticeButton");
-  host.Tap("Drills/Practice1/StartButton");
+  host.Tap("Lessons/Lesson" + number + "/Menu/PracticeButton");
+  host.Tap("Drills/Practice" + number + "/StartButton");
   host.Step(30);
   if (!hint) return;
-  host.Tap("Drills/Practice1/HintButton");
+  host.Tap("Drills/Practice" + number + "/HintButton");
   host.Step(30);
 }
 
@@ -88,14 +95,15 @@ BENCHMARK(BM_PracticeDrag)->Unit(benchmark::kMicrosecond);
 // The same drag with the coach lit: Hint tapped, the next move's beads glowing on the board.
 void BM_PracticeDragCoachLit(benchmark::State& state) {
   HeadlessHost host(BuildApplicationScene);
-  OpenPractice(host, true);
+  OpenPractice(host, true, static_cast<int>(state.range(0)));
   if (host.Object("Soroban").GetComponent<BoardCue>()->lit().empty()) {
     state.SkipWithError("the coach lit nothing");
     return;
   }
   DragFrames(state, host);
 }
-BENCHMARK(BM_PracticeDragCoachLit)->Unit(benchmark::kMicrosecond);
+// Lesson 1, and lesson 12's division: its steps voiced by their 九九 on the board's unit point.
+BENCHMARK(BM_PracticeDragCoachLit)->Arg(0)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvella

@@ -37,11 +37,11 @@ inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and five-bead"},
     {"くり上がり・\nくり下がり", "Carries and borrows"},
     {"{九九|くく}と\n{定位|ていい}", "Times tables on the rods"},
-    {"かけ{算|ざん}\n2けた×1けた", "Multiplying 2 digits by 1"},
-    {"かけ{算|ざん}\n3けた×1けた", "Multiplying 3 digits by 1"},
-    {"かけ{算|ざん}\n2けた×2けた", "Multiplying 2 digits by 2"},
-    {"わり{算|ざん}\nこたえ\u200b2けた", "Dividing: 2-digit answers"},
-    {"わり{算|ざん}\nこたえ\u200b3けた", "Dividing: 3-digit answers"},
+    {"かけ{算|ざん}\n2けた×1けた", "2 digits × 1 digit"},
+    {"かけ{算|ざん}\n3けた×1けた", "3 digits × 1 digit"},
+    {"かけ{算|ざん}\n2けた×2けた", "2 digits × 2 digits"},
+    {"わり{算|ざん}\nこたえ\u200b2けた", "Dividing to 2 digits"},
+    {"わり{算|ざん}\nこたえ\u200b3けた", "Dividing to 3 digits"},
     {"2けたで\u200bわる\nわり{算|ざん}", "Dividing by 2 digits"},
 };
 

@@ -54,15 +54,7 @@ std::string ProductLessonProblem::Show(const ProductProblem& problem) {
   hintIndex_ = 0;
   std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
   rowValues_.assign(rows.begin(), rows.begin() + plan_.Rows(rows));
-  const bool japanese = IsJapaneseNow();
-  _hint.clear();
-  if (plan_.start != 0) {
-    _hint.push_back(japanese ? "まず\u200b" + std::to_string(plan_.start) + "を\u200bおく"
-                             : "First set " + std::to_string(plan_.start) + ".");
-  }
-  for (const coach::ProductStep& step : plan_.Steps()) {
-    _hint.push_back(coach::ProductPhrases::Step(step, japanese));
-  }
+  _hint = coach::ProductPhrases::Hints(plan_, IsJapaneseNow());
   std::string text = problem.Text();
   if (TextLabel* label = PanelText::LabelOf(ProblemText)) label->SetText(text);
   return text;

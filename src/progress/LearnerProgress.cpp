@@ -60,7 +60,7 @@ const std::string& LearnerProgress::DataFolder() const {
 std::vector<int> LearnerProgress::TaughtLessons() const {
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
   std::vector<int> taught;
-  for (int lesson = 1; lesson <= 7; ++lesson) {
+  for (int lesson = 1; lesson <= ApplicationData::kAllLessonCount; ++lesson) {
     if (store.GetLessonEnabled(lesson - 1) && store.GetExplainFinished(lesson - 1)) {
       taught.push_back(lesson);
     }

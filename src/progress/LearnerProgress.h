@@ -57,7 +57,7 @@ class LearnerProgress : public Component {
   const AnswerLog& AnswerLogRows() const;
   // The data store's folder.
   const std::string& DataFolder() const;
-  // The lessons (1 to 7) open now whose explanation has been read: what a review may ask. A
+  // The lessons (1 to 14) open now whose explanation has been read: what a review may ask. A
   // lesson just opened is not among them, so a review never asks what has not been taught.
   std::vector<int> TaughtLessons() const;
 

@@ -118,14 +118,17 @@ TEST(SteadyFrameAllocationFlowTest, ADivisionsCoachFollowingAMoveMadeAndTakenBac
   const LitGroup lit = cue.lit().front();
   const std::string phrase = host.Text(practice + "/Coach/Note/PhraseText");
   ASSERT_NE(phrase.find(" × "), std::string::npos) << phrase;
-  // The lit group's last bead: pushed its whole travel and lifted, then pulled back.
-  const int bead = lit.toBar ? lit.first + lit.count - 1 : lit.first;
+  // The lit group pushed its whole travel by the bead that moves it all and lifted, then
+  // pushed back by the bead at its other end.
+  const int last = lit.first + lit.count - 1;
+  const int forth = lit.toBar ? last : lit.first;
+  const int back = lit.toBar ? lit.first : last;
   const float toBar =
-      lit.five ? -board.FiveBeadTravel(lit.rod) : board.OneBeadTravel(lit.rod, bead);
+      lit.five ? -board.FiveBeadTravel(lit.rod) : board.OneBeadTravel(lit.rod, forth);
   const float travel = lit.toBar ? toBar : -toBar;
   const int32_t before = board.Value();
   std::vector<int32_t> seen;
-  const auto point = [&] {
+  const auto point = [&](int bead) {
     return lit.five ? board.FiveBeadPoint(lit.rod) : board.OneBeadPoint(lit.rod, bead);
   };
   Vector2 finger;
@@ -134,7 +137,7 @@ TEST(SteadyFrameAllocationFlowTest, ADivisionsCoachFollowingAMoveMadeAndTakenBac
                               switch (i % 8) {
                                 case 0:
                                 case 4:
-                                  finger = point();
+                                  finger = point(i % 8 == 0 ? forth : back);
                                   host.TouchDown(0, finger);
                                   break;
                                 case 1:

@@ -96,6 +96,7 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       if (a.tryIt) {
         EXPECT_EQ(a.tryIt->value, b.tryIt->value);
         EXPECT_EQ(a.tryIt->before, b.tryIt->before);
+        EXPECT_EQ(a.tryIt->unitRod, b.tryIt->unitRod);
         EXPECT_EQ(a.tryIt->Rows(), b.tryIt->Rows());
       }
     }

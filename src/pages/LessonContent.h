@@ -63,6 +63,9 @@ struct TryIt {
   int value = 0;
   std::string instruction;
   int line = 0;
+  // The rod the board's answer is read at: the values are the whole board, rod 0 its units, and
+  // a division's answer stands at the unit point left of what it divided.
+  int unitRod = 0;
 
   // As many states as the coach can follow the learner through.
   static constexpr size_t kMaxStates = 8;

@@ -295,7 +295,7 @@ class Parser {
     } else if (keyword == "try") {
       if (page.tryIt) throw Stop{line, "a page has one 'try' at most"};
       const auto [values, instruction] = FirstWord(rest);
-      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line};
+      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line, board_.unitRod};
       // "58,0": the states the board goes through, the one the tick waits for last.
       for (size_t at = 0;;) {
         const size_t comma = values.find(',', at);

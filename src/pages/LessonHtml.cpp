@@ -148,6 +148,13 @@ int FigureWidth(int rods) {
   return static_cast<int>(std::lround(150.0f * frameWidth(rods) / frameWidth(FigureBeads::kRods)));
 }
 
+// The task's answer as the learner reads it on the board: at the unit point.
+std::string AnswerOf(const TryIt& tryIt) {
+  int answer = tryIt.value;
+  for (int rod = 0; rod < tryIt.unitRod; ++rod) answer /= 10;
+  return std::to_string(answer);
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -231,7 +238,7 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
     }
     if (page.tryIt) {
       html += "<p class=\"try\">" + MarkedHtml(page.tryIt->instruction) +
-              (japanese ? "（答え：" : " (answer: ") + std::to_string(page.tryIt->value) +
+              (japanese ? "（答え：" : " (answer: ") + AnswerOf(*page.tryIt) +
               (japanese ? "）" : ")") + "</p>\n";
     }
     if (!page.stack.empty()) {

@@ -162,11 +162,15 @@ Body BodyOf(const Rect& area) {
 // board's, as far as the card allows; the figures of a page share the widest one's proportions.
 struct FigureSizes {
   Vector2 frame;
+  bool wide = false;
   float sideWidth = kSideFigureWidth;  // a single figure in its column
   float columnWidth = kSideColumnWidth;
   // What a figure in a row leaves of its slot: a wide figure that would fill its slot still
   // leaves room for the step arrows in the margins beside it.
   float slotGap = 24.0f;
+  // A wide figure alone in a row is no wider than one of two, so that the words above it and
+  // the task stay on its screen.
+  float rowWidth = kSideFigureWidth;
 
   float HeightFor(float width) const { return width * frame.y / frame.x; }
 };
@@ -174,15 +178,17 @@ struct FigureSizes {
 FigureSizes SizesOf(const Page& content, const Edges& inner) {
   int rods = FigureBeads::kRods;
   for (const Figure& figure : content.figures) rods = std::max(rods, figure.rods);
-  if (rods == FigureBeads::kRods) return {kSmallFrame};
+  if (rods == FigureBeads::kRods) return {kSmallFrame, false};
   const Vector2 frame = FigureDrawing::Of(FigureBeads::OfValue(0, rods)).bounds.size;
   const float side = std::min(kSideFigureWidth * frame.x / kSmallFrame.x, inner.width() - 24.0f);
-  return {frame, side, side + kSideColumnWidth - kSideFigureWidth, 40.0f};
+  constexpr float kWideSlotGap = 40.0f;
+  return {frame, true, side, side + kSideColumnWidth - kSideFigureWidth, kWideSlotGap,
+          inner.width() / static_cast<float>(kFiguresPerRow) - kWideSlotGap};
 }
 
 float RowFigureWidth(const Edges& inner, size_t figures, const FigureSizes& sizes) {
   const float slot = inner.width() / static_cast<float>(figures);
-  return std::min(sizes.sideWidth, slot - sizes.slotGap);
+  return std::min({sizes.sideWidth, sizes.rowWidth, slot - sizes.slotGap});
 }
 
 // Room for the longest caption of a row, in lines of the caption font.
@@ -255,7 +261,7 @@ Beside FitsBeside(const Page& content, const Rect& area) {
   const Body body = BodyOf(area);
   const FigureSizes sizes = SizesOf(content, body.inner);
   // Words squeezed beside a figure wider than half the card read worse than words above it.
-  if (sizes.columnWidth > body.inner.width() * 0.5f) return Beside::DoesNotFit;
+  if (sizes.wide && sizes.columnWidth > body.inner.width() * 0.5f) return Beside::DoesNotFit;
   const float room = WordsRoom(content, body);
   const float wordsHeight =
       WordsBesideHeight(content, body.inner, body.inner.right - sizes.columnWidth);
@@ -341,7 +347,7 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     if (screen.stepsIn) AddStep(page, "StepIn", figureBox.center.x - reach, figureBox.center.y);
     if (screen.stepsOut) AddStep(page, "StepOut", figureBox.center.x + reach, figureBox.center.y);
     text.right = columnLeft - 2.0f * kGap;
-  } else if (figures > 1) {
+  } else if (figures > 0) {
     const float figureWidth = RowFigureWidth(inner, figures, sizes);
     const float figureHeight = sizes.HeightFor(figureWidth);
     const float slot = inner.width() / static_cast<float>(figures);

@@ -13,6 +13,7 @@
 #include "pages/LessonContentFiles.h"
 #include "platform/TextLayout.h"
 #include "platform/Utf8.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella {
 namespace {
@@ -96,7 +97,26 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       if (a.tryIt) {
         EXPECT_EQ(a.tryIt->value, b.tryIt->value);
         EXPECT_EQ(a.tryIt->before, b.tryIt->before);
+        EXPECT_EQ(a.tryIt->unitRod, b.tryIt->unitRod);
         EXPECT_EQ(a.tryIt->Rows(), b.tryIt->Rows());
+      }
+    }
+  }
+}
+
+// A worked multiplication or division teaches the lesson it stands in: its practice could ask it
+// (a 2 digits × 1 digit lesson works 2 digits × 1 digit). The addition lessons work none.
+TEST(LessonContentFiles, EveryWorkedProductIsAProblemOfItsLesson) {
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
+    const LessonProblem::ProductLessonRule* rule = LessonProblem::ProductLessonOf(lesson + 1);
+    for (const bool japanese : {true, false}) {
+      for (const Page& page : LessonContentFiles::Load(lesson, japanese).content.pages) {
+        for (const WorkedExample& example : page.examples) {
+          if (!example.product) continue;
+          SCOPED_TRACE(Where(lesson, japanese) + ":" + std::to_string(example.line));
+          ASSERT_NE(rule, nullptr) << "a multiplication or division in an addition lesson";
+          EXPECT_TRUE(rule->Admits(*example.product));
+        }
       }
     }
   }

@@ -51,11 +51,7 @@ class BeadCoachFlowTest : public ::testing::Test {
 
   // Opens lesson `lesson` (0 to 6) with the lessons before it passed, and its practice menu.
   void OpenPractice(int lesson) {
-    for (int before = 0; before < lesson; ++before) store().SetTestFinished(before);
-    store().SetExplainFinished(lesson);
-    host_.Restart();
-    host_.Step();
-    path_.OpenLesson(lesson);
+    path_.ReachLesson(lesson);
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
   }
 

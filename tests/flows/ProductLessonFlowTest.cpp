@@ -43,15 +43,6 @@ class ProductLessonFlowTest : public ::testing::Test {
                 .GetComponent<BeadCoach>();
   }
 
-  // Passes every lesson before `lesson`, reads its explanation and restarts on the title.
-  void ReachLesson(int lesson) {
-    for (int before = 0; before < lesson; ++before) store().SetTestFinished(before);
-    store().SetExplainFinished(lesson);
-    host_.Restart();
-    host_.Step();
-    path_.OpenLesson(lesson);
-  }
-
   // Taps Hint on each problem of a series and follows the coach until it points at Answer.
   void PlaySeriesByTheLight(int lesson) {
     const std::string practice = LessonPathDriver::PracticePath(lesson);
@@ -118,7 +109,7 @@ TEST_F(ProductLessonFlowTest, TheSecondPageOfLessonsOpensWithLessonSevensTest) {
 TEST_F(ProductLessonFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemOfEachLessonRight) {
   for (int lesson = kFirst; lesson < kBuiltLessonCount; ++lesson) {
     SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
-    ReachLesson(lesson);
+    path_.ReachLesson(lesson);
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
     const int unitRod = kProductLessonTable[static_cast<size_t>(lesson - kFirst)].unitRod;
     EXPECT_EQ(board().unitRod(), unitRod);
@@ -146,7 +137,7 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
   std::set<int> lessons = {kFirst, kBuiltLessonCount - 1};
   for (const int lesson : lessons) {
     SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
-    ReachLesson(lesson);
+    path_.ReachLesson(lesson);
     for (int run = 0; run < 5; ++run) store().IncLessonPracticeCnt(lesson);
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/BackButton");
     path_.OpenLesson(lesson);
@@ -165,7 +156,7 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
 
 TEST_F(ProductLessonFlowTest, ShowMeWorksAWrongProblemToTheAnswerAtItsUnitPoint) {
   const int lesson = kBuiltLessonCount - 1;
-  ReachLesson(lesson);
+  path_.ReachLesson(lesson);
   path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
   const std::string practice = LessonPathDriver::PracticePath(lesson);
   const std::string details = practice + "/ResultWindow/Details";

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "abacus/BeadCue.h"
-#include "core/ApplicationData.h"
 #include "guidance/BeadCoach.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -94,12 +93,8 @@ TEST(SteadyFrameAllocationFlowTest, ADivisionsCoachFollowingAMoveMadeAndTakenBac
   constexpr int kLesson = 11;  // division by one digit
   HeadlessHost host(BuildApplicationScene);
   LessonPathDriver path(host);
-  ApplicationData& store = *host.Object("AppData").GetComponent<ApplicationData>();
-  for (int before = 0; before < kLesson; ++before) store.SetTestFinished(before);
-  store.SetExplainFinished(kLesson);
-  host.Restart();
   host.Step();
-  path.OpenLesson(kLesson);
+  path.ReachLesson(kLesson);
   path.Press(LessonPathDriver::LessonPath(kLesson) + "/Menu/PracticeButton");
   const std::string practice = LessonPathDriver::PracticePath(kLesson);
   host.Tap(practice + "/StartButton");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "coach/ProductPlan.h"
+#include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/ProblemPanel.h"
 
@@ -37,6 +38,15 @@ std::string LessonPathDriver::TestPath(int lesson) {
 
 void LessonPathDriver::OpenLesson(int lesson) {
   Press("Title/LessonButton" + std::to_string(lesson));
+}
+
+void LessonPathDriver::ReachLesson(int lesson) {
+  auto& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int before = 0; before < lesson; ++before) store.SetTestFinished(before);
+  store.SetExplainFinished(lesson);
+  host_.Restart();
+  host_.Step();
+  OpenLesson(lesson);
 }
 
 std::string LessonPathDriver::PagesPath(int lesson) {

@@ -28,6 +28,9 @@ class LessonPathDriver {
   static std::string TestPath(int lesson);      // "Drills/Test<n>"
 
   void OpenLesson(int lesson);
+  // Passes every lesson before `lesson` in the store, marks its explanation read, starts the
+  // application again and opens the lesson's menu from the title.
+  void ReachLesson(int lesson);
   // Opens the explanation in the language in use and reads it to its last page, then Finish.
   void ReadExplanation(int lesson);
   // The explanation pages window in use ("…/ExplainJ" or "…/ExplainE").

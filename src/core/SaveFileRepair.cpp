@@ -296,7 +296,7 @@ void KeepDaysInCalendar(std::vector<DayProgress>& days, const RepairContext& con
 void RepairTests(std::vector<TestRecord>& tests, XmlNotes& notes) {
   std::set<int32_t> seen;
   const auto unusable = [&seen](const TestRecord& test) {
-    return test.lesson < 1 || test.lesson > 7 || !seen.insert(test.lesson).second;
+    return test.lesson < 1 || test.lesson > Progress::kLessons || !seen.insert(test.lesson).second;
   };
   if (const auto from = std::remove_if(tests.begin(), tests.end(), unusable); from != tests.end()) {
     notes.push_back("Progress/tests: " + std::to_string(tests.end() - from) +

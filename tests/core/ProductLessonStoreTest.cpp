@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "StoreFixture.h"
 
@@ -51,6 +52,17 @@ TEST_F(StoreTest, TheLastProductLessonIsStoredAndIndexesPastItThrow) {
   EXPECT_TRUE(Start().GetTestFinished(kLast));
   EXPECT_THROW(store_->GetLessonEnabled(kLast + 1), std::out_of_range);
   EXPECT_THROW(store_->SetExplainFinished(-1), std::out_of_range);
+}
+
+// A parent follows the tests of every lesson, the multiplication and division ones too; a test
+// of no lesson is dropped.
+TEST_F(StoreTest, TheTestsOfEveryLessonAreFollowedAndOneOfNoLessonIsDropped) {
+  Store& store = Start();
+  Progress progress;
+  progress.tests = {{8, 2, 0}, {14, 1, 0}, {15, 1, 0}};
+  store.SetProgress(progress);
+  const std::vector<TestRecord> kept = Start().GetProgress().tests;
+  EXPECT_EQ(kept, (std::vector<TestRecord>{{8, 2, 0}, {14, 1, 0}}));
 }
 
 // A learner who passed lesson 7 before the product lessons' file existed finds lesson 8 open.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
@@ -144,6 +145,11 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/TestButton");
     path_.PlayTest(lesson);
     EXPECT_TRUE(store().GetTestFinished(lesson));
+    // The parent's page follows it with the others.
+    const std::vector<TestRecord>& tests = store().GetProgress().tests;
+    EXPECT_TRUE(std::any_of(tests.begin(), tests.end(), [lesson](const TestRecord& test) {
+      return test.lesson == lesson + 1 && test.passedDay > 0;
+    }));
     const bool last = lesson == kBuiltLessonCount - 1;
     EXPECT_EQ(host_.IsShown(LessonPathDriver::TestPath(lesson) + "/NextLessonButton"), !last);
     if (!last) {

@@ -9,12 +9,12 @@
 
 namespace zorvella {
 
-// The first screen: the lessons (each usable once open) on two pages, the Parts' seven and the
-// multiplication and division lessons after them, the second reached once lesson 7 is passed, the
-// settings, the time attack, the review (once lesson 2 is passed), the learner's progress and an
-// exit. Shown at once when the application starts; fades over 0.3 s after that. A pending review
-// request is consumed, stored, and handed to the review dialog instead of showing the title; the
-// dialog brings the title back when it closes.
+// The first screen: the lessons (each usable once open) on two pages, the seven of addition and
+// subtraction and the multiplication and division lessons after them, the second reached once
+// lesson 7 is passed, the settings, the time attack, the review (once lesson 2 is passed), the
+// learner's progress and an exit. Shown at once when the application starts; fades over 0.3 s
+// after that. A pending review request is consumed, stored, and handed to the review dialog
+// instead of showing the title; the dialog brings the title back when it closes.
 class TitleWindow : public Component, public WindowLink {
  public:
   SceneObject* ThisWindow = nullptr;

@@ -125,7 +125,7 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   title.LessonsPerPage = kLessonsPerTitlePage;
   title.PageCaptions[0] = "かけ{算|ざん}・わり{算|ざん} ▶";
   title.PageCaptions[1] = "◀ たし{算|ざん}・ひき{算|ざん}";
-  title.PageCaptionsE[0] = "Times & divide ▶";
+  title.PageCaptionsE[0] = "Multiply & divide ▶";
   title.PageCaptionsE[1] = "◀ Add & subtract";
   OnClick(page, [&title] { title.OnClickPageButton(); });
 

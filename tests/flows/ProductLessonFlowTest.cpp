@@ -13,6 +13,7 @@
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "coach/ProductPhrases.h"
+#include "coach/ProductPlan.h"
 #include "core/ApplicationData.h"
 #include "guidance/BeadCoach.h"
 #include "guidance/CoachReplay.h"
@@ -20,6 +21,7 @@
 #include "lessons/PracticeResult.h"
 #include "platform/FadeGroup.h"
 #include "problems/ProblemPanel.h"
+#include "problems/ProductLesson.h"
 #include "products/ProductLessonTable.h"
 #include "progress/LearnerProgress.h"
 #include "scene/ApplicationScene.h"
@@ -97,13 +99,26 @@ TEST_F(ProductLessonFlowTest, TheSecondPageOfLessonsOpensWithLessonSevensTest) {
   path_.Press("Title/PageButton");
   EXPECT_TRUE(host_.IsShown("Title/LessonButton0"));
   EXPECT_FALSE(host_.IsShown("Title/LessonButton" + std::to_string(kFirst)));
-  EXPECT_EQ(host_.Text("Title/PageButton"), "Times & divide ▶");
+  EXPECT_EQ(host_.Text("Title/PageButton"), "Multiply & divide ▶");
   // Only the first product lesson is open.
   path_.Press("Title/PageButton");
   path_.OpenLesson(kFirst);
   EXPECT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(kFirst) + "/Menu"));
   if (kFirst + 1 < kBuiltLessonCount) {
     EXPECT_FALSE(store().GetLessonEnabled(kFirst + 1));
+  }
+}
+
+// The board has the rods every admitted problem of every lesson works on, with its unit point.
+TEST_F(ProductLessonFlowTest, TheBoardHoldsEveryProblemOfEveryLesson) {
+  for (const LessonProblem::ProductLessonRule& rule : LessonProblem::ProductLessons()) {
+    int rods = 0;
+    rule.ForEachAdmitted([&rods](const LessonProblem::ProductProblem& problem) {
+      coach::ProductPlan plan;
+      ASSERT_TRUE(coach::ProductPlanner::Plan(problem, plan)) << problem.Text();
+      rods = std::max({rods, plan.rodCount, plan.unitRod + 1});
+    });
+    EXPECT_LE(rods, board().ColumnCount()) << "lesson " << rule.lesson;
   }
 }
 

@@ -33,6 +33,19 @@ TEST(LessonContentFiles, EveryLessonReadsWholeInBothLanguages) {
   }
 }
 
+// Each multiplication and division lesson of the generators' table has its pages, numbered as
+// the table numbers it.
+TEST(LessonContentFiles, EveryMultiplicationAndDivisionLessonHasItsPages) {
+  for (const LessonProblem::ProductLessonRule& rule : LessonProblem::ProductLessons()) {
+    ASSERT_LE(rule.lesson, LessonContentFiles::kLessons);
+    EXPECT_EQ(LessonContentFiles::FileName(rule.lesson - 1, true),
+              "content/lesson" + std::to_string(rule.lesson) + ".ja.txt");
+    for (const bool japanese : {true, false}) {
+      EXPECT_TRUE(LessonContentFiles::Load(rule.lesson - 1, japanese).ok()) << rule.lesson;
+    }
+  }
+}
+
 // The Japanese pages carry the marks scripts/phrases writes: without them a line breaks inside a
 // word, and a kanji of lessons 1 and 2 has no reading over it.
 TEST(LessonContentFiles, JapanesePagesAreMarkedForPhrasesAndReadings) {

@@ -22,6 +22,9 @@ bool CoachReplay::Play(std::span<const int32_t> rows, const coach::ProductPlan* 
   if (board_ == nullptr || !path_.Lay(rows)) return false;
   isProduct_ = product != nullptr;
   if (isProduct_) product_ = *product;
+  // The board reads the problem shown at its own unit point: the last one asked in a drill of
+  // mixed problems may have had another.
+  board_->SetUnitPoint(isProduct_ ? product_.unitRod : zorvella::Soroban::kNoUnitPoint);
   board_->ResetSoroban();
   shown_ = coach::BoardDigits::Of(0);
   row_ = 0;

@@ -145,7 +145,7 @@ void ApplicationSceneBuilder::BuildRest() {
   SceneObject& rowsHint = BuildHintBubble(root, HintPlace::BesideRows);
   LessonWindow* previousWindow = nullptr;
   LabelButton* previousNext = nullptr;
-  for (int lesson = 0; lesson < kBuiltLessonCount; ++lesson) {
+  for (int lesson = 0; lesson < kLessonCount; ++lesson) {
     const LessonObjects objects = BuildLesson(lessons, context_, lesson);
     const DrillObjects practice =
         BuildPractice(drills, context_, lesson, lesson == 0 ? numberHint : rowsHint);

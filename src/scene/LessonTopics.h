@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "pages/LessonContentFiles.h"
@@ -26,8 +25,8 @@ struct LessonTopic {
 };
 
 inline constexpr int kLessonCount = 14;
-// The lessons the scene builds: every lesson whose explanation is in the build.
-inline constexpr int kBuiltLessonCount = std::min(kLessonCount, LessonContentFiles::kLessons);
+static_assert(LessonContentFiles::kLessons == kLessonCount,
+              "every lesson the title offers has its explanation in the build");
 // The title shows the lessons on pages of this many: addition and subtraction, then
 // multiplication and division.
 inline constexpr int kLessonsPerTitlePage = 7;

@@ -279,7 +279,7 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   auto& test = AddSeriesWindow<Test>(parent, context, LessonTestLook(lesson), kTestKind);
   SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
-  result.isLastLesson = lesson == kBuiltLessonCount - 1;
+  result.isLastLesson = lesson == kLessonCount - 1;
   // Between Exit and ReStart, which a pass leaves standing, unusable; two lines in Japanese to
   // fit the middle of the row.
   LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\nレッスンへ",

@@ -112,7 +112,7 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   heading.TitleText = &lessons.gameObject();
   heading.TitleText_E = "Lessons";
 
-  for (int lesson = 0; lesson < kBuiltLessonCount; ++lesson) {
+  for (int lesson = 0; lesson < kLessonCount; ++lesson) {
     built.lessonButtons[lesson] = &BuildLessonButton(window, lesson);
     title.LessonButton.push_back(&built.lessonButtons[lesson]->gameObject());
   }

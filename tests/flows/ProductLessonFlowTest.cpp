@@ -104,7 +104,7 @@ TEST_F(ProductLessonFlowTest, TheSecondPageOfLessonsOpensWithLessonSevensTest) {
   path_.Press("Title/PageButton");
   path_.OpenLesson(kFirst);
   EXPECT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(kFirst) + "/Menu"));
-  if (kFirst + 1 < kBuiltLessonCount) {
+  if (kFirst + 1 < kLessonCount) {
     EXPECT_FALSE(store().GetLessonEnabled(kFirst + 1));
   }
 }
@@ -123,7 +123,7 @@ TEST_F(ProductLessonFlowTest, TheBoardHoldsEveryProblemOfEveryLesson) {
 }
 
 TEST_F(ProductLessonFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemOfEachLessonRight) {
-  for (int lesson = kFirst; lesson < kBuiltLessonCount; ++lesson) {
+  for (int lesson = kFirst; lesson < kLessonCount; ++lesson) {
     SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
     path_.ReachLesson(lesson);
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
@@ -150,7 +150,7 @@ TEST_F(ProductLessonFlowTest, FollowingOnlyTheLitBeadsAnswersEveryProblemOfEachL
 }
 
 TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurther) {
-  std::set<int> lessons = {kFirst, kBuiltLessonCount - 1};
+  std::set<int> lessons = {kFirst, kLessonCount - 1};
   for (const int lesson : lessons) {
     SCOPED_TRACE("lesson " + std::to_string(lesson + 1));
     path_.ReachLesson(lesson);
@@ -165,18 +165,18 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
     EXPECT_TRUE(std::any_of(tests.begin(), tests.end(), [lesson](const TestRecord& test) {
       return test.lesson == lesson + 1 && test.passedDay > 0;
     }));
-    const bool last = lesson == kBuiltLessonCount - 1;
+    const bool last = lesson == kLessonCount - 1;
     EXPECT_EQ(host_.IsShown(LessonPathDriver::TestPath(lesson) + "/NextLessonButton"), !last);
     if (!last) {
       EXPECT_TRUE(store().GetLessonEnabled(lesson + 1));
     }
   }
   // Reaching the last lesson passed every lesson before it.
-  EXPECT_EQ(store().PassedProductLessons(), kBuiltLessonCount - kFirst);
+  EXPECT_EQ(store().PassedProductLessons(), kLessonCount - kFirst);
 }
 
 TEST_F(ProductLessonFlowTest, ShowMeWorksAWrongProblemToTheAnswerAtItsUnitPoint) {
-  const int lesson = kBuiltLessonCount - 1;
+  const int lesson = kLessonCount - 1;
   path_.ReachLesson(lesson);
   path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
   const std::string practice = LessonPathDriver::PracticePath(lesson);

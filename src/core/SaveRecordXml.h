@@ -173,6 +173,15 @@ struct XmlRecord<AnzanRecord> {
 };
 
 template <>
+struct XmlRecord<ApplicationData::ProductLessons> {
+  static constexpr const char* kElement = "ProductLessons";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("lessons", s.lessons);
+  }
+};
+
+template <>
 struct XmlRecord<ExamSectionPoints> {
   static constexpr const char* kElement = "Section";
   template <class Self, class Visit>

@@ -213,10 +213,10 @@ ExamSittingWindow& BuildSitting(SceneObject& parent, const SceneContext& context
 }  // namespace
 
 LabelButton& BuildExamTitleEntry(SceneObject& title) {
-  // Left of あんざん, on the lessons' heading row.
-  return AddSmallButton(
-      title, "ExamButton", "けんてい", "Exams",
-      Box(kScreenWidth - kMargin - 220.0f - 14.0f - 190.0f, 996.0f, 190.0f, 56.0f));
+  // Under the progress's corner, whose exams page it goes with, clear of the lessons' rows.
+  return AddSmallButton(title, "ExamButton", "けんてい", "Exams",
+                        Box(kScreenWidth - kMargin - kCornerWidth, kTopRow - 80.0f, kCornerWidth,
+                            kCornerHeight - 8.0f));
 }
 
 ExamObjects BuildExams(SceneObject& parent, const SceneContext& context) {

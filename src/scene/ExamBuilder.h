@@ -13,7 +13,7 @@ struct ExamObjects {
   LabelButton* backButton = nullptr;  // the menu's way back to the title
 };
 
-// The title's way in: "けんてい" beside "あんざん", shown once lesson 2 is passed.
+// The title's way in: "けんてい" under the progress's corner, shown once lesson 2 is passed.
 LabelButton& BuildExamTitleEntry(SceneObject& title);
 
 // The menu "ExamMenu" and the sitting "ExamSitting" over the space above the board: the papers

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/FadeGroup.h"
+#include "platform/FocusRing.h"
 #include "platform/InputRouter.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -234,6 +235,12 @@ void Scene::DrawBelow(const SceneObject& object, float alpha) {
     if (component->draws_) Guard(*component, "Draw", [&] { component->Draw(context); });
   }
   for (const auto& child : object.children_) DrawBelow(*child, alpha);
+  if (&object == keyboardFocus_) FocusRing::Draw(drawList_, keyboardFocusBox_, alpha);
+}
+
+void Scene::SetKeyboardFocus(const SceneObject* object, const Rect& box) {
+  keyboardFocus_ = object;
+  keyboardFocusBox_ = box;
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -265,6 +272,7 @@ void Scene::RemoveDestroyed() {
     for (SceneObject* object : destroyBatch_) {
       onDestroy(onDestroy, *object);
       router_->Forget(*object);
+      if (QueuedForDestroy(keyboardFocus_)) keyboardFocus_ = nullptr;
       routines_->Forget(*object);
       object->parent_->Detach(*object);
     }

@@ -124,6 +124,13 @@ class Scene {
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
 
+  // What the keyboard's focus is on: a ring is drawn round `box` (reference units) over the
+  // object's subtree, faded with it. Null (the default) draws none; the focus is forgotten
+  // when its object is destroyed.
+  void SetKeyboardFocus(const SceneObject* object, const Rect& box);
+  const SceneObject* keyboardFocus() const { return keyboardFocus_; }
+  const Rect& keyboardFocusBox() const { return keyboardFocusBox_; }
+
   // What the last frame's walk of the Updates cost: the objects whose components it looked
   // at, and the Updates it called (for benchmarks and the tests of quiet subtrees).
   struct WalkCounts {
@@ -178,6 +185,8 @@ class Scene {
   WalkCounts walk_;
   DrawList drawList_;
   bool readingsShown_ = true;
+  const SceneObject* keyboardFocus_ = nullptr;
+  Rect keyboardFocusBox_;
 };
 
 template <class Fn>

@@ -81,6 +81,7 @@ class Collector {
     if (const Button* button = ButtonOf(object)) {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();
+      element.object = &button->gameObject();
       element.pressable = TakesTapAtCentre(scene_, *button);
     } else {
       element.box = label.WorldRect();
@@ -97,6 +98,7 @@ class Collector {
     element.placeholder = input.text().empty() && !input.placeholder.empty();
     element.text = element.placeholder ? input.placeholder : input.text();
     element.box = input.WorldRect();
+    element.object = &input.gameObject();
     element.pressable = TakesTapAtCentre(scene_, input);
     element.focused = input.focused();
     elements_.push_back(std::move(element));

@@ -8,6 +8,7 @@
 namespace zorvella {
 
 class Scene;
+class SceneObject;
 
 // One text a person can see on the screen now.
 struct ScreenElement {
@@ -21,6 +22,9 @@ struct ScreenElement {
   // Buttons and inputs: a tap at the centre would reach it and it would take the tap (active,
   // interactable through its groups, its groups block input, nothing on top of it there).
   bool pressable = false;
+  // The button's or input's object (what the keyboard's focus goes to); null for a label.
+  // Valid until the scene's next frame.
+  const SceneObject* object = nullptr;
   bool focused = false;      // inputs only
   bool placeholder = false;  // an empty input showing its placeholder
 };

@@ -16,6 +16,7 @@ void LessonProgressMark::Show(LessonProgress progress) {
   if (Number != nullptr) Number->color = next ? NextColor : NextInk;
   if (PassedRing != nullptr) PassedRing->gameObject().SetActive(progress == LessonProgress::Passed);
   if (Lock != nullptr) Lock->SetActive(progress == LessonProgress::Locked);
+  if (NextArrow != nullptr) NextArrow->SetActive(next);
 }
 
 }  // namespace zorvella

@@ -66,6 +66,10 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   Image& body = AddImage(lock, "Body", Box(lockLeft, bottom + 20.0f, 30.0f, 24.0f),
                          ImageShape::RoundedRectangle, kMutedInk);
   body.cornerRadius = 4.0f;
+  // Where the lock would be, an arrow on the lesson to do next: told by its shape, not only
+  // by the button's colour.
+  Image& ahead = AddImage(object, "NextArrow", Box(lockLeft, bottom + 26.0f, 28.0f, 40.0f),
+                          ImageShape::TriangleRight, kOnAccent);
   auto& mark = object.AddComponent<LessonProgressMark>();
   mark.Button = &button;
   mark.Topic = &name;
@@ -73,6 +77,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   mark.Number = &number;
   mark.PassedRing = &ring;
   mark.Lock = &lock;
+  mark.NextArrow = &ahead.gameObject();
   mark.NextColor = kAccent;
   mark.NextInk = kOnAccent;
   mark.OtherColor = kSecondary;

@@ -28,6 +28,16 @@ class WaysInAndOutTest : public ::testing::Test {
         .GetComponent<LessonProgressMark>()
         ->shown();
   }
+  // The shapes a lesson button shows for its state, which tell the states apart without colour.
+  std::vector<std::string> Shapes(int lesson) {
+    std::vector<std::string> shown;
+    for (const char* shape : {"PassedRing", "Lock", "NextArrow"}) {
+      if (host_.IsShown("Title/LessonButton" + std::to_string(lesson) + "/" + shape)) {
+        shown.push_back(shape);
+      }
+    }
+    return shown;
+  }
   Color ButtonColor(const std::string& path) {
     return host_.Object(path).GetComponent<LabelButton>()->color;
   }
@@ -62,6 +72,8 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_EQ(ButtonColor("Title/TimeAttackButton"), ui::kSecondary);
   EXPECT_TRUE(host_.IsShown("Title/LessonButton1/Lock"));
   EXPECT_FALSE(host_.IsShown("Title/LessonButton0/PassedRing"));
+  EXPECT_EQ(Shapes(0), std::vector<std::string>{"NextArrow"});
+  EXPECT_EQ(Shapes(1), std::vector<std::string>{"Lock"});
 
   path_.OpenLesson(0);
   path_.CompleteLesson(0);
@@ -73,6 +85,9 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_FALSE(host_.IsShown("Title/LessonButton1/Lock"));
   EXPECT_EQ(ButtonColor("Title/LessonButton0"), ui::kSecondary);
   EXPECT_EQ(ButtonColor("Title/LessonButton1"), ui::kAccent);
+  EXPECT_EQ(Shapes(0), std::vector<std::string>{"PassedRing"});
+  EXPECT_EQ(Shapes(1), std::vector<std::string>{"NextArrow"});
+  EXPECT_EQ(Shapes(2), std::vector<std::string>{"Lock"});
 }
 
 TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {

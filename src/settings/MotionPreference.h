@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings/SettingSwitch.h"
+
+namespace zorvella {
+
+// The "うごきを へらす" switch: less motion on the screen (short fades, the coach's marks held
+// still), for a learner whom movement distracts or unsettles. The choice is the learner's own,
+// kept in the data store's preferences; a host whose system asks for less motion has set the
+// scene so before the Awake, and the switch then starts on.
+class MotionPreference : public SettingSwitch {
+ public:
+  void Awake() override;
+
+ protected:
+  bool Stored(ApplicationData& data) const override;
+  void Store(ApplicationData& data, bool reduced) const override;
+  void Apply(bool reduced) override;
+
+ private:
+  bool systemAsks_ = false;
+};
+
+}  // namespace zorvella

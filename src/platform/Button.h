@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Event.h"
 #include "platform/Image.h"
 
@@ -23,6 +25,9 @@ class Button : public Image {
 
   bool interactable = true;
   Event<> onClick;
+  // What a reader of the screen (the keyboard's focus, a screen reader) calls a button that
+  // shows no caption of its own (a result's mark); empty while it has nothing to say.
+  std::string spokenName;
   // Multiplied into the colour for the pressed and disabled looks.
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};

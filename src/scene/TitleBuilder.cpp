@@ -47,6 +47,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
                                Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
                                HorizontalAlign::Center, kOnAccent);
   number.dimmedWith = &button;
+  number.dimmedColor = kAccentDark;
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,

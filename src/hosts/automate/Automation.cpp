@@ -7,6 +7,7 @@
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
+#include "abacus/SorobanParts.h"
 #include "anzan/AnzanFlashWindow.h"
 #include "hosts/automate/AutomationHost.h"
 #include "hosts/automate/CommandText.h"
@@ -44,6 +45,7 @@ void WriteBox(JsonWriter& json, const Rect& rect) {
 void WriteElement(JsonWriter& json, const ScreenElement& element) {
   json.BeginObject().Key("text").String(element.text).Key("kind").String(KindName(element.kind));
   if (element.kind != ScreenElement::Kind::Label) json.Key("pressable").Bool(element.pressable);
+  if (element.announced) json.Key("live").Bool(true);
   if (element.kind == ScreenElement::Kind::Input) {
     json.Key("focused").Bool(element.focused);
     if (element.placeholder) json.Key("placeholder").Bool(true);
@@ -141,6 +143,7 @@ void Automation::Screen(JsonWriter& answer) {
     answer.Key("notice").String(notice);
   }
   WriteBoard(answer);
+  WriteRods(answer);
   WriteCoach(answer);
   WriteFlash(answer);
   WriteFocus(answer, screen);
@@ -160,6 +163,20 @@ void Automation::WriteFlash(JsonWriter& answer) {
   answer.EndArray().Key("blank").BeginArray();
   for (int i = 0; i < run.count; ++i) answer.Integer(run.blank[i]);
   answer.EndArray().EndObject();
+}
+
+void Automation::WriteRods(JsonWriter& answer) {
+  answer.Key("rods").BeginArray();
+  const SceneObject* object = host_.scene().Find("Soroban");
+  if (object != nullptr && object->GetComponent<Soroban>() != nullptr) {
+    // From the left, as they are read.
+    for (int rod = hand_.ColumnCount() - 1; rod >= 0; --rod) {
+      answer.BeginObject().Key("value").Integer(hand_.Column(rod).GetValue()).Key("box");
+      WriteBox(answer, hand_.RodBox(rod));
+      answer.EndObject();
+    }
+  }
+  answer.EndArray();
 }
 
 void Automation::WriteFocus(JsonWriter& answer, const std::vector<ScreenElement>& screen) {

@@ -21,9 +21,10 @@ struct CommandText;
 //
 //   screen                     {"ok":true,"texts":[{"text":"Start","kind":"button",
 //                               "pressable":true,"box":{"x":..,"y":..,"w":..,"h":..}},..],
-//                               "board":0,"focus":null,...} (board: the abacus value, null
-//                               without one; focus: where the keyboard's focus is; flash: the
-//                               last flash-anzan run's frames, see WriteFlash)
+//                               "board":0,"rods":[..],"focus":null,...} (board: the abacus
+//                               value, null without one; rods: each rod's value and box from
+//                               the left; focus: where the keyboard's focus is; flash: the last
+//                               flash-anzan run's frames, see WriteFlash)
 //   tap TEXT                   taps the one visible element showing exactly TEXT
 //   tap X Y                    taps a point
 //   drag X1 Y1 X2 Y2 SECONDS   down, moves spread over the frames at 60 Hz, up
@@ -76,6 +77,8 @@ class Automation {
   // Where the keyboard's focus is: {"text":INDEX} into `screen` of the element it is on,
   // {"rod":N} on the board, or null.
   void WriteFocus(JsonWriter& answer, const std::vector<ScreenElement>& screen);
+  // The board's rods from the left: each one's digit and its box.
+  void WriteRods(JsonWriter& answer);
   // The coach's lit bead groups, each with the drag that makes its move.
   void WriteCoach(JsonWriter& answer);
   // The frames each number of the last flash-anzan run stood and the blank frames after it,

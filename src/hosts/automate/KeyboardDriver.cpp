@@ -5,7 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "abacus/BoardGeometry.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
 #include "hosts/automate/AutomationHost.h"
@@ -13,7 +12,6 @@
 #include "platform/InputRouter.h"
 #include "platform/Scene.h"
 #include "platform/TextInput.h"
-#include "platform/Transform.h"
 
 namespace zorvella {
 namespace {
@@ -99,8 +97,8 @@ std::vector<KeyboardDriver::Stop> KeyboardDriver::Stops() const {
     }
   }
   if (!BoardTakesTouches()) return stops;
-  Rect box = RodBox(0);
-  for (int rod = 1; rod < hand_.ColumnCount(); ++rod) box = Union(box, RodBox(rod));
+  Rect box = hand_.RodBox(0);
+  for (int rod = 1; rod < hand_.ColumnCount(); ++rod) box = Union(box, hand_.RodBox(rod));
   // In reading order: after everything whose centre lies above the board's.
   const auto place = std::find_if(stops.begin(), stops.end(), [&](const Stop& stop) {
     return stop.box.center.y < box.center.y;
@@ -116,7 +114,7 @@ bool KeyboardDriver::BoardTakesTouches() const {
     return false;
   }
   // A window's backdrop over the board takes the touches meant for it.
-  return InputRouter::HitTest(host_.scene().root(), RodBox(0).center) == nullptr;
+  return InputRouter::HitTest(host_.scene().root(), hand_.RodBox(0).center) == nullptr;
 }
 
 void KeyboardDriver::Move(int step) {
@@ -199,16 +197,7 @@ bool KeyboardDriver::OnBoard(const KeyPress& press) {
 
 void KeyboardDriver::FocusRod(int rod) {
   rod_ = rod;
-  host_.scene().SetKeyboardFocus(&hand_.boardObject(), RodBox(rod));
-}
-
-Rect KeyboardDriver::RodBox(int rod) const {
-  using namespace BoardGeometry;
-  const Transform& column = hand_.Column(rod).transform();
-  const float scale = std::abs(column.lossyScale().y);
-  const Vector2 origin = column.position().xy();
-  return {{origin.x, origin.y + (kPanelTop + kPanelBottom) * 0.5f * scale},
-          Vector2{kColumnPitch - 6.0f, kPanelTop - kPanelBottom} * scale};
+  host_.scene().SetKeyboardFocus(&hand_.boardObject(), hand_.RodBox(rod));
 }
 
 }  // namespace zorvella

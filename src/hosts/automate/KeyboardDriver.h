@@ -63,8 +63,6 @@ class KeyboardDriver {
   bool Escape();
   bool OnBoard(const KeyPress& press);
   void FocusRod(int rod);
-  // The rod's box on the screen, its beads at rest above and below.
-  Rect RodBox(int rod) const;
   bool BoardTakesTouches() const;
 
   AutomationHost& host_;

@@ -53,6 +53,8 @@ class Collector {
           AddLabel(object, *label, alpha);
         } else if (const auto* input = dynamic_cast<const TextInput*>(component.get())) {
           AddInput(*input, alpha);
+        } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
+          AddNamedButton(*button);
         }
       }
     }
@@ -85,7 +87,19 @@ class Collector {
       element.pressable = TakesTapAtCentre(scene_, *button);
     } else {
       element.box = label.WorldRect();
+      element.announced = label.announced;
     }
+    elements_.push_back(std::move(element));
+  }
+
+  void AddNamedButton(const Button& button) {
+    if (button.spokenName.empty() || !OnScreen(button.WorldRect())) return;
+    ScreenElement element;
+    element.kind = ScreenElement::Kind::Button;
+    element.text = button.spokenName;
+    element.box = button.WorldRect();
+    element.object = &button.gameObject();
+    element.pressable = TakesTapAtCentre(scene_, button);
     elements_.push_back(std::move(element));
   }
 

@@ -26,6 +26,7 @@ struct ScreenElement {
   // Valid until the scene's next frame.
   const SceneObject* object = nullptr;
   bool focused = false;      // inputs only
+  bool announced = false;    // labels only: to be said as it appears or changes
   bool placeholder = false;  // an empty input showing its placeholder
 };
 
@@ -37,7 +38,8 @@ const char* KindName(ScreenElement::Kind kind);
 // Seen means: active in the hierarchy, opaque enough through its groups and its colour, with
 // text, at least partly inside the reference screen, and not hidden under what the last frame
 // drew over it (a window's backdrop over the menu beneath; see DrawnCovers). A label on a button's
-// object, or on a direct child of it (a LabelButton's caption), is the button. A visible text input
+// object, or on a direct child of it (a LabelButton's caption), is the button; a button without
+// one is listed by its spoken name, when it has one. A visible text input
 // is listed even when empty: a person sees the field.
 std::vector<ScreenElement> ReadScreen(Scene& scene);
 

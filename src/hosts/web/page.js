@@ -1,7 +1,9 @@
-// The page around the application: sizes the canvas to the screen, turns pointer events into
-// the engine's fingers, runs the animation-frame loop only while something moves, lays the
-// name field over the scene's text input, and, once the first frame is up, names the icons and
-// the manifest and registers the service worker for offline use.
+// The page around the application: sizes the canvas to the screen (sharp when pinch-zoomed),
+// turns pointer events into the engine's fingers and keys into the application's keyboard,
+// runs the animation-frame loop only while something moves, keeps the accessible tree in step
+// with what the screen lists, lays the name field over the scene's text input, and, once the
+// first frame is up, names the icons and the manifest and registers the service worker for
+// offline use.
 "use strict";
 (function () {
   const canvas = document.getElementById("zorvella");
@@ -48,7 +50,59 @@
     const more = app._zorvella_frame(now);
     if (stepTimes.length === 256) stepTimes.shift();
     stepTimes.push(performance.now() - start);
+    screenMayHaveChanged();
     return more;
+  }
+
+  // The accessible tree is read again from the screen only when a frame changed what it
+  // lists, and at most every kTreeMs while it keeps changing (a fade, a drag's read-out): a
+  // screen at rest costs it nothing.
+  const kTreeMs = 100;
+  let treeVersion = -1;
+  let treeTimer = 0;
+  let treeBuiltAt = -Infinity;
+  function screenMayHaveChanged() {
+    if (treeTimer || app._zorvella_screen_version() === treeVersion) return;
+    const wait = Math.max(0, treeBuiltAt + kTreeMs - performance.now());
+    treeTimer = setTimeout(buildTree, wait);
+  }
+
+  function buildTree() {
+    treeTimer = 0;
+    treeVersion = app._zorvella_screen_version();
+    treeBuiltAt = performance.now();
+    const screen = JSON.parse(app.ccall("zorvella_screen", "string", [], []));
+    app.zvAccess.update(screen, canvasBox, app._zorvella_japanese() === 1, pressPoint);
+  }
+
+  // A button of the tree pressed (a screen reader's activation): a tap on what it stands for.
+  function pressPoint(x, y) {
+    window.zorvella.automate("tap " + x + " " + y);
+  }
+
+  // The keys the application knows, by the names its keyboard takes; null for the others.
+  function keyName(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return null;
+    const arrows = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down" };
+    if (event.key === "Tab") return event.shiftKey ? "Shift+Tab" : "Tab";
+    if (event.key === " ") return "Space";
+    if (event.key === "Enter" || event.key === "Escape") return event.key;
+    if (/^[0-9]$/.test(event.key)) return event.key;
+    return arrows[event.key] || null;
+  }
+
+  function onKeyDown(event) {
+    // While the name field has the focus, the keys are typing.
+    if (!app || fieldShown) return;
+    const name = keyName(event);
+    if (!name) return;
+    if (app.ccall("zorvella_key", "number", ["string"], [name])) {
+      event.preventDefault();
+      // At once: the focus and the tree follow the key without waiting for a frame.
+      treeVersion = -1;
+      buildTree();
+      wake();
+    }
   }
 
   function frame(now) {
@@ -85,6 +139,9 @@
   let sized = false;
   // The canvas's box in CSS pixels, as the last resize placed it.
   let canvasBox = canvas.getBoundingClientRect();
+  // Pinch-zoomed in, the canvas has as many more pixels as the zoom, up to a bound on their
+  // count: it stays sharp on a zoomed phone without a canvas of hundreds of megabytes.
+  const kMostZoomedPixels = 3840 * 2160;
   function resize() {
     if (!app) return;
     const screenWidth = Math.max(1, window.innerWidth);
@@ -98,7 +155,10 @@
     style.width = screenWidth - 2 * left + "px";
     style.height = screenHeight - 2 * top + "px";
     canvasBox = { left, top, width: screenWidth - 2 * left, height: screenHeight - 2 * top };
-    const ratio = window.devicePixelRatio || 1;
+    const zoom = Math.max(1, window.visualViewport ? window.visualViewport.scale : 1);
+    const cssPixels = (screenWidth - 2 * left) * (screenHeight - 2 * top);
+    const ratio = (window.devicePixelRatio || 1) *
+      Math.min(zoom, Math.max(1, Math.sqrt(kMostZoomedPixels / (cssPixels * (window.devicePixelRatio || 1) ** 2))));
     const width = Math.max(1, Math.round((screenWidth - 2 * left) * ratio));
     const height = Math.max(1, Math.round((screenHeight - 2 * top) * ratio));
     // The same size again (a rotation back) keeps what is drawn.
@@ -109,6 +169,8 @@
       canvas.height = height;
     }
     app._zorvella_resize(width, height);
+    // The tree lies over the canvas's new box.
+    treeVersion = -1;
     wake();
   }
 
@@ -304,15 +366,25 @@
     },
   };
 
+  const lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+
   createZorvella({ zvCanvasElement: canvas, zvPage: page, instantiateWasm }).then((module) => {
     app = module;
     startTimes.module = performance.now();
-    app.ccall("zorvella_start", null, ["string"], [languageTag()]);
+    app.ccall("zorvella_start", null, ["string", "number"], [languageTag(), lessMotion && lessMotion.matches ? 1 : 0]);
+    if (lessMotion) {
+      lessMotion.addEventListener("change", () => {
+        app._zorvella_reduced_motion(lessMotion.matches ? 1 : 0);
+        wake();
+      });
+    }
     startTimes.scene = performance.now();
     resize();
     new ResizeObserver(resize).observe(document.documentElement);
     window.addEventListener("resize", resize);
     window.addEventListener("orientationchange", resize);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
+    document.addEventListener("keydown", onKeyDown);
     canvas.addEventListener("pointerdown", onPointerDown);
     canvas.addEventListener("pointermove", onPointerMove);
     canvas.addEventListener("pointerup", (event) => onPointerEnd(kPointerUp, event));
@@ -323,10 +395,10 @@
     for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"]) {
       document.addEventListener(type, (event) => event.preventDefault());
     }
-    // The page neither scrolls nor zooms: the page and the canvas take no touch gestures
-    // (touch-action: none, which every browser with pointer events honours) and the viewport
-    // does not scale. A touchmove listener that cancels moves would add nothing to that, and
-    // make every move of a drag wait for the main thread.
+    // The page does not scroll, and zooms only by two fingers beside the board: the canvas
+    // takes no touch gesture and the page only that one (touch-action: none and pinch-zoom,
+    // which every browser with pointer events honours). A touchmove listener that cancels
+    // moves would add nothing to that, and make every move of a drag wait for the main thread.
     // A face of the Japanese font that comes after a frame has drawn without it (the first
     // screen's, late; the second file's, asked for by a text of another window) has every text
     // measured and drawn again with it.

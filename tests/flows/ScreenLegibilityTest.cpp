@@ -1,0 +1,187 @@
+// Every screen a learner meets, read from its drawing as a low-vision child and a shaky finger
+// meet it: each text stands out from what lies behind it by a contrast of 4.5:1 (3:1 for the
+// caption of a button that cannot be pressed now), and each pressable thing takes a
+// touch over at least 44 CSS pixels each way on a phone 390 pixels wide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hosts/automate/DrawnCovers.h"
+#include "hosts/automate/ScreenReader.h"
+#include "hosts/headless/HeadlessHost.h"
+#include "platform/DrawList.h"
+#include "platform/SceneObject.h"
+#include "platform/TextLabel.h"
+#include "platform/Widget.h"
+#include "scene/ApplicationScene.h"
+#include "support/LessonPathDriver.h"
+
+namespace zorvella {
+namespace {
+
+// What the hosts clear the screen to before they draw.
+constexpr Color kScreenBackground{245.0f / 255.0f, 241.0f / 255.0f, 232.0f / 255.0f, 1.0f};
+constexpr float kTextContrast = 4.5f;
+constexpr float kDisabledContrast = 3.0f;
+
+float Channel(float c) {
+  return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float Luminance(Color c) {
+  return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b);
+}
+float Contrast(Color a, Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+Color Over(Color top, Color below) {
+  const float a = top.a;
+  return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+          top.b * a + below.b * (1 - a), 1.0f};
+}
+bool Fills(const DrawCommand& command) {
+  return command.kind == DrawKind::Rect || command.kind == DrawKind::RoundedRect ||
+         command.kind == DrawKind::Ellipse;
+}
+
+// The colour behind the middle of a text's box: the filled shapes drawn before it there, one
+// over the other, over the screen's background.
+Color Behind(const DrawList& list, size_t order, Vector2 at) {
+  Color colour = kScreenBackground;
+  for (size_t i = 0; i < order; ++i) {
+    const DrawCommand& shape = list.commands()[i];
+    if (Fills(shape) && shape.box.Contains(at)) colour = Over(shape.color, colour);
+  }
+  return colour;
+}
+
+class ScreenLegibilityTest : public ::testing::TestWithParam<bool> {
+ protected:
+  ScreenLegibilityTest() : host_(BuildApplicationScene, Options()), path_(host_) { host_.Step(); }
+
+  static HeadlessHost::Options Options() {
+    HeadlessHost::Options options;
+    options.language = GetParam() ? SystemLanguage::Japanese : SystemLanguage::English;
+    return options;
+  }
+
+  void Check(const std::string& what) {
+    SCOPED_TRACE(what);
+    path_.Settle();
+    const DrawList& list = host_.drawList();
+    const DrawnCovers covers(list);
+    const std::vector<ScreenElement> screen = ReadScreen(host_.scene());
+    // The captions of the buttons that cannot be pressed now, by where their characters are.
+    std::vector<const char*> disabled;
+    for (const ScreenElement& element : screen) {
+      if (element.kind != ScreenElement::Kind::Button || element.pressable) continue;
+      const auto add = [&](const SceneObject& object) {
+        for (const auto& component : object.components()) {
+          if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
+            disabled.push_back(label->text().data());
+          }
+        }
+      };
+      add(*element.object);
+      for (int i = 0; i < element.object->childCount(); ++i) add(*element.object->child(i));
+    }
+    for (size_t i = 0; i < list.commands().size(); ++i) {
+      const DrawCommand& text = list.commands()[i];
+      if (text.kind != DrawKind::Text || text.text.empty() || text.color.a < 0.05f) continue;
+      if (covers.Transmission(i, text.box) < 0.05f) continue;  // under a window's backdrop
+      const Color behind = Behind(list, i, text.box.center);
+      const bool greyed =
+          std::find(disabled.begin(), disabled.end(), text.text.data()) != disabled.end();
+      const float needed = greyed ? kDisabledContrast : kTextContrast;
+      EXPECT_GE(Contrast(Over(text.color, behind), behind), needed)
+          << '"' << text.text << "\" colour " << text.color.r << ' ' << text.color.g << ' '
+          << text.color.b << ' ' << text.color.a << " on " << behind.r << ' ' << behind.g << ' '
+          << behind.b;
+    }
+    for (const ScreenElement& element : screen) {
+      if (!element.pressable || element.object == nullptr) continue;
+      for (const auto& component : element.object->components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (widget == nullptr || !widget->touchTarget) continue;
+        const Rect touch = widget->TouchRect();
+        EXPECT_GE(std::min(touch.size.x, touch.size.y), Widget::kMinimumTouchSize * 0.999f)
+            << '"' << element.text << "\" takes touches over " << touch.size.x << " x "
+            << touch.size.y;
+      }
+    }
+  }
+
+  HeadlessHost host_;
+  LessonPathDriver path_;
+};
+
+TEST_P(ScreenLegibilityTest, EveryScreenOfTheLessonPathTheTimeAttackAndTheSettings) {
+  Check("the title");
+  path_.OpenLesson(0);
+  Check("the lesson menu");
+  const std::string lesson = LessonPathDriver::LessonPath(0);
+  path_.Press(lesson + "/Menu/LessonButton");
+  Check("an explanation page");
+  const std::string pages = path_.PagesPath(0);
+  for (int page = 0; page < 20 && host_.IsShown(pages); ++page) {
+    path_.Press(pages + (host_.IsShown(pages + "/FinButton") ? "/FinButton" : "/NextButton"));
+  }
+  path_.Press(lesson + "/Menu/PracticeButton");
+  const std::string practice = LessonPathDriver::PracticePath(0);
+  Check("the practice's start");
+  path_.Press(practice + "/StartButton");
+  Check("a practice problem");
+  path_.Press(practice + "/HintButton");
+  Check("a practice problem with its hint and coach");
+  path_.Press(practice + "/QuitButton");
+  Check("the quit card");
+  path_.Press(practice + "/QuitConfirm/GoOnButton");
+  path_.AnswerSeries(practice, 5, /*wrongAt=*/1);
+  Check("practice results with a wrong answer");
+  path_.Press(practice + "/ResultWindow/Slot2");
+  Check("a result's details");
+  for (int series = 0; series < 5; ++series) path_.PlayPractice(0);
+  path_.Press(practice + "/FinishButton");
+  path_.Press(lesson + "/Menu/TestButton");
+  const std::string test = LessonPathDriver::TestPath(0);
+  Check("the test's start");
+  path_.PlayTest(0);
+  Check("a passed test");
+  path_.Press(test + "/FinishButton");
+  path_.Press(lesson + "/Menu/BackButton");
+
+  path_.Press("Title/TimeAttackButton");
+  Check("the time attack's menu");
+  path_.Press("TimeAttackWindow/Menu/StartButton");
+  Check("the time attack's digits");
+  path_.Press("TimeAttackWindow/DigitSelect/Category0");
+  path_.Press("TimeAttackWindow/DigitSelect/StartButton");
+  host_.Step(200);
+  Check("a time attack run");
+  path_.Press("TimeAttackWindow/Run/QuitButton");
+  path_.Press("TimeAttackWindow/Run/QuitConfirm/StopButton");
+  path_.Press("TimeAttackWindow/Menu/RankingButton");
+  Check("the ranking");
+  path_.Press("TimeAttackWindow/Ranking/BackButton");
+  path_.Press("TimeAttackWindow/Menu/BackButton");
+
+  path_.Press("Title/SettingButton");
+  Check("the settings");
+  path_.Press("SettingWindow/ExitButton");
+  path_.Press("Title/ProgressButton");
+  Check("the progress calendar");
+  path_.Press("Progress/Tab1");
+  Check("the techniques");
+  path_.Press("Progress/Tab2");
+  Check("the best times");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLegibilityTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Japanese" : "English"; });
+
+}  // namespace
+}  // namespace zorvella

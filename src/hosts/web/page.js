@@ -334,6 +334,10 @@
       return framePending;
     },
     usableAt: () => usableAt,
+    // Whether the accessible tree shows what the last frame drawn lists, and when it was built
+    // last (a stopwatch's screen changes with every frame).
+    treeCurrent: () => !!app && !treeTimer && treeVersion === app._zorvella_screen_version(),
+    treeBuiltAt: () => treeBuiltAt,
     startTimes: () => ({ ...startTimes }),
     // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
     // the same line of JSON as the desktop's --automate gives.

@@ -23,6 +23,8 @@ Module.zvAccess = (function (canvas) {
   let byText = [];
   let group = null;
   const rods = [];
+  // The element the keyboard's focus was last handed to.
+  let focusedElement = null;
 
   function make() {
     tree = document.createElement("main");
@@ -159,12 +161,14 @@ Module.zvAccess = (function (canvas) {
     if (news.length > 0) said.textContent = news.join(lang === "ja" ? "。" : ". ");
   }
 
-  // The keyboard's focus, from the scene to its element, so that a screen reader follows it.
-  // A tree rebuilt under the focus hands it on to the element now standing for it.
+  // The keyboard's focus, from the scene to its element, so that a screen reader follows it:
+  // only when it moved, so that a reader's own place is left alone while the screen changes.
   function follow(focus, hadFocus) {
     let element = null;
     if (focus && focus.text !== undefined) element = byText[focus.text] || null;
     if (focus && focus.rod !== undefined) element = rods[rods.length - 1 - focus.rod] || null;
+    if (element === focusedElement) return;
+    focusedElement = element;
     if (element) element.focus({ preventScroll: true });
     else if (hadFocus) document.activeElement.blur();
   }

@@ -55,14 +55,15 @@
   }
 
   // The accessible tree is read again from the screen only when a frame changed what it
-  // lists, and at most every kTreeMs while it keeps changing (a fade, a drag's read-out): a
-  // screen at rest costs it nothing.
+  // lists, and at most every kTreeMs while it keeps changing (a fade, a stopwatch): a screen
+  // at rest costs it nothing. While a finger is down it waits for the lift, so that a drag's
+  // frames are not slowed by it and the board's value is said once, where the beads stopped.
   const kTreeMs = 100;
   let treeVersion = -1;
   let treeTimer = 0;
   let treeBuiltAt = -Infinity;
   function screenMayHaveChanged() {
-    if (treeTimer || app._zorvella_screen_version() === treeVersion) return;
+    if (treeTimer || down.size > 0 || app._zorvella_screen_version() === treeVersion) return;
     const wait = Math.max(0, treeBuiltAt + kTreeMs - performance.now());
     treeTimer = setTimeout(buildTree, wait);
   }
@@ -389,6 +390,11 @@
     window.addEventListener("orientationchange", resize);
     if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
     document.addEventListener("keydown", onKeyDown);
+    // A button of the tree with the focus is pressed by the application's own Space, not by
+    // the browser's click at the key's release as well.
+    document.addEventListener("keyup", (event) => {
+      if (event.key === " " && !fieldShown) event.preventDefault();
+    });
     canvas.addEventListener("pointerdown", onPointerDown);
     canvas.addEventListener("pointermove", onPointerMove);
     canvas.addEventListener("pointerup", (event) => onPointerEnd(kPointerUp, event));

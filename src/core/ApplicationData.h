@@ -80,8 +80,8 @@ class ApplicationData : public Component {
   struct Preference {
     bool furigana = true;  // readings over the kanji of the lesson pages and captions
     bool sound = true;
-    int32_t volume = 80;     // percent
-    bool answerLog = false;  // keep AnswerLog.xml: off until a parent turns it on
+    int32_t volume = 80;         // percent
+    bool answerLog = false;      // keep AnswerLog.xml: off until a parent turns it on
     bool reducedmotion = false;  // short fades, the coach's marks still
     bool operator==(const Preference&) const = default;
   };

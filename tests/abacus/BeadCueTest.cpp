@@ -79,14 +79,19 @@ TEST_F(BeadCueTest, TheGlowAndTheArrowAreDrawnBehindTheBeads) {
 
 TEST_F(BeadCueTest, BeadsToSetBackAreRingedWhereTheNextMoveGlows) {
   const auto kindsDrawn = [&](CueTone tone) {
+    const Color arrow = tone == CueTone::Next ? BeadCueStyle::kArrow : BeadCueStyle::kUndoArrow;
+    const Color bead =
+        tone == CueTone::Next ? BeadCueStyle::kHighlightBead : BeadCueStyle::kUndoBead;
+    // The Undo button's own turning arrow is drawn in the undo tone too, cue or none.
+    cue().Clear();
+    host.Step();
+    const size_t arcsWithout = Drawn(DrawKind::Arc, arrow).size();
     const BeadMove moves[] = {{0, tone == CueTone::Next ? 2 : -2}};
     abacus.SetValue(tone == CueTone::Next ? 0 : 2);
     cue().Light(moves, tone);
     host.Step();
-    const Color arrow = tone == CueTone::Next ? BeadCueStyle::kArrow : BeadCueStyle::kUndoArrow;
-    const Color bead =
-        tone == CueTone::Next ? BeadCueStyle::kHighlightBead : BeadCueStyle::kUndoBead;
-    return std::pair{Drawn(DrawKind::Arc, arrow).size(), Drawn(DrawKind::RoundedRect, bead).size()};
+    return std::pair{Drawn(DrawKind::Arc, arrow).size() - arcsWithout,
+                     Drawn(DrawKind::RoundedRect, bead).size()};
   };
   // Told apart without their colours: a ring and no glow, or a glow and no ring.
   EXPECT_EQ(kindsDrawn(CueTone::Undo), std::pair(size_t{1}, size_t{0}));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Widget.h"
 #include "scene/ApplicationScene.h"
+#include "support/Contrast.h"
 #include "support/LessonPathDriver.h"
 
 namespace zorvella {
@@ -28,21 +28,9 @@ constexpr Color kScreenBackground{245.0f / 255.0f, 241.0f / 255.0f, 232.0f / 255
 constexpr float kTextContrast = 4.5f;
 constexpr float kDisabledContrast = 3.0f;
 
-float Channel(float c) {
-  return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-float Luminance(Color c) {
-  return 0.2126f * Channel(c.r) + 0.7152f * Channel(c.g) + 0.0722f * Channel(c.b);
-}
-float Contrast(Color a, Color b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-Color Over(Color top, Color below) {
-  const float a = top.a;
-  return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
-          top.b * a + below.b * (1 - a), 1.0f};
-}
+using contrast::Over;
+using contrast::Ratio;
+
 bool Fills(const DrawCommand& command) {
   return command.kind == DrawKind::Rect || command.kind == DrawKind::RoundedRect ||
          command.kind == DrawKind::Ellipse;
@@ -97,7 +85,7 @@ class ScreenLegibilityTest : public ::testing::TestWithParam<bool> {
       const bool greyed =
           std::find(disabled.begin(), disabled.end(), text.text.data()) != disabled.end();
       const float needed = greyed ? kDisabledContrast : kTextContrast;
-      EXPECT_GE(Contrast(Over(text.color, behind), behind), needed)
+      EXPECT_GE(Ratio(Over(text.color, behind), behind), needed)
           << '"' << text.text << "\" colour " << text.color.r << ' ' << text.color.g << ' '
           << text.color.b << ' ' << text.color.a << " on " << behind.r << ' ' << behind.g << ' '
           << behind.b;

@@ -3,9 +3,9 @@
 #include <emscripten/emscripten.h>
 
 #include "core/ApplicationData.h"
+#include "hosts/automate/ScreenSignature.h"
 #include "hosts/web/BrowserDay.h"
 #include "platform/LocalDay.h"
-#include "hosts/automate/ScreenSignature.h"
 
 namespace zorvella {
 namespace {

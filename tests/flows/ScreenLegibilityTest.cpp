@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "anzan/AnzanFlashWindow.h"
+#include "core/ApplicationData.h"
 #include "hosts/automate/DrawnCovers.h"
 #include "hosts/automate/ScreenReader.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -166,6 +168,48 @@ TEST_P(ScreenLegibilityTest, EveryScreenOfTheLessonPathTheTimeAttackAndTheSettin
   Check("the techniques");
   path_.Press("Progress/Tab2");
   Check("the best times");
+  path_.Press("Progress/Tab3");
+  ASSERT_TRUE(host_.IsShown("Progress/Exams"));
+  Check("the exams");
+}
+
+TEST_P(ScreenLegibilityTest, EveryScreenOfMentalMathAndTheReview) {
+  ApplicationData& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int lesson = 0; lesson < 2; ++lesson) store.SetTestFinished(lesson);
+  host_.Restart();
+  host_.Step();
+  path_.Press("Title/AnzanButton");
+  ASSERT_TRUE(host_.IsShown("AnzanLadder"));
+  Check("mental math's ladder");
+  path_.Press("AnzanLadder/TestButton");
+  const auto answerNext = [&](bool right) {
+    host_.Step(60 * 6);  // the count-in and a run of grade 10
+    const AnzanFlashWindow& flash = *host_.Object("AnzanFlash").GetComponent<AnzanFlashWindow>();
+    const std::string answer = std::to_string(flash.problem().Sum() + (right ? 0 : 1));
+    for (const char digit : answer) path_.Press(std::string("AnzanFlash/AnswerPanel/Key") + digit);
+  };
+  answerNext(false);
+  ASSERT_TRUE(host_.IsShown("AnzanFlash/AnswerPanel"));
+  Check("the answer's number pad");
+  path_.Press("AnzanFlash/AnswerPanel/AnswerButton");
+  ASSERT_TRUE(host_.IsShown("AnzanFlash/JudgedPanel"));
+  Check("a wrong answer judged");
+  for (int problem = 1; problem < 10; ++problem) {
+    path_.Press("AnzanFlash/JudgedPanel/NextButton");
+    answerNext(true);
+    path_.Press("AnzanFlash/AnswerPanel/AnswerButton");
+  }
+  path_.Press("AnzanFlash/JudgedPanel/NextButton");
+  ASSERT_TRUE(host_.IsShown("AnzanFlash/FinishPanel"));
+  Check("a test's score");
+  path_.Press("AnzanFlash/ExitButton");
+  path_.Press("AnzanLadder/BackButton");
+
+  path_.Press("Title/ReviewButton");
+  ASSERT_TRUE(host_.IsShown("Drills/Review"));
+  Check("the review's start");
+  path_.Press("Drills/Review/StartButton");
+  Check("a review problem");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLegibilityTest, ::testing::Bool(),

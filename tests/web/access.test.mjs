@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import AxeBuilder from "@axe-core/playwright";
-import { automate, launchBrowser, openPhone, startServer } from "./support.mjs";
+import { automate, launchBrowser, openPhone, problemAnswer, shows, startServer, tap } from "./support.mjs";
 
 const kWords = {
   ja: { locale: "ja-JP", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", hint: "ヒント", answer: "こたえる", exit: "おわる", exam: "進級テスト", timeAttack: "タイムアタック", go: "スタート", oneDigit: "1けた", progress: "きろく" },
@@ -32,25 +32,6 @@ async function treeCurrent(page) {
 async function screen(page) {
   await treeCurrent(page);
   return automate(page, "screen");
-}
-
-async function tap(page, text, settle = 0.5) {
-  await automate(page, "tap " + JSON.stringify(text));
-  await automate(page, `wait ${settle}`);
-}
-
-async function shows(page, text) {
-  return (await automate(page, "screen")).texts.some((t) => t.text === text);
-}
-
-async function problemAnswer(page) {
-  for (const t of (await automate(page, "screen")).texts) {
-    const lines = t.text.split("\n").filter((line) => line);
-    if (t.kind === "label" && lines.length && lines.every((line) => /^-?\d+$/.test(line)) && t.box.h >= 200) {
-      return lines.reduce((sum, line) => sum + Number(line), 0);
-    }
-  }
-  throw new Error("no problem on screen");
 }
 
 // The tree as a reader meets it: its texts, its buttons (with whether they are greyed) and rods.
@@ -208,9 +189,14 @@ describe("the page for every child", () => {
     const fadeAfter = async (reducedMotion) => {
       const { context, page } = await openPhone(browser, server.url, { context: { reducedMotion } });
       try {
-        await automate(page, "tap 1");
-        await automate(page, "wait 0.15");
-        return (await automate(page, "screen")).texts.some((t) => t.text === "Zorvella");
+        // In one task, so that no animation frame of the page's own runs between the commands:
+        // the tap and the nine frames after it are all that moves the fade.
+        return await page.evaluate(() => {
+          const run = (line) => JSON.parse(window.zorvella.automate(line));
+          run("tap 1");
+          run("wait 0.15");
+          return run("screen").texts.some((t) => t.text === "Zorvella");
+        });
       } finally {
         await context.close();
       }

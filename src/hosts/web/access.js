@@ -3,8 +3,8 @@
 // order, every button a real button over its drawn box (greyed ones marked disabled), the
 // board a group of rods each with its digit, and a polite live region that says the board's
 // value, the coach's phrase and each result as they change. Drawn by the canvas, the tree is
-// see-through and lets every touch through to it. Included in the module with --pre-js, like
-// canvas.js; page.js builds it only when a frame changed what the screen lists.
+// see-through and lets every touch through to it. Beside it, the keys the application's
+// keyboard takes. Included in the module with --pre-js, like canvas.js; page.js attaches it.
 Module.zvAccess = (function (canvas) {
   const kReferenceWidth = 720;
   const document = canvas.ownerDocument;
@@ -162,16 +162,89 @@ Module.zvAccess = (function (canvas) {
   }
 
   // The keyboard's focus, from the scene to its element, so that a screen reader follows it:
-  // only when it moved, so that a reader's own place is left alone while the screen changes.
+  // only when it moved, so that a reader's own place is left alone while the screen changes,
+  // or when the tree put back in place took it from the element that holds it.
   function follow(focus, hadFocus) {
     let element = null;
     if (focus && focus.text !== undefined) element = byText[focus.text] || null;
     if (focus && focus.rod !== undefined) element = rods[rods.length - 1 - focus.rod] || null;
-    if (element === focusedElement) return;
+    const lost = element && hadFocus && document.activeElement !== element;
+    if (element === focusedElement && !lost) return;
     focusedElement = element;
     if (element) element.focus({ preventScroll: true });
-    else if (hadFocus) document.activeElement.blur();
+    else if (hadFocus && tree.contains(document.activeElement)) document.activeElement.blur();
   }
 
-  return { update };
+  // The keys the application knows, by the names its keyboard takes; null for the others.
+  function keyName(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return null;
+    const arrows = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down" };
+    if (event.key === "Tab") return event.shiftKey ? "Shift+Tab" : "Tab";
+    if (event.key === " ") return "Space";
+    if (event.key === "Enter" || event.key === "Escape") return event.key;
+    if (/^[0-9]$/.test(event.key)) return event.key;
+    return arrows[event.key] || null;
+  }
+
+  // The tree and the keys for the page: `page` tells the canvas's CSS box, whether a finger is
+  // down, whether the name field is typing, and wakes the frame loop. The tree is read again
+  // from the screen only when a frame changed what it lists, and at most every kTreeMs while it
+  // keeps changing (a fade, a stopwatch): a screen at rest costs it nothing. While a finger is
+  // down it waits for the lift, so that a drag's frames are not slowed by it and the board's
+  // value is said once, where the beads stopped.
+  function attach(app, page) {
+    const kTreeMs = 100;
+    let version = -1;
+    let timer = 0;
+    let builtAt = -Infinity;
+
+    function build() {
+      timer = 0;
+      version = app._zorvella_screen_version();
+      builtAt = performance.now();
+      const screen = JSON.parse(app.ccall("zorvella_screen", "string", [], []));
+      update(screen, page.canvasBox(), app._zorvella_japanese() === 1, press);
+    }
+
+    // A button of the tree pressed (a screen reader's activation): a tap on what it stands for.
+    function press(x, y) {
+      app.ccall("zorvella_automate", "string", ["string"], ["tap " + x + " " + y]);
+      page.wake();
+    }
+
+    function onKeyDown(event) {
+      if (page.typing()) return;
+      const name = keyName(event);
+      if (!name || !app.ccall("zorvella_key", "number", ["string"], [name])) return;
+      event.preventDefault();
+      // At once: the focus and the tree follow the key without waiting for a frame.
+      build();
+      page.wake();
+    }
+
+    document.addEventListener("keydown", onKeyDown);
+    // A button of the tree with the focus is pressed by the application's own Space, not by
+    // the browser's click at the key's release as well.
+    document.addEventListener("keyup", (event) => {
+      if (event.key === " " && !page.typing()) event.preventDefault();
+    });
+
+    return {
+      // After every frame stepped.
+      stepped() {
+        if (timer || page.fingersDown() || app._zorvella_screen_version() === version) return;
+        timer = setTimeout(build, Math.max(0, builtAt + kTreeMs - performance.now()));
+      },
+      // The canvas moved: the tree is placed again over its new box with the next frame.
+      moved() {
+        version = -1;
+      },
+      // Whether the tree shows what the last frame drawn lists, and when it was built last (a
+      // stopwatch's screen changes with every frame).
+      current: () => !timer && version === app._zorvella_screen_version(),
+      builtAt: () => builtAt,
+    };
+  }
+
+  return { attach };
 })(Module.zvCanvasElement);

@@ -12,6 +12,8 @@
   const kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kPointerCancel = 3;
 
   let app = null;
+  // The accessible tree and the keys (access.js), once the module is there.
+  let access = null;
   let framePending = false;
   let animationFrames = 0;
   let usableAt = 0;
@@ -50,60 +52,8 @@
     const more = app._zorvella_frame(now);
     if (stepTimes.length === 256) stepTimes.shift();
     stepTimes.push(performance.now() - start);
-    screenMayHaveChanged();
+    access.stepped();
     return more;
-  }
-
-  // The accessible tree is read again from the screen only when a frame changed what it
-  // lists, and at most every kTreeMs while it keeps changing (a fade, a stopwatch): a screen
-  // at rest costs it nothing. While a finger is down it waits for the lift, so that a drag's
-  // frames are not slowed by it and the board's value is said once, where the beads stopped.
-  const kTreeMs = 100;
-  let treeVersion = -1;
-  let treeTimer = 0;
-  let treeBuiltAt = -Infinity;
-  function screenMayHaveChanged() {
-    if (treeTimer || down.size > 0 || app._zorvella_screen_version() === treeVersion) return;
-    const wait = Math.max(0, treeBuiltAt + kTreeMs - performance.now());
-    treeTimer = setTimeout(buildTree, wait);
-  }
-
-  function buildTree() {
-    treeTimer = 0;
-    treeVersion = app._zorvella_screen_version();
-    treeBuiltAt = performance.now();
-    const screen = JSON.parse(app.ccall("zorvella_screen", "string", [], []));
-    app.zvAccess.update(screen, canvasBox, app._zorvella_japanese() === 1, pressPoint);
-  }
-
-  // A button of the tree pressed (a screen reader's activation): a tap on what it stands for.
-  function pressPoint(x, y) {
-    window.zorvella.automate("tap " + x + " " + y);
-  }
-
-  // The keys the application knows, by the names its keyboard takes; null for the others.
-  function keyName(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return null;
-    const arrows = { ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down" };
-    if (event.key === "Tab") return event.shiftKey ? "Shift+Tab" : "Tab";
-    if (event.key === " ") return "Space";
-    if (event.key === "Enter" || event.key === "Escape") return event.key;
-    if (/^[0-9]$/.test(event.key)) return event.key;
-    return arrows[event.key] || null;
-  }
-
-  function onKeyDown(event) {
-    // While the name field has the focus, the keys are typing.
-    if (!app || fieldShown) return;
-    const name = keyName(event);
-    if (!name) return;
-    if (app.ccall("zorvella_key", "number", ["string"], [name])) {
-      event.preventDefault();
-      // At once: the focus and the tree follow the key without waiting for a frame.
-      treeVersion = -1;
-      buildTree();
-      wake();
-    }
   }
 
   function frame(now) {
@@ -170,8 +120,7 @@
       canvas.height = height;
     }
     app._zorvella_resize(width, height);
-    // The tree lies over the canvas's new box.
-    treeVersion = -1;
+    access.moved();
     wake();
   }
 
@@ -337,8 +286,8 @@
     usableAt: () => usableAt,
     // Whether the accessible tree shows what the last frame drawn lists, and when it was built
     // last (a stopwatch's screen changes with every frame).
-    treeCurrent: () => !!app && !treeTimer && treeVersion === app._zorvella_screen_version(),
-    treeBuiltAt: () => treeBuiltAt,
+    treeCurrent: () => !!app && access.current(),
+    treeBuiltAt: () => (app ? access.builtAt() : -Infinity),
     startTimes: () => ({ ...startTimes }),
     // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
     // the same line of JSON as the desktop's --automate gives.
@@ -375,6 +324,12 @@
 
   createZorvella({ zvCanvasElement: canvas, zvPage: page, instantiateWasm }).then((module) => {
     app = module;
+    access = app.zvAccess.attach(app, {
+      canvasBox: () => canvasBox,
+      fingersDown: () => down.size > 0,
+      typing: () => fieldShown,
+      wake,
+    });
     startTimes.module = performance.now();
     app.ccall("zorvella_start", null, ["string", "number"], [languageTag(), lessMotion && lessMotion.matches ? 1 : 0]);
     if (lessMotion) {
@@ -389,12 +344,6 @@
     window.addEventListener("resize", resize);
     window.addEventListener("orientationchange", resize);
     if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
-    document.addEventListener("keydown", onKeyDown);
-    // A button of the tree with the focus is pressed by the application's own Space, not by
-    // the browser's click at the key's release as well.
-    document.addEventListener("keyup", (event) => {
-      if (event.key === " " && !fieldShown) event.preventDefault();
-    });
     canvas.addEventListener("pointerdown", onPointerDown);
     canvas.addEventListener("pointermove", onPointerMove);
     canvas.addEventListener("pointerup", (event) => onPointerEnd(kPointerUp, event));

@@ -9,6 +9,7 @@
 #include "AutomationAnswers.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
+#include "core/ApplicationData.h"
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/HeadlessAutomationHost.h"
 #include "hosts/automate/KeyboardDriver.h"
@@ -87,6 +88,55 @@ TEST_F(KeyboardTest, TabVisitsEveryPressableButtonOnceInReadingOrderThenTheBoard
   EXPECT_EQ(focus(), &hand_.boardObject());
   Press(Key::BackTab);
   EXPECT_EQ(focus(), expected[expected.size() - 2]);
+}
+
+// The screens that came after the lesson path: Tab stops at each of their pressable buttons once,
+// and Escape leaves each by its own way out.
+TEST_F(KeyboardTest, TheNewerScreensTakeTheKeysLikeTheOthers) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> taps;  // from the title
+    const char* escapesTo;
+  };
+  const Case cases[] = {
+      {"mental math's ladder", {"Title/AnzanButton"}, "Title"},
+      {"a flash run's count-in",
+       {"Title/AnzanButton", "AnzanLadder/TestButton"},
+       "AnzanFlash/QuitConfirm"},
+      {"the progress calendar", {"Title/ProgressButton"}, "Title"},
+      {"the exams tab", {"Title/ProgressButton", "Progress/Tab3"}, "Title"},
+      {"the review's start", {"Title/ReviewButton"}, "Title"},
+  };
+  ApplicationData& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int lesson = 0; lesson < 2; ++lesson) store.SetTestFinished(lesson);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host_.Restart();
+    host_.Step();
+    for (const char* tap : c.taps) {
+      host_.Tap(tap);
+      host_.Step(30);
+    }
+    std::vector<const SceneObject*> pressable;
+    for (const ScreenElement& element : ReadScreen(host_.scene())) {
+      if (element.pressable &&
+          std::find(pressable.begin(), pressable.end(), element.object) == pressable.end()) {
+        pressable.push_back(element.object);
+      }
+    }
+    ASSERT_FALSE(pressable.empty());
+    std::vector<const SceneObject*> visited;
+    for (size_t i = 0; i < pressable.size(); ++i) {
+      Press(Key::Tab);
+      if (focus() != &hand_.boardObject()) visited.push_back(focus());
+    }
+    for (const SceneObject* object : pressable) {
+      EXPECT_EQ(std::count(visited.begin(), visited.end(), object), 1) << object->name();
+    }
+    EXPECT_TRUE(Press(Key::Escape));
+    host_.Step(60);
+    EXPECT_TRUE(host_.IsShown(c.escapesTo));
+  }
 }
 
 TEST_F(KeyboardTest, TheRingIsDrawnRoundTheFocusedButton) {

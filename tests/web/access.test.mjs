@@ -4,11 +4,11 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import AxeBuilder from "@axe-core/playwright";
-import { automate, launchBrowser, openPhone, problemAnswer, shows, startServer, tap } from "./support.mjs";
+import { automate, launchBrowser, load, openPhone, problemAnswer, shows, startServer, tap } from "./support.mjs";
 
 const kWords = {
-  ja: { locale: "ja-JP", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", hint: "ヒント", answer: "こたえる", exit: "おわる", exam: "進級テスト", timeAttack: "タイムアタック", go: "スタート", oneDigit: "1けた", progress: "きろく" },
-  en: { locale: "en-US", read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", hint: "Hint", answer: "Answer", exit: "Exit", exam: "Promotion Exam.", timeAttack: "Time Attack", go: "Start", oneDigit: "1Digit", progress: "Progress" },
+  ja: { locale: "ja-JP", anzan: "あんざん", test: "テスト", back: "もどる", stop: "やめる", tabs: ["わざ", "タイム", "けんてい"], review: "ふくしゅう", read: "説明を読む", next: "つぎへ", finish: "おわる", practice: "練習", start: "はじめる", hint: "ヒント", answer: "こたえる", exit: "おわる", exam: "進級テスト", timeAttack: "タイムアタック", go: "スタート", oneDigit: "1けた", progress: "きろく" },
+  en: { locale: "en-US", anzan: "Mental math", test: "Test", back: "Back", stop: "Stop", tabs: ["Techniques", "Times", "Exams"], review: "Review", read: "Start Lesson", next: "Next", finish: "Finish", practice: "Practice", start: "Start", hint: "Hint", answer: "Answer", exit: "Exit", exam: "Promotion Exam.", timeAttack: "Time Attack", go: "Start", oneDigit: "1Digit", progress: "Progress" },
 };
 
 let server;
@@ -94,6 +94,46 @@ describe("the page for every child", () => {
         // The board's value and the coach's phrase are said in the live region.
         const said = await page.evaluate(() => document.querySelector("[aria-live=polite]").textContent);
         assert.ok(said.length > 0, "something was said");
+        assert.deepEqual(errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+
+    test(`mental math, the progress tabs and the review: the tree holds what the screen lists, and axe-core finds no serious violation (${language})`, async () => {
+      const { context, page, errors } = await openPhone(browser, server.url, { locale: words.locale });
+      try {
+        // Lessons 1 and 2 passed, as a learner who has done them has it kept.
+        await page.evaluate(() => {
+          const key = "zorvella:file:/zorvella/LessonList.xml";
+          let lesson = 0;
+          const passed = localStorage.getItem(key).replace(/<LessonState>[\s\S]*?<\/LessonState>/g, (state) => {
+            const done = lesson++ < 2;
+            return state.replace("<enabled>false", "<enabled>true").replace("<lessonFinished>false", done ? "<lessonFinished>true" : "<lessonFinished>false");
+          });
+          localStorage.setItem(key, passed);
+        });
+        await load(page, server.url);
+        const check = async (where) => {
+          await expectTreeListsScreen(page, language, where);
+          await expectNoSeriousViolation(page, where);
+        };
+        await tap(page, words.anzan);
+        await check("mental math's ladder");
+        await tap(page, words.test, 6);
+        await check("the answer's number pad");
+        await tap(page, "×");
+        await tap(page, words.stop);
+        await tap(page, words.back);
+        await tap(page, words.progress);
+        await check("the progress calendar");
+        for (const tab of words.tabs) {
+          await tap(page, tab);
+          await check(`the progress tab ${tab}`);
+        }
+        await tap(page, words.back);
+        await tap(page, words.review);
+        await check("the review's start");
         assert.deepEqual(errors, []);
       } finally {
         await context.close();

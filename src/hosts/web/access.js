@@ -25,6 +25,11 @@ Module.zvAccess = (function (canvas) {
   const rods = [];
   // The element the keyboard's focus was last handed to.
   let focusedElement = null;
+  // The page's name field, laid over the scene's text input while it types: named after what
+  // the input asks for (its placeholder, "Answer"), kept by the input's place on the screen
+  // for when its text is typed over the placeholder.
+  const field = document.getElementById("name");
+  const asked = new Map();
 
   function make() {
     tree = document.createElement("main");
@@ -125,6 +130,7 @@ Module.zvAccess = (function (canvas) {
       element.box = text.box;
       element.firstText = text.text;
       if (element.textContent !== text.text) element.textContent = text.text;
+      if (text.kind === "input") nameField(text);
       if (text.kind !== "label") {
         element.tapAt = [text.box.x + text.box.w / 2, text.box.y + text.box.h / 2];
         if (text.pressable) element.removeAttribute("aria-disabled");
@@ -143,6 +149,15 @@ Module.zvAccess = (function (canvas) {
     }
     announce(screen, texts, lang);
     follow(screen.focus, focused);
+  }
+
+  function nameField(input) {
+    const place = input.box.x + "," + input.box.y;
+    if (input.placeholder) asked.set(place, input.text);
+    const name = asked.get(place);
+    if (input.focused && field && name && field.getAttribute("aria-label") !== name) {
+      field.setAttribute("aria-label", name);
+    }
   }
 
   function announce(screen, texts, lang) {

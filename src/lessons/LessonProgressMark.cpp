@@ -1,5 +1,6 @@
 #include "lessons/LessonProgressMark.h"
 
+#include "core/SceneTexts.h"
 #include "platform/Image.h"
 #include "platform/LabelButton.h"
 #include "platform/SceneObject.h"
@@ -17,6 +18,19 @@ void LessonProgressMark::Show(LessonProgress progress) {
   if (PassedRing != nullptr) PassedRing->gameObject().SetActive(progress == LessonProgress::Passed);
   if (Lock != nullptr) Lock->SetActive(progress == LessonProgress::Locked);
   if (NextArrow != nullptr) NextArrow->SetActive(next);
+  if (Button != nullptr) Button->spokenState = SpokenState(progress, TextsAreJapanese(scene()));
+}
+
+const char* LessonProgressMark::SpokenState(LessonProgress progress, bool japanese) {
+  switch (progress) {
+    case LessonProgress::Passed:
+      return japanese ? "ごうかく" : "passed";
+    case LessonProgress::Next:
+      return japanese ? "つぎは ここ" : "next";
+    default:
+      // A locked lesson is greyed, which a reader says already.
+      return "";
+  }
 }
 
 }  // namespace zorvella

@@ -30,10 +30,13 @@ class LessonProgressMark : public Component {
   Color OtherColor;
   Color OtherInk;
 
+  // Shows the marks, and names them for a reader in the texts' language.
   void Show(LessonProgress progress);
   LessonProgress shown() const { return shown_; }
 
  private:
+  static const char* SpokenState(LessonProgress progress, bool japanese);
+
   LessonProgress shown_ = LessonProgress::Locked;
 };
 

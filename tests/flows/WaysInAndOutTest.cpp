@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "hosts/automate/ScreenReader.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/LessonProgressMark.h"
 #include "platform/Image.h"
@@ -37,6 +38,14 @@ class WaysInAndOutTest : public ::testing::Test {
       }
     }
     return shown;
+  }
+  // What a reader hears of a lesson button's marks.
+  std::string Said(int lesson) {
+    const SceneObject* button = &host_.Object("Title/LessonButton" + std::to_string(lesson));
+    for (const ScreenElement& element : ReadScreen(host_.scene())) {
+      if (element.object == button) return element.state;
+    }
+    return "not listed";
   }
   Color ButtonColor(const std::string& path) {
     return host_.Object(path).GetComponent<LabelButton>()->color;
@@ -74,6 +83,8 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_FALSE(host_.IsShown("Title/LessonButton0/PassedRing"));
   EXPECT_EQ(Shapes(0), std::vector<std::string>{"NextArrow"});
   EXPECT_EQ(Shapes(1), std::vector<std::string>{"Lock"});
+  EXPECT_EQ(Said(0), "つぎは ここ");
+  EXPECT_EQ(Said(1), "") << "greyed, which a reader says already";
 
   path_.OpenLesson(0);
   path_.CompleteLesson(0);
@@ -88,6 +99,8 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_EQ(Shapes(0), std::vector<std::string>{"PassedRing"});
   EXPECT_EQ(Shapes(1), std::vector<std::string>{"NextArrow"});
   EXPECT_EQ(Shapes(2), std::vector<std::string>{"Lock"});
+  EXPECT_EQ(Said(0), "ごうかく");
+  EXPECT_EQ(Said(1), "つぎは ここ");
 }
 
 TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {

@@ -41,7 +41,12 @@ function readTree(page) {
     return {
       lang: document.documentElement.lang,
       texts: [...tree.querySelectorAll("p")].map((p) => p.textContent),
-      buttons: [...tree.querySelectorAll("button")].map((b) => ({ text: b.textContent, disabled: b.getAttribute("aria-disabled") === "true" })),
+      // Each button's captions, without what its marks say after them.
+      buttons: [...tree.querySelectorAll("button")].map((b) => ({
+        text: b.dataset.state ? b.textContent.slice(0, -(b.dataset.state.length + 1)) : b.textContent,
+        state: b.dataset.state || "",
+        disabled: b.getAttribute("aria-disabled") === "true",
+      })),
       rods: [...tree.querySelectorAll("[role=spinbutton]")].map((r) => Number(r.getAttribute("aria-valuenow"))),
     };
   });
@@ -55,10 +60,14 @@ async function expectTreeListsScreen(page, language, where) {
     if (text.kind === "label") {
       assert.ok(tree.texts.includes(text.text), `${where}: the text ${JSON.stringify(text.text)} is in the tree`);
     } else {
-      // A button of two captions holds both.
-      const button = tree.buttons.find((b) => b.text === text.text || b.text.startsWith(text.text + " ") || b.text.endsWith(" " + text.text));
+      // A button of two captions holds both: the one that is the caption itself, else the one
+      // it begins, else the one it ends (a lesson's topic "Friends of 5" ends in another's "5").
+      const button = tree.buttons.find((b) => b.text === text.text) ||
+        tree.buttons.find((b) => b.text.startsWith(text.text + " ")) ||
+        tree.buttons.find((b) => b.text.endsWith(" " + text.text));
       assert.ok(button, `${where}: the button ${JSON.stringify(text.text)} is in the tree`);
       assert.equal(button.disabled, !text.pressable, `${where}: ${text.text} greyed as drawn`);
+      assert.equal(button.state, text.state || "", `${where}: what the marks of ${text.text} say`);
     }
   }
   assert.deepEqual(tree.rods, listed.rods.map((rod) => rod.value), where);
@@ -118,6 +127,9 @@ describe("the page for every child", () => {
           await expectTreeListsScreen(page, language, where);
           await expectNoSeriousViolation(page, where);
         };
+        await check("the title of a learner with two lessons passed");
+        const states = (await readTree(page)).buttons.map((b) => b.state).filter((state) => state);
+        assert.deepEqual(states, language === "ja" ? ["ごうかく", "ごうかく", "つぎは ここ"] : ["passed", "passed", "next"]);
         await tap(page, words.anzan);
         await check("mental math's ladder");
         await tap(page, words.test, 6);

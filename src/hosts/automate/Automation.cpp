@@ -50,6 +50,7 @@ void WriteElement(JsonWriter& json, const ScreenElement& element) {
     json.Key("focused").Bool(element.focused);
     if (element.placeholder) json.Key("placeholder").Bool(true);
   }
+  if (!element.state.empty()) json.Key("state").String(element.state);
   json.Key("box");
   WriteBox(json, element.box);
   json.EndObject();

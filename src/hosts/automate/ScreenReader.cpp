@@ -85,6 +85,7 @@ class Collector {
       element.box = button->WorldRect();
       element.object = &button->gameObject();
       element.pressable = TakesTapAtCentre(scene_, *button);
+      element.state = button->spokenState;
     } else {
       element.box = label.WorldRect();
       element.announced = label.announced;

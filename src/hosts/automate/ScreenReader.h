@@ -28,6 +28,7 @@ struct ScreenElement {
   bool focused = false;      // inputs only
   bool announced = false;    // labels only: to be said as it appears or changes
   bool placeholder = false;  // an empty input showing its placeholder
+  std::string state;         // buttons only: what its marks say (Button::spokenState)
 };
 
 const char* KindName(ScreenElement::Kind kind);

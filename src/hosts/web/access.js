@@ -121,7 +121,7 @@ Module.zvAccess = (function (canvas) {
       // A button with two captions (a lesson's number and topic) is one button.
       if (text.kind === "button" && previous && previous.dataset.kind === "button" &&
           sameBox(previous.box, text.box)) {
-        previous.textContent = previous.firstText + " " + text.text;
+        name(previous, previous.firstText + " " + text.text, text.state);
         byText[i] = previous;
         continue;
       }
@@ -129,7 +129,7 @@ Module.zvAccess = (function (canvas) {
       element.dataset.kind = text.kind;
       element.box = text.box;
       element.firstText = text.text;
-      if (element.textContent !== text.text) element.textContent = text.text;
+      name(element, text.text, text.state);
       if (text.kind === "input") nameField(text);
       if (text.kind !== "label") {
         element.tapAt = [text.box.x + text.box.w / 2, text.box.y + text.box.h / 2];
@@ -149,6 +149,14 @@ Module.zvAccess = (function (canvas) {
     }
     announce(screen, texts, lang);
     follow(screen.focus, focused);
+  }
+
+  // A button's words: its captions, then what its marks say (a lesson passed), if anything.
+  function name(element, caption, state) {
+    const words = state ? caption + " " + state : caption;
+    if (element.textContent !== words) element.textContent = words;
+    if (state) element.dataset.state = state;
+    else delete element.dataset.state;
   }
 
   function nameField(input) {

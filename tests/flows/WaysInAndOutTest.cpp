@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/SceneTexts.h"
 #include "hosts/automate/ScreenReader.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/LessonProgressMark.h"
@@ -39,7 +40,7 @@ class WaysInAndOutTest : public ::testing::Test {
     }
     return shown;
   }
-  // What a reader hears of a lesson button's marks.
+  // What a reader hears of a lesson button's marks, in the texts' language.
   std::string Said(int lesson) {
     const SceneObject* button = &host_.Object("Title/LessonButton" + std::to_string(lesson));
     for (const ScreenElement& element : ReadScreen(host_.scene())) {
@@ -83,7 +84,8 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_FALSE(host_.IsShown("Title/LessonButton0/PassedRing"));
   EXPECT_EQ(Shapes(0), std::vector<std::string>{"NextArrow"});
   EXPECT_EQ(Shapes(1), std::vector<std::string>{"Lock"});
-  EXPECT_EQ(Said(0), "つぎは ここ");
+  const bool japanese = TextsAreJapanese(host_.scene());
+  EXPECT_EQ(Said(0), japanese ? "つぎは ここ" : "next");
   EXPECT_EQ(Said(1), "") << "greyed, which a reader says already";
 
   path_.OpenLesson(0);
@@ -99,8 +101,8 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_EQ(Shapes(0), std::vector<std::string>{"PassedRing"});
   EXPECT_EQ(Shapes(1), std::vector<std::string>{"NextArrow"});
   EXPECT_EQ(Shapes(2), std::vector<std::string>{"Lock"});
-  EXPECT_EQ(Said(0), "ごうかく");
-  EXPECT_EQ(Said(1), "つぎは ここ");
+  EXPECT_EQ(Said(0), japanese ? "ごうかく" : "passed");
+  EXPECT_EQ(Said(1), japanese ? "つぎは ここ" : "next");
 }
 
 TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {

@@ -18,18 +18,10 @@ void LessonProgressMark::Show(LessonProgress progress) {
   if (PassedRing != nullptr) PassedRing->gameObject().SetActive(progress == LessonProgress::Passed);
   if (Lock != nullptr) Lock->SetActive(progress == LessonProgress::Locked);
   if (NextArrow != nullptr) NextArrow->SetActive(next);
-  if (Button != nullptr) Button->spokenState = SpokenState(progress, TextsAreJapanese(scene()));
-}
-
-const char* LessonProgressMark::SpokenState(LessonProgress progress, bool japanese) {
-  switch (progress) {
-    case LessonProgress::Passed:
-      return japanese ? "ごうかく" : "passed";
-    case LessonProgress::Next:
-      return japanese ? "つぎは ここ" : "next";
-    default:
-      // A locked lesson is greyed, which a reader says already.
-      return "";
+  // A locked lesson is greyed, which a reader says already.
+  if (Button != nullptr) {
+    Button->spokenState = SpokenState({.passed = progress == LessonProgress::Passed, .next = next},
+                                      TextsAreJapanese(scene()));
   }
 }
 

@@ -35,8 +35,6 @@ class LessonProgressMark : public Component {
   LessonProgress shown() const { return shown_; }
 
  private:
-  static const char* SpokenState(LessonProgress progress, bool japanese);
-
   LessonProgress shown_ = LessonProgress::Locked;
 };
 

@@ -11,6 +11,7 @@
 #include "exams/ExamTexts.h"
 #include "pages/LessonWebPages.h"
 #include "platform/AppServices.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
 #include "platform/Log.h"
@@ -135,11 +136,15 @@ LearnerProgress& ProgressWindow::Learner() const {
 }
 
 void ProgressWindow::ShowPage() {
+  const bool japanese = TextsAreJapanese(scene());
   for (int i = 0; i < kPages; ++i) {
     if (Pages[i]) Pages[i]->SetActive(i == page_);
     SetButtonInteractable(TabButtons[i], i != page_);
+    if (Button* tab = TabButtons[i] != nullptr ? TabButtons[i]->GetComponent<Button>() : nullptr) {
+      tab->spokenState = SpokenState({.chosen = i == page_}, japanese);
+    }
   }
-  if (page_ == kExamsPage) ShowExams(TextsAreJapanese(scene()));
+  if (page_ == kExamsPage) ShowExams(japanese);
 }
 
 void ProgressWindow::Refresh() {

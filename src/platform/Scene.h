@@ -121,8 +121,8 @@ class Scene {
   // Whether texts show the readings marked over their kanji; on until a learner turns them off.
   bool readingsShown() const { return readingsShown_; }
   void SetReadingsShown(bool shown) { readingsShown_ = shown; }
-  // Whether what moves on its own moves less: fades are short and the coach's marks hold
-  // still. Off unless the learner or the system asks for it.
+  // Whether what moves on its own moves less: fades are short, the coach's marks hold still
+  // and a sweep's beads go home at once. Off unless the learner or the system asks for it.
   bool reducedMotion() const { return reducedMotion_; }
   void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
   // The draw list of the last frame.

@@ -5,9 +5,9 @@
 namespace zorvella {
 
 // The "うごきを へらす" switch: less motion on the screen (short fades, the coach's marks held
-// still), for a learner whom movement distracts or unsettles. The choice is the learner's own,
-// kept in the data store's preferences; a host whose system asks for less motion has set the
-// scene so before the Awake, and the switch then starts on.
+// still, a sweep's beads home at once), for a learner whom movement distracts or unsettles. The
+// choice is the learner's own, kept in the data store's preferences; a host whose system asks for
+// less motion has set the scene so before the Awake, and the switch then starts on.
 class MotionPreference : public SettingSwitch {
  public:
   void Awake() override;

@@ -2,8 +2,19 @@
 
 #include "core/ApplicationData.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
 
 namespace zorvella {
+
+MotionPreference* MotionPreference::Find(const Scene& scene) {
+  SceneObject* object = scene.Find("MotionToggle");
+  return object != nullptr ? object->GetComponent<MotionPreference>() : nullptr;
+}
+
+void MotionPreference::SetSystemAsks(bool asks) {
+  systemAsks_ = asks;
+  Undo();
+}
 
 void MotionPreference::Awake() {
   systemAsks_ = scene().reducedMotion();

@@ -10,7 +10,13 @@ namespace zorvella {
 // less motion has set the scene so before the Awake, and the switch then starts on.
 class MotionPreference : public SettingSwitch {
  public:
+  // The switch of the scene's settings window; null before that window is built.
+  static MotionPreference* Find(const Scene& scene);
+
   void Awake() override;
+  // The system's wish changed while running: less motion while it or the learner's kept
+  // choice asks for it.
+  void SetSystemAsks(bool asks);
 
  protected:
   bool Stored(ApplicationData& data) const override;

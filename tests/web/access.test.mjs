@@ -238,9 +238,14 @@ describe("the page for every child", () => {
   });
 
   test("a system that asks for less motion has the windows change at once", async () => {
-    const fadeAfter = async (reducedMotion) => {
+    // `later`: the wish the system changes to once the page runs.
+    const fadeAfter = async (reducedMotion, later) => {
       const { context, page } = await openPhone(browser, server.url, { context: { reducedMotion } });
       try {
+        if (later) {
+          await page.emulateMedia({ reducedMotion: later });
+          await page.waitForFunction((reduce) => matchMedia("(prefers-reduced-motion: reduce)").matches === reduce, later === "reduce");
+        }
         // In one task, so that no animation frame of the page's own runs between the commands:
         // the tap and the nine frames after it are all that moves the fade.
         return await page.evaluate(() => {
@@ -255,5 +260,7 @@ describe("the page for every child", () => {
     };
     assert.equal(await fadeAfter("no-preference"), true, "the title still fades out");
     assert.equal(await fadeAfter("reduce"), false, "the title has gone");
+    assert.equal(await fadeAfter("no-preference", "reduce"), false, "asked for while the page runs");
+    assert.equal(await fadeAfter("reduce", "no-preference"), true, "no longer asked for");
   });
 });

@@ -6,6 +6,7 @@
 #include "hosts/automate/ScreenSignature.h"
 #include "hosts/web/BrowserDay.h"
 #include "platform/LocalDay.h"
+#include "settings/MotionPreference.h"
 
 namespace zorvella {
 namespace {
@@ -93,7 +94,12 @@ void WebApp::Resize(int width, int height) {
 
 void WebApp::SetReducedMotion(bool reduced) {
   systemReducedMotion_ = reduced;
-  scene_->SetReducedMotion(reduced);
+  // The learner's own choice of less motion stands whatever the browser wishes now.
+  if (MotionPreference* motion = MotionPreference::Find(*scene_)) {
+    motion->SetSystemAsks(reduced);
+  } else {
+    scene_->SetReducedMotion(reduced);
+  }
 }
 
 void WebApp::Invalidate(bool fontsChanged) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anzan/AnzanFlashWindow.h"
@@ -36,6 +38,11 @@ using contrast::Ratio;
 bool Fills(const DrawCommand& command) {
   return command.kind == DrawKind::Rect || command.kind == DrawKind::RoundedRect ||
          command.kind == DrawKind::Ellipse;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return std::abs(a.center.x - b.center.x) * 2.0f < a.size.x + b.size.x &&
+         std::abs(a.center.y - b.center.y) * 2.0f < a.size.y + b.size.y;
 }
 
 // The colour behind the middle of a text's box: the filled shapes drawn before it there, one
@@ -92,6 +99,7 @@ class ScreenLegibilityTest : public ::testing::TestWithParam<bool> {
           << text.color.b << ' ' << text.color.a << " on " << behind.r << ' ' << behind.g << ' '
           << behind.b;
     }
+    std::vector<std::pair<const Widget*, std::string>> targets;
     for (const ScreenElement& element : screen) {
       if (!element.pressable || element.object == nullptr) continue;
       for (const auto& component : element.object->components()) {
@@ -101,6 +109,18 @@ class ScreenLegibilityTest : public ::testing::TestWithParam<bool> {
         EXPECT_GE(std::min(touch.size.x, touch.size.y), Widget::kMinimumTouchSize * 0.999f)
             << '"' << element.text << "\" takes touches over " << touch.size.x << " x "
             << touch.size.y;
+        targets.emplace_back(widget, element.text);
+      }
+    }
+    // A target grown to a finger's size takes no touch drawn on a neighbour.
+    for (size_t i = 0; i < targets.size(); ++i) {
+      for (size_t j = i + 1; j < targets.size(); ++j) {
+        const Widget& a = *targets[i].first;
+        const Widget& b = *targets[j].first;
+        if (&a == &b || Overlap(a.DrawnRect(), b.DrawnRect())) continue;
+        EXPECT_FALSE(Overlap(a.TouchRect(), b.DrawnRect()) || Overlap(b.TouchRect(), a.DrawnRect()))
+            << '"' << targets[i].second << "\" and \"" << targets[j].second
+            << "\": a grown target reaches over the other";
       }
     }
   }

@@ -166,6 +166,12 @@ TEST_F(AnzanFlowTest, AWrongAnswerShowsTheColumnAndTheMovesOnTheBoard) {
   for (int32_t number : numbers) column += std::to_string(number) + "\n";
   EXPECT_TRUE(Seen(column + "= " + std::to_string(sum)));
   EXPECT_TRUE(Seen("× Not quite"));
+  bool said = false;
+  const ptree screen = Run("screen");
+  for (const auto& [ignored, text] : screen.get_child("texts")) {
+    if (text.get<std::string>("text") == "× Not quite") said = text.get<bool>("live", false);
+  }
+  EXPECT_TRUE(said) << "a reader hears the mark as it comes";
   Do("tap Show me");
   Do("wait 30");
   EXPECT_EQ(Run("screen").get<int>("board"), sum);

@@ -129,8 +129,8 @@ class Scene {
   const DrawList& drawList() const { return drawList_; }
 
   // What the keyboard's focus is on: a ring is drawn round `box` (reference units) over the
-  // object's subtree, faded with it. Null (the default) draws none; the focus is forgotten
-  // when its object is destroyed.
+  // whole frame, faded with the object and by what is drawn over the box's middle. Null (the
+  // default) draws none; the focus is forgotten when its object is destroyed.
   void SetKeyboardFocus(const SceneObject* object, const Rect& box);
   const SceneObject* keyboardFocus() const { return keyboardFocus_; }
   const Rect& keyboardFocusBox() const { return keyboardFocusBox_; }
@@ -159,6 +159,8 @@ class Scene {
   // its subtree then rests (see Frame's step 4). Notes this visit's state for the next.
   static bool FadedOutAgain(SceneObject& object);
   void DrawBelow(const SceneObject& object, float alpha);
+  // The keyboard's focus ring, last of the frame.
+  void DrawFocusRing();
   void RemoveDestroyed();
   // Whether `object` or one of its ancestors waits for removal.
   static bool QueuedForDestroy(const SceneObject* object);
@@ -192,6 +194,9 @@ class Scene {
   bool reducedMotion_ = false;
   const SceneObject* keyboardFocus_ = nullptr;
   Rect keyboardFocusBox_;
+  // This frame's opacity of the focused object, and where its drawing ended in the list.
+  float focusAlpha_ = 0.0f;
+  size_t focusDrawnUpTo_ = 0;
 };
 
 template <class Fn>

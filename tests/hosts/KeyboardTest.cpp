@@ -16,6 +16,8 @@
 #include "hosts/automate/ScreenReader.h"
 #include "hosts/automate/SorobanHand.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "platform/DrawList.h"
+#include "platform/FocusRing.h"
 #include "platform/Scene.h"
 #include "scene/ApplicationScene.h"
 
@@ -144,6 +146,30 @@ TEST_F(KeyboardTest, TheRingIsDrawnRoundTheFocusedButton) {
   Press(Key::Tab);
   // Two bands of four bars.
   EXPECT_EQ(host_.scene().drawList().commands().size(), before + 8);
+}
+
+// Drawn last, no neighbour's edge cuts into the ring; a window drawn over its button hides it.
+TEST_F(KeyboardTest, TheRingLiesOverItsNeighboursAndUnderAWindowOverIt) {
+  const auto rings = [&] {
+    size_t count = 0;
+    for (const DrawCommand& command : host_.scene().drawList().commands()) {
+      const Color c = command.color;
+      count += command.kind == DrawKind::Rect && c.a > 0.0f && c.r == FocusRing::kInner.r &&
+               c.g == FocusRing::kInner.g && c.b == FocusRing::kInner.b;
+    }
+    return count;
+  };
+  for (int i = 0; i < 40 && focus() != &host_.Object("Title/LessonButton0"); ++i) Press(Key::Tab);
+  const std::vector<DrawCommand>& commands = host_.scene().drawList().commands();
+  ASSERT_GE(commands.size(), 8u);
+  for (size_t i = commands.size() - 8; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].kind, DrawKind::Rect) << "the ring's bars come last";
+  }
+  EXPECT_EQ(rings(), 4u);
+  host_.Tap("Title/SettingButton");
+  host_.Step(60);
+  EXPECT_EQ(focus(), &host_.Object("Title/LessonButton0"));
+  EXPECT_EQ(rings(), 0u) << "the settings' backdrop lies over the title";
 }
 
 TEST_F(KeyboardTest, BoardKeysCountTheChosenRodOnlyThroughItsBeads) {

@@ -250,10 +250,9 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
 
 }  // namespace
 
-LabelButton& BuildAnzanTitleEntry(SceneObject& title) {
-  LabelButton& button = AddLocalButton(title, "AnzanButton", "あんざん", "Mental math",
-                                       Box(kScreenWidth - kMargin - 220.0f, 996.0f, 220.0f, 56.0f),
-                                       ButtonStyle::Secondary);
+LabelButton& BuildAnzanTitleEntry(SceneObject& title, const Rect& box) {
+  LabelButton& button =
+      AddLocalButton(title, "AnzanButton", "あんざん", "Mental math", box, ButtonStyle::Secondary);
   button.label().fontSize = 28.0f;
   return button;
 }

@@ -6,6 +6,7 @@
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
+#include "platform/Widget.h"
 #include "scene/AnzanBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/SceneContext.h"
@@ -17,11 +18,18 @@ namespace {
 using namespace ui;
 
 constexpr float kColumnWidth = (kScreenWidth - 2.0f * kMargin - 16.0f) * 0.5f;
-constexpr float kRowPitch = kButtonHeight + 12.0f;
+// Rows close enough that the row of the heading, the other page's button and mental math's
+// keeps its buttons' whole targets (a finger's size, grown about them) clear of the first row.
+constexpr float kRowPitch = kButtonHeight + 9.0f;
 // The settings and exit row above the board's tools, the four rows of the grid above it, and
 // the lessons' heading clear of the first row.
 constexpr float kLastRowBottom = 482.0f;
 constexpr float kFirstRowBottom = kLastRowBottom + 4.0f * kRowPitch;
+// The heading's row, under the subtitle: a button there grown to a finger's size stops short of
+// the first row.
+constexpr float kPageRowHeight = 56.0f;
+constexpr float kPageRowBottom =
+    kFirstRowBottom + kButtonHeight + (Widget::kMinimumTouchSize - kPageRowHeight) * 0.5f + 1.0f;
 
 Rect GridBox(int index) {
   const int column = index % 2;
@@ -124,8 +132,9 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   }
 
   // Between the heading and mental arithmetic: the other page of lessons.
-  LabelButton& page = AddButton(window, "PageButton", "", Box(186.0f, 990.0f, 264.0f, 52.0f),
-                                ButtonStyle::Secondary);
+  LabelButton& page =
+      AddButton(window, "PageButton", "", Box(186.0f, kPageRowBottom, 264.0f, kPageRowHeight),
+                ButtonStyle::Secondary);
   page.label().fontSize = 26.0f;
   title.PageButton = &page.gameObject();
   title.LessonsPerPage = kLessonsPerTitlePage;
@@ -160,7 +169,8 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
     corner->label().fontSize = 28.0f;
   }
   title.ReviewButton = &built.reviewButton->gameObject();
-  built.anzanButton = &BuildAnzanTitleEntry(window);
+  built.anzanButton = &BuildAnzanTitleEntry(
+      window, Box(kScreenWidth - kMargin - 220.0f, kPageRowBottom, 220.0f, kPageRowHeight));
   title.AnzanButton = &built.anzanButton->gameObject();
   title.ProgressButton = &built.progressButton->gameObject();
   title.TimeAttackText = &built.timeAttackButton->gameObject();

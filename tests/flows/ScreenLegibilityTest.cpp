@@ -232,6 +232,26 @@ TEST_P(ScreenLegibilityTest, EveryScreenOfMentalMathAndTheReview) {
   Check("a review problem");
 }
 
+TEST_P(ScreenLegibilityTest, EveryScreenOfTheMultiplicationLessons) {
+  path_.ReachLesson(7);
+  ASSERT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(7)));
+  Check("lesson 8's menu");
+  const std::string lesson = LessonPathDriver::LessonPath(7);
+  path_.Press(lesson + "/Menu/BackButton");
+  ASSERT_TRUE(host_.IsShown("Title/PageButton"));
+  Check("the title's page of multiplication and division");
+  path_.Press("Title/PageButton");
+  Check("the title's first page, with the way to the second");
+  path_.Press("Title/PageButton");
+  path_.OpenLesson(7);
+  path_.Press(lesson + "/Menu/PracticeButton");
+  const std::string practice = LessonPathDriver::PracticePath(7);
+  path_.Press(practice + "/StartButton");
+  Check("a multiplication problem");
+  path_.Press(practice + "/HintButton");
+  Check("a multiplication problem with its hint and coach");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenLegibilityTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Japanese" : "English"; });
 

@@ -379,19 +379,18 @@ describe("the page on a phone", () => {
 
   test("offline, has what was opened online and not a lesson page never opened", async () => {
     const { context, page, errors } = await openPhone(browser, server.url);
-    const secondFace = `[...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"))`;
     const kept = (file) => page.evaluate((file) => caches.match(file).then((found) => found !== undefined), file);
     try {
       await keptForOffline(page);
       assert.deepEqual([await kept("zorvella-jp-2.woff2"), await kept("lessons/index.html")], [false, false]);
       // The settings' texts need the font's second file: fetched now, through the worker.
       await automate(page, "tap 設定");
-      await page.waitForFunction(`${secondFace}?.status === "loaded"`);
+      await page.waitForFunction(() => [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"))?.status === "loaded");
       assert.deepEqual([await kept("zorvella-jp-2.woff2"), await kept("lessons/index.html")], [true, false]);
       await context.setOffline(true);
       await load(page, server.url);
       await automate(page, "tap 設定");
-      await page.waitForFunction(`${secondFace}?.status === "loaded"`);
+      await page.waitForFunction(() => [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"))?.status === "loaded");
       const lessonPage = await page.evaluate(() => fetch("lessons/index.html").then((r) => r.status, (e) => e.name));
       assert.equal(lessonPage, "TypeError");
       // The one error is that lesson page's.

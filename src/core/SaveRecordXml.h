@@ -55,6 +55,7 @@ struct XmlRecord<ApplicationData::Preference> {
     visit("sound", s.sound);
     visit("volume", s.volume);
     visit("answerLog", s.answerLog);
+    visit("reducedmotion", s.reducedmotion);
   }
 };
 
@@ -168,6 +169,15 @@ struct XmlRecord<AnzanRecord> {
   static void Fields(Self& s, Visit&& visit) {
     visit("levels", s.levels);
     visit("pace", s.pace);
+  }
+};
+
+template <>
+struct XmlRecord<ApplicationData::ProductLessons> {
+  static constexpr const char* kElement = "ProductLessons";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("lessons", s.lessons);
   }
 };
 

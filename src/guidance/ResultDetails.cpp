@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "coach/ProductPlan.h"
 #include "core/Misc.h"
 #include "core/SceneTexts.h"
 #include "guidance/CoachReplay.h"
+#include "platform/Button.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -30,7 +32,10 @@ std::string RowsInOneLine(const std::vector<int32_t>& rows, int marked, bool jap
 }
 
 std::string DetailsText(const ProblemPanel& problem, int marked, bool japanese) {
-  const std::string rows = RowsInOneLine(problem.RowValues(), marked, japanese);
+  const coach::ProductPlan* product = problem.ProductPlanOf();
+  const std::string rows = product != nullptr
+                               ? product->problem.Text()
+                               : RowsInOneLine(problem.RowValues(), marked, japanese);
   const std::string given = std::to_string(problem.AnswerValue);
   const std::string right = std::to_string(problem.ExpectedAnswerValue);
   if (japanese) {
@@ -59,6 +64,7 @@ void ResultDetails::SetProblems(std::vector<const ProblemPanel*> problems) {
 
 void ResultDetails::Clear() {
   problems_.clear();
+  NameSlots(false);
   countShown_ = false;
   SetLabelText(CountText, "");
   Close();
@@ -93,10 +99,23 @@ void ResultDetails::Update(float) {
   int right = 0;
   for (const ProblemPanel* problem : problems_) right += problem->GetResult();
   const std::string r = std::to_string(right);
-  SetLabelText(CountText, TextsAreJapanese(scene())
-                              ? r + "もん せいかい　○×を​おしてみよう"
-                              : r + " of " + std::to_string(problems_.size()) +
-                                    " right · tap a mark to see it");
+  const bool japanese = TextsAreJapanese(scene());
+  SetLabelText(CountText, japanese ? r + "もん せいかい　○×を​おしてみよう"
+                                   : r + " of " + std::to_string(problems_.size()) +
+                                         " right · tap a mark to see it");
+  NameSlots(japanese);
+}
+
+void ResultDetails::NameSlots(bool japanese) {
+  for (size_t i = 0; i < Slots.size(); ++i) {
+    Button* slot = Slots[i] != nullptr ? Slots[i]->GetComponent<Button>() : nullptr;
+    if (slot == nullptr) continue;
+    slot->spokenName.clear();
+    if (i >= problems_.size()) continue;
+    const bool right = problems_[i]->GetResult();
+    slot->spokenName = std::to_string(i + 1) +
+                       (japanese ? (right ? " まる" : " ばつ") : (right ? " right" : " wrong"));
+  }
 }
 
 void ResultDetails::ShowProblem(int marked) {
@@ -144,7 +163,8 @@ void ResultDetails::OnClickSlot(int slot) {
 void ResultDetails::OnClickShowMe() {
   if (shown_ < 0) return;
   if (CoachReplay* replay = ReplayOf()) {
-    replay->Play(problems_[static_cast<size_t>(shown_)]->RowValues());
+    const ProblemPanel& problem = *problems_[static_cast<size_t>(shown_)];
+    replay->Play(problem.RowValues(), problem.ProductPlanOf());
   }
 }
 

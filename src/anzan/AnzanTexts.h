@@ -6,6 +6,10 @@
 
 namespace zorvella {
 
+namespace coach {
+enum class BoardSight;
+}
+
 struct AnzanLevel;
 struct AnzanLevelRecord;
 enum class AnzanGrade;
@@ -28,6 +32,14 @@ std::string GradeLine(int points, AnzanGrade grade, bool japanese);
 // The numbers of a problem one a line, then a rule and their sum, for the column after an
 // answer: "35\n72\n＝ 107" (a plain "=" in English).
 std::string NumberColumn(std::span<const int32_t> numbers, bool japanese);
+
+// Hidden beads: how much of the board shows, "そろばん：うすく みえる" / "Board: faint".
+std::string SightLine(coach::BoardSight sight, bool japanese);
+// The board's number at the last Answer, told under the next problem since the read-out was
+// covered: "さっきの そろばん：35" / "Last board: 35".
+std::string BoardSaidLine(int32_t value, bool japanese);
+// The result note: how far the board faded in the drill, or what makes it fade.
+std::string FurthestLine(coach::BoardSight furthest, bool japanese);
 
 // One phrase of a reading aloud, as the captions show it and as the voice says it.
 struct Reading {

@@ -124,6 +124,8 @@ struct XmlRecord<DayProgress> {
     visit("best2", s.best2);
     visit("best3", s.best3);
     visit("techniques", s.techniques);
+    visit("mental", s.mental);
+    visit("mentalRight", s.mentalRight);
   }
 };
 

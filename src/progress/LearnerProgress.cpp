@@ -90,6 +90,7 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
   } else {
     book_->RecordAnswer(tags, right, hintShown_, answerSeconds_, today());
   }
+  if (sight_ != coach::BoardSight::Full) book_->RecordMental(right, today());
   Save();
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
   if (store.GetAnswerLogOn()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/BoardSight.h"
 #include "coach/EntryWatch.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"
@@ -40,6 +41,9 @@ class LearnerProgress : public Component {
   void HintShown();
   // Whether the bead coach lights the next move on the board from now on.
   void CoachLighting(bool lighting) { coachLit_ = lighting; }
+  // How much of the board the learner sees from now on: answers given on a board faded or gone
+  // count as mental arithmetic too.
+  void BoardSeen(coach::BoardSight sight) { sight_ = sight; }
   // The answer to the problem on screen: `rows`, or for a number set on the board (no rows)
   // the number `expected`.
   void Answered(const std::vector<LessonProblem::Number>& rows, int32_t expected, bool right);
@@ -69,6 +73,7 @@ class LearnerProgress : public Component {
   float answerSeconds_ = 0.0f;
   bool hintShown_ = false;
   bool coachLit_ = false;
+  coach::BoardSight sight_ = coach::BoardSight::Full;
   coach::EntryWatch watch_;
   const zorvella::Soroban* board_ = nullptr;
 };

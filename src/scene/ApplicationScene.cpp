@@ -98,8 +98,10 @@ void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
   ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
 }
 
-// Mental arithmetic's ladder, opened from the title and leading back to it.
-void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
+// Mental arithmetic's ladder, opened from the title and leading back to it; hidden beads, opened
+// from the ladder and leading back to it.
+void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan,
+               const DrillObjects& hiddenBeads) {
   TitleWindow& titleWindow = *title.title;
   AnzanLadderWindow& ladder = *anzan.ladder;
   ui::OnClick(*title.anzanButton, [&titleWindow, &ladder] {
@@ -107,6 +109,11 @@ void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
     ladder.EnableWindow();
   });
   ui::OnClick(*anzan.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+  ui::OnClick(*anzan.hiddenBeadsButton, [&ladder, open = hiddenBeads.open] {
+    ladder.DisableWindow();
+    open();
+  });
+  ui::OnClick(*hiddenBeads.finishButton, [&ladder] { ladder.EnableWindow(); });
 }
 
 }  // namespace
@@ -162,8 +169,9 @@ void ApplicationSceneBuilder::BuildRest() {
     previousNext = test.nextLessonButton;
   }
   BindReview(title_, BuildReview(drills, context_, rowsHint));
+  const DrillObjects hiddenBeads = BuildHiddenBeads(drills, context_, rowsHint);
   BindProgress(title_, BuildProgress(root));
-  BindAnzan(title_, BuildAnzan(root, context_));
+  BindAnzan(title_, BuildAnzan(root, context_), hiddenBeads);
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
   BindTimeAttackAndSettings(title_, timeAttack, settings_);
   for (SceneObject* object : above_) object->SetParent(root);

@@ -205,6 +205,8 @@ class ApplicationData : public Component {
   void AddAnzanResult(int level, int32_t points);
   // The practice's pace in percent, brought into its range.
   void SetAnzanPace(int32_t pace);
+  // Whether a reading aloud shows captions, kept for the next run.
+  void SetAnzanCaptions(bool captions);
 
  private:
   // Whether the file on disk or the record in memory is the authority for a save file.

@@ -170,6 +170,7 @@ struct XmlRecord<AnzanRecord> {
   static void Fields(Self& s, Visit&& visit) {
     visit("levels", s.levels);
     visit("pace", s.pace);
+    visit("captions", s.captions);
   }
 };
 

@@ -216,6 +216,20 @@ TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout)
   EXPECT_TRUE(Seen("○ Right!"));
 }
 
+TEST_F(AnzanFlowTest, TheCaptionsSwitchIsKeptForTheNextRun) {
+  StartWithLadderBelow(0);
+  Do("tap Captions on");
+  EXPECT_TRUE(Seen("Captions off"));
+  Do("restart");
+  Do("wait 0.5");
+  Do("tap Mental math");
+  Do("wait 0.3");
+  EXPECT_TRUE(Seen("Captions off"));
+  Do("tap Read aloud");
+  Do("wait 1.5");
+  EXPECT_FALSE(Seen(std::to_string(flash().problem().numbers[0]) + " dollars"));
+}
+
 TEST_F(AnzanFlowTest, WithoutAVoiceTheReadingSaysSoAndShowsItsCaptions) {
   host.sound().hasVoice = false;
   StartWithLadderBelow(0);

@@ -26,15 +26,6 @@ std::string Pace(int32_t pace) {
 
 }  // namespace
 
-std::string LevelName(const AnzanLevel& level, bool japanese) {
-  if (!japanese) return level.english;
-  const std::string_view name = level.japanese;
-  if (name == "初段") return "{初段|しょだん}";
-  const std::string_view number = name.substr(0, name.find_first_not_of("0123456789"));
-  const bool grade = name.ends_with("級");
-  return std::string(number) + (grade ? "{級|きゅう}" : "{段|だん}");
-}
-
 std::string LevelDetail(const AnzanLevel& level, bool japanese) {
   const std::string digits = std::to_string(level.digits);
   const std::string count = std::to_string(level.count);

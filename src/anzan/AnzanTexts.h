@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "problems/AnzanLevelName.h"
+
 namespace zorvella {
 
 namespace coach {
@@ -18,8 +20,6 @@ enum class AnzanGrade;
 // their kanji ("10{級|きゅう}") as the rest of the application's do.
 namespace anzan_text {
 
-// "10{級|きゅう}", "{初段|しょだん}", "3{段|だん}"; "Grade 10", "1st dan".
-std::string LevelName(const AnzanLevel& level, bool japanese);
 // "3けた・15こ・3びょう"; "15 numbers of 3 digits in 3 s".
 std::string LevelDetail(const AnzanLevel& level, bool japanese);
 // The level's record: "まだ うけていません" before any test, else the best, the last and how

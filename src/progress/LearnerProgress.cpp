@@ -53,6 +53,10 @@ const AnswerLog& LearnerProgress::AnswerLogRows() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").GetAnswerLog();
 }
 
+const AnzanRecord& LearnerProgress::Ladder() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").GetAnzan();
+}
+
 const std::string& LearnerProgress::DataFolder() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").BasePath();
 }

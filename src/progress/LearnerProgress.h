@@ -9,6 +9,7 @@
 #include "coach/EntryWatch.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"
+#include "core/AnzanRecord.h"
 #include "platform/Component.h"
 #include "platform/LocalDay.h"
 #include "problems/Number.h"
@@ -56,6 +57,8 @@ class LearnerProgress : public Component {
   const coach::ProgressBook& Book();
   // The opt-in log of answered rows; empty while it is off.
   const AnswerLog& AnswerLogRows() const;
+  // The flash-anzan ladder as the data store holds it now.
+  const AnzanRecord& Ladder() const;
   // The data store's folder.
   const std::string& DataFolder() const;
   // The lessons (1 to 7) open now whose explanation has been read: what a review may ask. A

@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
 #include "platform/Log.h"
+#include "progress/LadderProgress.h"
 #include "progress/ProgressWindow.h"
 
 namespace zorvella::ProgressReport {
@@ -236,7 +237,8 @@ std::string Exams(const Progress& record, const coach::MasteryModel& model, bool
          "</p>\n<table>" + rows + "</table>\n</section>\n";
 }
 
-std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers) {
+std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers,
+                 const AnzanRecord* ladder) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
   const std::string dateText = DateText(today);
@@ -267,6 +269,7 @@ std::string Html(const Progress& record, int32_t today, bool japanese, const Ans
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
           Times(summary, japanese) + "\n</section>\n" + Exams(record, book.model(), japanese);
+  if (ladder != nullptr) html += ladder_progress::HtmlSection(*ladder, record, japanese);
   if (answers != nullptr && !answers->rows.empty()) {
     // The export rides in the link itself, so it downloads from a page opened anywhere: from
     // the data folder, or from a browser tab that has no folder beside it.
@@ -284,7 +287,7 @@ std::string AnswerLogCsv(const AnswerLog& answers) {
 }
 
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log, const AnswerLog& answers) {
+           bool japanese, Log& log, const AnswerLog& answers, const AnzanRecord* ladder) {
   const bool withLog = !answers.rows.empty();
   if (withLog) {
     const size_t slash = path.find_last_of('/');
@@ -297,7 +300,7 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
     }
   }
   if (const FileResult written =
-          files.WriteOutputFile(path, Html(record, today, japanese, withLog ? &answers : nullptr));
+          files.WriteOutputFile(path, Html(record, today, japanese, withLog ? &answers : nullptr, ladder));
       !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AnswerLogRecord.h"
+#include "core/AnzanRecord.h"
 #include "core/ProgressRecord.h"
 
 namespace zorvella {
@@ -20,9 +21,10 @@ inline constexpr const char* kFileName = "/progress-report.html";
 // The answer log's export: written beside the page on disk, and carried in the page's link.
 inline constexpr const char* kAnswerLogName = "answer-log.csv";
 
-// With `answers` that hold rows, the page ends with a link that downloads their export.
+// With `answers` that hold rows, the page ends with a link that downloads their export; with
+// `ladder`, it shows the flash-anzan ladder and the hidden-beads problems.
 std::string Html(const Progress& record, int32_t today, bool japanese,
-                 const AnswerLog* answers = nullptr);
+                 const AnswerLog* answers = nullptr, const AnzanRecord* ladder = nullptr);
 // The export of the answer log: a header line, then its rows.
 std::string AnswerLogCsv(const AnswerLog& answers);
 
@@ -30,7 +32,8 @@ std::string AnswerLogCsv(const AnswerLog& answers);
 // an output file (never through a link, never into a device or a pipe, see
 // FileSystem::WriteOutputFile); a failure is logged. Returns whether both were written.
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log, const AnswerLog& answers = {});
+           bool japanese, Log& log, const AnswerLog& answers = {},
+           const AnzanRecord* ladder = nullptr);
 
 }  // namespace ProgressReport
 }  // namespace zorvella

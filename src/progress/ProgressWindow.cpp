@@ -89,6 +89,7 @@ void ProgressWindow::Start() {
     SetButtonCaption(TabButtons[1], "Techniques");
     SetButtonCaption(TabButtons[2], "Times");
     SetButtonCaption(TabButtons[3], "Exams");
+    SetButtonCaption(TabButtons[kLadderPage], "Mental");
     SetButtonCaption(BackButton, "Back");
     SetButtonCaption(ExportButton, kExportE);
   }
@@ -122,7 +123,8 @@ void ProgressWindow::OnClickExport() {
   const std::string path = progress.DataFolder() + ProgressReport::kFileName;
   const bool japanese = TextsAreJapanese(scene());
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
-                             japanese, *services().log, progress.AnswerLogRows())) {
+                             japanese, *services().log, progress.AnswerLogRows(),
+                             &progress.Ladder())) {
     // Said on the button itself: the page holds no data, so nothing of the learner's is lost,
     // and the log keeps the reason.
     SetButtonCaption(ExportButton, japanese ? kExportFailedJ : kExportFailedE);
@@ -144,6 +146,7 @@ void ProgressWindow::ShowPage() {
     SetButtonInteractable(TabButtons[i], i != page_);
   }
   if (page_ == kExamsPage) ShowExams(TextsAreJapanese(scene()));
+  if (page_ == kLadderPage) ShowLadder(TextsAreJapanese(scene()));
 }
 
 void ProgressWindow::Refresh() {

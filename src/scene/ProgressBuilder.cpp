@@ -175,6 +175,34 @@ void BuildExams(SceneObject& page, ProgressWindow& progress) {
                            .gameObject();
 }
 
+// The ladder in four columns, 10級 at the top left as on the ladder's own screen; each level on
+// a card with its name and mark over its last test's points and the tests taken.
+void BuildLadder(SceneObject& page, ProgressWindow& progress) {
+  constexpr int kColumns = 4;
+  constexpr float kGap = 10.0f;
+  constexpr float kWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kGap) / kColumns;
+  constexpr float kHeight = 70.0f;
+  for (int level = 0; level < ProgressWindow::kLadderLevels; ++level) {
+    const float left = kMargin + static_cast<float>(level % kColumns) * (kWidth + kGap);
+    const float bottom = 1000.0f - static_cast<float>(level / kColumns) * (kHeight + 6.0f);
+    const std::string name = std::to_string(level);
+    AddImage(page, "Cell" + name, Box(left, bottom, kWidth, kHeight), ImageShape::RoundedRectangle,
+             kBarPaper)
+        .cornerRadius = 10.0f;
+    progress.LadderNames[level] =
+        &AddLabel(page, "Level" + name, "", Box(left + 8.0f, bottom + 26.0f, kWidth - 16.0f, 40.0f),
+                  kSmallFont, HorizontalAlign::Left, kInk)
+             .gameObject();
+    progress.LadderRecords[level] =
+        &AddLabel(page, "Record" + name, "", Box(left + 8.0f, bottom + 2.0f, kWidth - 16.0f, 26.0f),
+                  18.0f, HorizontalAlign::Left, kMutedInk)
+             .gameObject();
+  }
+  progress.LadderNote = &AddLabel(page, "Note", "", Box(kMargin, 600.0f, 660.0f, 86.0f), kSmallFont,
+                                  HorizontalAlign::Left, kMutedInk)
+                             .gameObject();
+}
+
 }  // namespace
 
 ProgressObjects BuildProgress(SceneObject& parent) {
@@ -185,17 +213,22 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   progress.TitleText =
       &AddLabel(window, "TitleText", "きろく", Box(kMargin, 1190.0f, 660.0f, 70.0f), kHeadingFont)
            .gameObject();
-  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい"};
+  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい", "あんざん"};
+  // Five tabs across the screen; the longest caption, カレンダー, just fits at this size.
+  constexpr float kTabGap = 8.0f;
+  constexpr float kTabWidth =
+      (kScreenWidth - 2.0f * kMargin - (ProgressWindow::kPages - 1) * kTabGap) /
+      ProgressWindow::kPages;
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
-    LabelButton& tab =
-        AddButton(window, "Tab" + std::to_string(page), kTabs[page],
-                  Box(kMargin + 168.0f * static_cast<float>(page), 1100.0f, 156.0f, 76.0f),
-                  ButtonStyle::Secondary);
-    tab.label().fontSize = 28.0f;
+    LabelButton& tab = AddButton(
+        window, "Tab" + std::to_string(page), kTabs[page],
+        Box(kMargin + (kTabWidth + kTabGap) * static_cast<float>(page), 1100.0f, kTabWidth, 76.0f),
+        ButtonStyle::Secondary);
+    tab.label().fontSize = 24.0f;
     progress.TabButtons[page] = &tab.gameObject();
     OnClick(tab, [&progress, page] { progress.OnClickTab(page); });
   }
-  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times", "Exams"};
+  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times", "Exams", "Ladder"};
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
     progress.Pages[page] = &AddPage(window, kPageNames[page]);
   }
@@ -203,6 +236,7 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   BuildTechniques(*progress.Pages[1], progress);
   BuildTimes(*progress.Pages[2], progress);
   BuildExams(*progress.Pages[3], progress);
+  BuildLadder(*progress.Pages[ProgressWindow::kLadderPage], progress);
 
   LabelButton& back =
       AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),

@@ -132,4 +132,12 @@ void MasteryModel::Update(std::span<const Observation> observations, int32_t day
   }
 }
 
+bool KnowsEveryLessonTechnique(const MasteryModel& model, int32_t day) {
+  for (const Technique& technique : Techniques()) {
+    if (static_cast<int>(technique.group) >= kShownTechniqueGroupCount) continue;
+    if (!model.Mastered(technique.id, day)) return false;
+  }
+  return true;
+}
+
 }  // namespace zorvella::coach

@@ -54,7 +54,8 @@ std::string CellName(const AnzanRecord& ladder, int level, bool japanese) {
 std::string CellRecord(const AnzanLevelRecord& record, bool japanese) {
   if (record.attempts == 0) return "–";
   const std::string last = std::to_string(record.last);
-  return (japanese ? last + "てん " : last + " pts · ") + Tests(record.attempts, japanese);
+  if (japanese) return last + "てん " + Tests(record.attempts, true);
+  return last + " (" + Tests(record.attempts, false) + ")";
 }
 
 std::string Note(const MentalTotals& mental, bool japanese) {

@@ -21,7 +21,7 @@ MentalTotals MentalTotalsOf(const Progress& record);
 
 // A level's cell on the progress screen: its name with "◯" once passed or "△" at a near pass
 // ("10{級|きゅう} ◯"), then its last test's points and how many were taken ("60てん 3かい";
-// "60 pts · 3 tests"), or "–" before any.
+// "60 (3 tests)"), or "–" before any.
 std::string CellName(const AnzanRecord& ladder, int level, bool japanese);
 std::string CellRecord(const AnzanLevelRecord& record, bool japanese);
 // Under the cells: what the marks mean, and the hidden-beads problems so far.

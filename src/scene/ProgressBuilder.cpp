@@ -1,5 +1,7 @@
 #include "scene/ProgressBuilder.h"
 
+#include <array>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -175,27 +177,24 @@ void BuildExams(SceneObject& page, ProgressWindow& progress) {
                            .gameObject();
 }
 
-// The ladder in four columns, 10級 at the top left as on the ladder's own screen; each level on
-// a card with its name and mark over its last test's points and the tests taken.
+// The ladder in two columns of ten, 10級 at the top left: each level's name and mark, and on the
+// right of its row its last test's points and the tests taken. Both span the row, one from each
+// end: the longest name and the longest record of a language still leave a gap between them.
 void BuildLadder(SceneObject& page, ProgressWindow& progress) {
-  constexpr int kColumns = 4;
-  constexpr float kGap = 10.0f;
-  constexpr float kWidth = (kScreenWidth - 2.0f * kMargin - 3.0f * kGap) / kColumns;
-  constexpr float kHeight = 70.0f;
+  constexpr int kRows = ProgressWindow::kLadderLevels / 2;
+  constexpr float kRowHeight = 39.0f;
+  constexpr float kRowWidth = 320.0f;
   for (int level = 0; level < ProgressWindow::kLadderLevels; ++level) {
-    const float left = kMargin + static_cast<float>(level % kColumns) * (kWidth + kGap);
-    const float bottom = 1000.0f - static_cast<float>(level / kColumns) * (kHeight + 6.0f);
+    const float left = kMargin + 340.0f * static_cast<float>(level / kRows);
+    const float bottom = 1040.0f - kRowHeight * static_cast<float>(level % kRows);
     const std::string name = std::to_string(level);
-    AddImage(page, "Cell" + name, Box(left, bottom, kWidth, kHeight), ImageShape::RoundedRectangle,
-             kBarPaper)
-        .cornerRadius = 10.0f;
     progress.LadderNames[level] =
-        &AddLabel(page, "Level" + name, "", Box(left + 8.0f, bottom + 26.0f, kWidth - 16.0f, 40.0f),
-                  kSmallFont, HorizontalAlign::Left, kInk)
+        &AddLabel(page, "Level" + name, "", Box(left, bottom, kRowWidth, kRowHeight), kSmallFont,
+                  HorizontalAlign::Left, kInk)
              .gameObject();
     progress.LadderRecords[level] =
-        &AddLabel(page, "Record" + name, "", Box(left + 8.0f, bottom + 2.0f, kWidth - 16.0f, 26.0f),
-                  18.0f, HorizontalAlign::Left, kMutedInk)
+        &AddLabel(page, "Record" + name, "", Box(left, bottom, kRowWidth, kRowHeight), kSmallFont,
+                  HorizontalAlign::Right, kMutedInk)
              .gameObject();
   }
   progress.LadderNote = &AddLabel(page, "Note", "", Box(kMargin, 600.0f, 660.0f, 86.0f), kSmallFont,
@@ -214,17 +213,20 @@ ProgressObjects BuildProgress(SceneObject& parent) {
       &AddLabel(window, "TitleText", "きろく", Box(kMargin, 1190.0f, 660.0f, 70.0f), kHeadingFont)
            .gameObject();
   constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい", "あんざん"};
-  // Five tabs across the screen; the longest caption, カレンダー, just fits at this size.
-  constexpr float kTabGap = 8.0f;
-  constexpr float kTabWidth =
-      (kScreenWidth - 2.0f * kMargin - (ProgressWindow::kPages - 1) * kTabGap) /
-      ProgressWindow::kPages;
+  // Five tabs, each as wide as its longer caption of the two languages needs at the smallest
+  // text size (カレンダー, Techniques), the row centred.
+  constexpr std::array<float, ProgressWindow::kPages> kTabWidths = {146.0f, 156.0f, 94.0f, 120.0f,
+                                                                    120.0f};
+  constexpr float kTabGap = 4.0f;
+  constexpr float kTabRow = std::accumulate(kTabWidths.begin(), kTabWidths.end(), 0.0f) +
+                            (ProgressWindow::kPages - 1) * kTabGap;
+  float tabLeft = (kScreenWidth - kTabRow) * 0.5f;
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
-    LabelButton& tab = AddButton(
-        window, "Tab" + std::to_string(page), kTabs[page],
-        Box(kMargin + (kTabWidth + kTabGap) * static_cast<float>(page), 1100.0f, kTabWidth, 76.0f),
-        ButtonStyle::Secondary);
-    tab.label().fontSize = 24.0f;
+    LabelButton& tab =
+        AddButton(window, "Tab" + std::to_string(page), kTabs[page],
+                  Box(tabLeft, 1100.0f, kTabWidths[page], 76.0f), ButtonStyle::Secondary);
+    tabLeft += kTabWidths[page] + kTabGap;
+    tab.label().fontSize = kSmallFont;
     progress.TabButtons[page] = &tab.gameObject();
     OnClick(tab, [&progress, page] { progress.OnClickTab(page); });
   }

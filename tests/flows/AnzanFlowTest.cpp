@@ -207,6 +207,8 @@ TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout)
     said.push_back(text);
   }
   EXPECT_EQ(said, expected);
+  EXPECT_EQ(host.sound().prepared(), host.sound().said())
+      << "every phrase handed to the voice ahead of the run, in the order said";
   const ptree run = Run("screen").get_child("flash");
   for (const auto& [ignored, frames] : run.get_child("shown"))
     EXPECT_EQ(frames.get_value<int>(), 72);
@@ -240,6 +242,7 @@ TEST_F(AnzanFlowTest, WithoutAVoiceTheReadingSaysSoAndShowsItsCaptions) {
   Do("wait 1.6");
   EXPECT_TRUE(Seen(std::to_string(flash().problem().numbers[0]) + " dollars"));
   EXPECT_TRUE(host.sound().said().empty());
+  EXPECT_TRUE(host.sound().prepared().empty()) << "nothing to prepare without a voice";
 }
 
 }  // namespace

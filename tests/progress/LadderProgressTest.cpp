@@ -32,7 +32,7 @@ TEST(LadderProgressTest, ALevelIsMarkedByItsBestTestAndShowsItsLast) {
   AnzanRecord ladder;
   ladder.levels[19] = {1, 90, 90};
   EXPECT_EQ(ladder_progress::CellName(ladder, 19, true), "10{段|だん} ◯");
-  EXPECT_EQ(ladder_progress::CellRecord({3, 90, 20}, false), "20 pts · 3 tests");
+  EXPECT_EQ(ladder_progress::CellRecord({3, 90, 20}, false), "20 (3 tests)");
   EXPECT_EQ(ladder_progress::CellRecord({1, 90, 90}, true), "90てん 1かい");
   EXPECT_EQ(ladder_progress::CellRecord({}, true), "–") << "before any test";
 }
@@ -94,7 +94,7 @@ TEST_F(LadderScreenTest, TheMentalMathPageAndThePrintablePageShowTheLadder) {
   host_.Tap("Progress/Tab4");
   host_.Step(30);
   EXPECT_EQ(host_.Text("Progress/Ladder/Level0"), "Grade 10 ◯");
-  EXPECT_EQ(host_.Text("Progress/Ladder/Record0"), "60 pts · 2 tests");
+  EXPECT_EQ(host_.Text("Progress/Ladder/Record0"), "60 (2 tests)");
   EXPECT_EQ(host_.Text("Progress/Ladder/Level1"), "Grade 9 △");
   EXPECT_EQ(host_.Text("Progress/Ladder/Record2"), "–");
   EXPECT_NE(host_.Text("Progress/Ladder/Note").find("Hidden beads: 2 problems (1 right)"),

@@ -256,13 +256,16 @@ async function everyLesson(s) {
   await s.shot("progress-exams");
 }
 
-// The mental-arithmetic ladder, a flashed test (its number, the pad, a verdict, the score) and a
-// reading aloud, which says so and shows captions where the browser has no voice.
+// The mental-arithmetic ladder, a flashed test (its number, the pad, a verdict, the score), a
+// reading aloud, which says so and shows captions where the browser has no voice, hidden beads
+// fading as the answers come right, and the ladder on the progress screen.
 async function mentalMath(s) {
   const ja = s.words === kWords.ja;
   const w = ja
-    ? { anzan: "あんざん", test: "テスト", answer: "こたえる", next: "つぎへ", back: "もどる", read: "よみあげざん" }
-    : { anzan: "Mental math", test: "Test", answer: "Answer", next: "Next", back: "Back", read: "Read aloud" };
+    ? { anzan: "あんざん", test: "テスト", answer: "こたえる", next: "つぎへ", back: "もどる", read: "よみあげざん",
+        hidden: "みえない\nそろばん", stop: "やめる", ladder: "あんざん" }
+    : { anzan: "Mental math", test: "Test", answer: "Answer", next: "Next", back: "Back", read: "Read aloud",
+        hidden: "Hidden beads", stop: "Stop", ladder: "Mental" };
   await s.send("wait 0.5");
   await s.tap(w.anzan);
   await s.shot("anzan-ladder");
@@ -283,6 +286,23 @@ async function mentalMath(s) {
   await s.tap(w.back);
   await s.tap(w.read, 2);
   await s.shot("anzan-read");
+  await s.tap("×");
+  await s.tap(w.stop);
+  await s.tap(w.hidden);
+  await s.tap(s.words.start);
+  // Two right a step: faint after two, the frame alone after four.
+  for (let i = 0; i < 5; i++) {
+    if (i === 2 || i === 4) await s.shot(i === 2 ? "hidden-faint" : "hidden-frame");
+    await s.send(`board ${await s.answer()}`);
+    await s.tap(s.words.answer, 0.1);
+  }
+  await s.send("wait 6");
+  await s.shot("hidden-results");
+  await s.tap(s.words.exit);
+  await s.tap(w.back, 0.5);
+  await s.tap(s.words.progress);
+  await s.tap(w.ladder, 0.2);
+  await s.shot("progress-ladder");
 }
 
 async function rateDialog(s) {

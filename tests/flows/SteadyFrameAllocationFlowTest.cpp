@@ -6,6 +6,7 @@
 #include <string>
 
 #include "abacus/BeadCue.h"
+#include "core/ApplicationData.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/GenerationRule.h"
@@ -78,6 +79,30 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocates
   const float travel = board.FiveBeadTravel(1);
   board.Press(0, grab);
   const float heights[] = {0.0f, -travel * 0.5f, -travel, -travel * 0.5f};
+  EXPECT_EQ(StepAllocations(host, 40,
+                            [&](int i) {
+                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+                            }),
+            0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, HiddenBeadsWithAFingerDraggingABeadAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  auto& store = *host.Object("AppData").GetComponent<ApplicationData>();
+  for (int lesson = 0; lesson < 2; ++lesson) store.SetTestFinished(lesson);
+  host.Restart();
+  host.Step();
+  path.Press("Title/AnzanButton");
+  path.Press("AnzanLadder/HiddenBeadsButton");
+  path.Press("Drills/HiddenBeads/StartButton");
+  host.Step(30);
+  ASSERT_TRUE(host.IsShown("Drills/HiddenBeads/BoardVeil/Readout"));
+  BoardDriver& board = path.board();
+  const Vector2 grab = board.OneBeadPoint(1, 3);
+  board.Press(0, grab);
+  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
   EXPECT_EQ(StepAllocations(host, 40,
                             [&](int i) {
                               host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});

@@ -101,6 +101,12 @@ class Session {
     await this.send("tap " + JSON.stringify(text));
     await this.send(`wait ${settle}`);
   }
+  // Taps the hint bubble by its ×: the one below the window's own × in the top corner.
+  async closeHint() {
+    const close = (await this.texts()).find((t) => t.text === "×" && t.box.y > 100);
+    await this.send(`tap ${close.box.x + close.box.w / 2} ${close.box.y + close.box.h / 2}`);
+    await this.send("wait 0.2");
+  }
   async shot(name) {
     const file = path.join(this.folder, `${String(++this.count).padStart(3, "0")}-${name}.png`);
     await this.page.screenshot({ path: file });
@@ -238,8 +244,7 @@ async function everyLesson(s) {
   await s.tap(w.start);
   await s.tap(w.hint, 0.6);
   await s.shot("review-hint");
-  await s.send("tap 360 650");
-  await s.send("wait 0.2");
+  await s.closeHint();
   await s.answerSeries(5, 3);
   await s.send("wait 6");
   await s.shot("review-results");

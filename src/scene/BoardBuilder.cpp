@@ -175,6 +175,16 @@ SorobanFeel& BuildBoardTools(SceneObject& parent, SceneObject& board) {
   return feel;
 }
 
+// The read-out's large digits, and the mark that stands for them while they are covered.
+TextLabel& AddReadoutText(SceneObject& parent, const char* name, Color color) {
+  auto& label = parent.AddChild(name).AddComponent<TextLabel>();
+  label.size = {240.0f, 60.0f};
+  label.fontSize = 48.0f;
+  label.color = color;
+  label.wrap = false;
+  return label;
+}
+
 SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
   SceneObject& window = parent.AddChild("SorobanValue");
   window.transform().SetLocalPosition({kBoardX, kReadoutY, 0.0f});
@@ -183,18 +193,13 @@ SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
       AddShape(window, ShapeKind::RoundedRect, {260.0f, 64.0f}, {1.0f, 1.0f, 1.0f, 0.85f});
   plate.cornerRadius = 16.0f;
 
-  SceneObject& text = window.AddChild("ValueText");
-  auto& label = text.AddComponent<TextLabel>();
-  label.size = {240.0f, 60.0f};
-  label.fontSize = 48.0f;
-  label.color = {0.15f, 0.08f, 0.04f, 1.0f};
-  label.wrap = false;
+  TextLabel& label = AddReadoutText(window, "ValueText", {0.15f, 0.08f, 0.04f, 1.0f});
   label.SetNumber(0);
 
   auto& readout = window.AddComponent<SorobanValueText>();
   readout.Soroban = &board;
   readout.ThisWindow = &window;
-  readout.ValueText = &text;
+  readout.ValueText = &label.gameObject();
   return window;
 }
 
@@ -258,13 +263,7 @@ BoardVeil& BuildBoardVeil(SceneObject& parent, SceneObject& board) {
   readout.transform().SetLocalPosition({kBoardX, kReadoutY, 0.0f});
   readout.AddComponent<FadeGroup>();
   AddShape(readout, ShapeKind::RoundedRect, {264.0f, 68.0f}, kScreenColor).cornerRadius = 16.0f;
-  SceneObject& mark = readout.AddChild("Mark");
-  auto& label = mark.AddComponent<TextLabel>();
-  label.size = {240.0f, 60.0f};
-  label.fontSize = 48.0f;
-  label.color = {0.42f, 0.36f, 0.31f, 1.0f};
-  label.wrap = false;
-  label.SetText("？");
+  AddReadoutText(readout, "Mark", {0.42f, 0.36f, 0.31f, 1.0f}).SetText("？");
   veil.Readout = &readout;
   veil.Lift();
   return veil;

@@ -7,36 +7,21 @@
 #include <vector>
 
 #include "anzan/AnzanFlashWindow.h"
-#include "core/ApplicationData.h"
-#include "hosts/AutomationAnswers.h"
-#include "hosts/automate/Automation.h"
-#include "hosts/automate/HeadlessAutomationHost.h"
-#include "hosts/headless/HeadlessHost.h"
 #include "platform/Random.h"
-#include "scene/ApplicationScene.h"
+#include "support/ScriptedAppTest.h"
 
 namespace zorvella {
 namespace {
 
 using boost::property_tree::ptree;
 
-class AnzanFlowTest : public testing::Test {
+class AnzanFlowTest : public ScriptedAppTest {
  protected:
   AnzanFlowTest() {
     Random::InitState(33);
     host.Step();
   }
 
-  ptree Run(const std::string& line) { return ParseAnswer(automation.Execute(line)); }
-  void Do(const std::string& line) {
-    const ptree answer = Run(line);
-    ASSERT_TRUE(answer.get<bool>("ok", false)) << line << ": " << answer.get<std::string>("error");
-  }
-  bool Seen(const std::string& text) {
-    const std::vector<std::string> texts = TextsOf(Run("screen"));
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  ApplicationData& store() { return *host.Object("AppData").GetComponent<ApplicationData>(); }
   AnzanFlashWindow& flash() { return *host.Object("AnzanFlash").GetComponent<AnzanFlashWindow>(); }
 
   // Lessons 1 and 2 passed, and the ladder passed below `level`; then a fresh start.
@@ -58,10 +43,6 @@ class AnzanFlowTest : public testing::Test {
     Do("type " + std::to_string(answer));
     Do("tap Answer");
   }
-
-  HeadlessHost host{BuildApplicationScene};
-  HeadlessAutomationHost adapter{host};
-  Automation automation{adapter};
 };
 
 TEST_F(AnzanFlowTest, TheTitleOffersMentalMathOnceLessonTwoIsPassed) {

@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "anzan/HiddenBeadsPractice.h"
-#include "core/ApplicationData.h"
-#include "hosts/AutomationAnswers.h"
-#include "hosts/automate/Automation.h"
-#include "hosts/automate/HeadlessAutomationHost.h"
-#include "hosts/headless/HeadlessHost.h"
 #include "platform/Random.h"
-#include "scene/ApplicationScene.h"
+#include "support/ScriptedAppTest.h"
 
 namespace zorvella {
 namespace {
@@ -24,7 +19,7 @@ using coach::BoardSight;
 
 constexpr const char* kVeil = "Drills/HiddenBeads/BoardVeil";
 
-class HiddenBeadsFlowTest : public testing::Test {
+class HiddenBeadsFlowTest : public ScriptedAppTest {
  protected:
   HiddenBeadsFlowTest() {
     Random::InitState(33);
@@ -38,22 +33,6 @@ class HiddenBeadsFlowTest : public testing::Test {
     Do("wait 0.3");
   }
 
-  ptree Run(const std::string& line) { return ParseAnswer(automation.Execute(line)); }
-  void Do(const std::string& line) {
-    const ptree answer = Run(line);
-    ASSERT_TRUE(answer.get<bool>("ok", false)) << line << ": " << answer.get<std::string>("error");
-  }
-  bool Seen(const std::string& text) {
-    const std::vector<std::string> texts = TextsOf(Run("screen"));
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  bool SeenWithin(const std::string& part) {
-    const std::vector<std::string> texts = TextsOf(Run("screen"));
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-      return text.find(part) != std::string::npos;
-    });
-  }
-  ApplicationData& store() { return *host.Object("AppData").GetComponent<ApplicationData>(); }
   HiddenBeadsPractice& practice() {
     return *host.Object("Drills/HiddenBeads").GetComponent<HiddenBeadsPractice>();
   }
@@ -80,10 +59,6 @@ class HiddenBeadsFlowTest : public testing::Test {
     if (days.empty()) return 0;
     return right ? days.back().mentalRight : days.back().mental;
   }
-
-  HeadlessHost host{BuildApplicationScene};
-  HeadlessAutomationHost adapter{host};
-  Automation automation{adapter};
 };
 
 TEST_F(HiddenBeadsFlowTest, TheBoardFadesByStepsAsAnswersComeRightAndTheBeadsStillCount) {

@@ -32,6 +32,17 @@ long long StepAllocations(
   return counted;
 }
 
+// Allocations of a finger dragging a bead for 40 frames: up and down inside the bead's range, so
+// every frame moves beads and rewrites the answer.
+long long DragAllocations(HeadlessHost& host, BoardDriver& board) {
+  const Vector2 grab = board.OneBeadPoint(1, 3);
+  board.Press(0, grab);
+  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
+  return StepAllocations(host, 40, [&](int i) {
+    host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+  });
+}
+
 TEST(SteadyFrameAllocationFlowTest, TheTitleAtRestAllocatesNothing) {
   HeadlessHost host(BuildApplicationScene);
   host.Step(30);
@@ -47,16 +58,7 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNo
   path.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
   host.Tap(LessonPathDriver::PracticePath(0) + "/StartButton");
   host.Step(30);
-  BoardDriver& board = path.board();
-  const Vector2 grab = board.OneBeadPoint(1, 3);
-  board.Press(0, grab);
-  // Up and down inside the bead's range, so every frame moves beads and rewrites the answer.
-  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
-  EXPECT_EQ(StepAllocations(host, 40,
-                            [&](int i) {
-                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
-                            }),
-            0);
+  EXPECT_EQ(DragAllocations(host, path.board()), 0);
 }
 
 TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocatesNothing) {
@@ -99,15 +101,7 @@ TEST(SteadyFrameAllocationFlowTest, HiddenBeadsWithAFingerDraggingABeadAllocates
   path.Press("Drills/HiddenBeads/StartButton");
   host.Step(30);
   ASSERT_TRUE(host.IsShown("Drills/HiddenBeads/BoardVeil/Readout"));
-  BoardDriver& board = path.board();
-  const Vector2 grab = board.OneBeadPoint(1, 3);
-  board.Press(0, grab);
-  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
-  EXPECT_EQ(StepAllocations(host, 40,
-                            [&](int i) {
-                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
-                            }),
-            0);
+  EXPECT_EQ(DragAllocations(host, path.board()), 0);
 }
 
 TEST(SteadyFrameAllocationFlowTest, EveryPageOfTheProgressAtRestAllocatesNothing) {

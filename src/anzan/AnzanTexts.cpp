@@ -3,7 +3,7 @@
 #include <numeric>
 #include <string_view>
 
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 #include "core/AnzanRecord.h"
 #include "problems/AnzanLadder.h"
 #include "problems/SpokenNumber.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 #include "platform/Component.h"
 
 namespace zorvella {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 #include "lessons/LessonTable.h"
 #include "lessons/PracticeWindow.h"
 #include "review/ReviewProblem.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 #include "coach/EntryWatch.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"

@@ -12,7 +12,7 @@
 
 #include "FaceMeasure.h"
 #include "anzan/AnzanTexts.h"
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 #include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Scene.h"

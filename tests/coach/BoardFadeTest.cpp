@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 
 namespace zorvella::coach {
 namespace {

@@ -1,4 +1,4 @@
-#include "coach/BoardSight.h"
+#include "coach/BoardFade.h"
 
 namespace zorvella::coach {
 

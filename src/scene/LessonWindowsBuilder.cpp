@@ -347,9 +347,9 @@ DrillObjects BuildHiddenBeads(SceneObject& parent, const SceneContext& context,
       "Hidden beads",
       "そろばんを\u200bうごかして\u200b{計算|けいさん}します。\n"
       "2{問|もん}\u200bつづけて\u200bあたると、\n"
-      "そろばんが\u200bだんだん\u200b{見|み}えなく\u200bなります。\n\n"
+      "そろばんが\u200bうすく\u200bなって\u200bいきます。\n\n"
       "{見|み}えなくても\u200b{珠|たま}は\u200bうごきます。\n"
-      "あたまの\u200bなかの\u200bそろばんで\n{計算|けいさん}しよう！",
+      "あたまの\u200bなかの\u200bそろばんで\u200b{計算|けいさん}しよう！",
       "Work each problem on the beads.\nTwo right in a row and the board\nbegins to fade away."
       "\n\nThe beads still move when you\ncannot see them: picture them\nin your head.",
       kReviewPanel};

@@ -13,7 +13,7 @@ class BoardVeil : public Component {
   // Set in the scene.
   SceneObject* Soroban = nullptr;      // the board, whose place and scale the covers take
   SceneObject* BoardCovers = nullptr;  // the parent of the three board covers
-  SceneObject* Faint = nullptr;        // the screen's colour over the whole board, half through
+  SceneObject* Faint = nullptr;        // the screen's colour, the board faint under it
   SceneObject* Panel = nullptr;        // the panel's colour inside the frame: only the frame shows
   SceneObject* Whole = nullptr;        // the screen's colour over the whole board
   SceneObject* Readout = nullptr;      // over the value read-out above the board

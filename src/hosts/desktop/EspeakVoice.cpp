@@ -46,11 +46,12 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
 
 }  // namespace
 
+// The library stays loaded to the end of the process: espeak-ng keeps buffers that its own
+// terminate does not free, and unloading it would leave them lost rather than merely unfreed.
 EspeakVoice::~EspeakVoice() {
   if (library_ == nullptr) return;
   library_->cancel();
   library_->terminate();
-  dlclose(library_->handle);
   delete library_;
 }
 

@@ -133,11 +133,9 @@ void MasteryModel::Update(std::span<const Observation> observations, int32_t day
 }
 
 bool KnowsEveryLessonTechnique(const MasteryModel& model, int32_t day) {
-  for (const Technique& technique : Techniques()) {
-    if (static_cast<int>(technique.group) >= kShownTechniqueGroupCount) continue;
-    if (!model.Mastered(technique.id, day)) return false;
-  }
-  return true;
+  return std::all_of(Techniques().begin(), Techniques().end(), [&](const Technique& technique) {
+    return model.Mastered(technique.id, day);
+  });
 }
 
 }  // namespace zorvella::coach

@@ -124,8 +124,8 @@ class MasteryModel {
   int32_t answers_ = 0;
 };
 
-// Whether every technique of the lessons a learner can take (the groups up to
-// kShownTechniqueGroupCount) reads as mastered on `day`: the beads have nothing new to teach.
+// Whether every technique the lessons teach reads as mastered on `day`: the beads have nothing
+// new to teach.
 bool KnowsEveryLessonTechnique(const MasteryModel& model, int32_t day);
 
 // `value` inside the open interval the estimates keep to; NaN reads as the initial estimate.

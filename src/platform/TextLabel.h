@@ -14,6 +14,9 @@ class TextLabel : public Widget {
  public:
   float fontSize = 32.0f;
   Color color{0.1f, 0.1f, 0.1f, 1.0f};
+  // Drawn instead, unfaded, while its button cannot be pressed, where a faded `color` would
+  // not stand out from the faded button (white on a pale accent); none while its alpha is 0.
+  Color dimmedColor{0.0f, 0.0f, 0.0f, 0.0f};
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
@@ -21,6 +24,8 @@ class TextLabel : public Widget {
   bool minusSign = false;
   // Drawn as written, without reading marks: for what a person typed (a name).
   bool literal = false;
+  // Said aloud by a screen reader as it appears or changes (the coach's phrase, a result).
+  bool announced = false;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text) { text_.assign(text); }

@@ -57,6 +57,7 @@ BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answe
         Box(kNote.center.x - kNote.size.x * 0.5f + 14.0f,
             kNote.center.y - kNote.size.y * 0.5f + 4.0f, kNote.size.x - 28.0f, kNote.size.y - 8.0f),
         kPhraseFont, HorizontalAlign::Left, kInk);
+    phrase.announced = true;
     coach.PhraseText = &phrase.gameObject();
     coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});
   }

@@ -62,10 +62,27 @@ SpeechLanguage AnzanFlashWindow::Language() const {
   return japanese_ ? SpeechLanguage::Japanese : SpeechLanguage::English;
 }
 
-void AnzanFlashWindow::Read(const std::string& speech, const std::string& caption) {
-  if (voiced_) SaySpeech(services(), {speech, Language()});
-  SetLabelText(CaptionText, captions_ ? caption : "");
+void AnzanFlashWindow::Read(size_t index) {
+  const anzan_text::Reading& reading = readings_.at(index);
+  if (voiced_) SaySpeech(services(), {reading.speech, Language()});
+  SetLabelText(CaptionText, captions_ ? reading.caption : "");
   Misc::SetObjectEnable(CaptionText);
+}
+
+void AnzanFlashWindow::PrepareReadings() {
+  readings_.clear();
+  readings_.push_back(anzan_text::ReadingOpening(japanese_));
+  for (const int32_t number : problem_.numbers) {
+    readings_.push_back(anzan_text::ReadingNumber(number, japanese_));
+  }
+  readings_.push_back(anzan_text::ReadingClosing(japanese_));
+  if (!voiced_) return;
+  std::vector<Utterance> phrases;
+  phrases.reserve(readings_.size());
+  for (const anzan_text::Reading& reading : readings_) {
+    phrases.push_back({reading.speech, Language()});
+  }
+  PrepareSpeech(services(), phrases);
 }
 
 void AnzanFlashWindow::Begin(int level, bool testing, int32_t pace, Mode mode) {
@@ -103,8 +120,8 @@ void AnzanFlashWindow::BeginProblem() {
   SetLabelText(ReadyText, "");
   Misc::SetObjectEnable(ReadyText);
   if (mode_ == Mode::Read) {
-    const anzan_text::Reading opening = anzan_text::ReadingOpening(japanese_);
-    Read(opening.speech, opening.caption);
+    PrepareReadings();
+    Read(0);
   }
   countIn_ = 0.0f;
   beeps_ = 0;
@@ -183,9 +200,7 @@ void AnzanFlashWindow::StepFlash() {
   const int shown = schedule_->NumberAt(frame_++);
   if (shown != lastShown_ && mode_ == Mode::Read) {
     if (shown >= 0) {
-      const anzan_text::Reading reading =
-          anzan_text::ReadingNumber(problem_.numbers[shown], japanese_);
-      Read(reading.speech, reading.caption);
+      Read(static_cast<size_t>(shown) + 1);
     } else {
       Misc::SetObjectDisable(CaptionText);
     }
@@ -209,10 +224,7 @@ void AnzanFlashWindow::StepFlash() {
 
 void AnzanFlashWindow::BeginAnswer() {
   Misc::SetObjectDisable(NumberText);
-  if (mode_ == Mode::Read) {
-    const anzan_text::Reading closing = anzan_text::ReadingClosing(japanese_);
-    Read(closing.speech, closing.caption);
-  }
+  if (mode_ == Mode::Read) Read(readings_.size() - 1);
   phase_ = Phase::Answering;
   ShowOnly(AnswerPanel);
   AnswerEntry().Focus();

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "anzan/AnzanTexts.h"
 #include "anzan/FlashTrace.h"
 #include "platform/Component.h"
 #include "platform/SoundService.h"
@@ -96,8 +98,11 @@ class AnzanFlashWindow : public Component {
 
  private:
   void Begin(int level, bool testing, int32_t pace, Mode mode);
-  // Says `speech` and shows `caption` when captions are on.
-  void Read(const std::string& speech, const std::string& caption);
+  // Says the reading's phrase `index` (the opening, each number, the closing) and shows its
+  // caption when captions are on.
+  void Read(size_t index);
+  // The phrases of the problem just drawn, handed to the voice ahead of the run.
+  void PrepareReadings();
   SpeechLanguage Language() const;
   void BeginProblem();
   void StepCountIn(float dt);
@@ -120,6 +125,8 @@ class AnzanFlashWindow : public Component {
   int problemIndex_ = 0;
   std::array<bool, kAnzanTestProblems> right_{};
   FlashProblem problem_;
+  // A reading's phrases in the order said: the opening, one per number, the closing.
+  std::vector<anzan_text::Reading> readings_;
   std::optional<FlashSchedule> schedule_;
   FlashTrace trace_;
   int frame_ = 0;

@@ -75,11 +75,11 @@ void AnzanLadderWindow::OnClickPractice() {
 void AnzanLadderWindow::OnClickRead() {
   DisableWindow();
   RequireComponent<AnzanFlashWindow>(Flash, "Flash")
-      .StartReading(chosen_, Store().GetAnzan().pace, captions_);
+      .StartReading(chosen_, Store().GetAnzan().pace, Store().GetAnzan().captions);
 }
 
 void AnzanLadderWindow::OnClickCaptions() {
-  captions_ = !captions_;
+  Store().SetAnzanCaptions(!Store().GetAnzan().captions);
   Refresh();
 }
 
@@ -115,8 +115,9 @@ void AnzanLadderWindow::Refresh() {
                                anzan_text::LevelDetail(level, japanese));
   SetLabelText(RecordText, anzan_text::LevelRecord(record.levels[chosen_], japanese));
   SetButtonCaption(PaceButton, anzan_text::PaceCaption(record.pace, japanese));
-  SetButtonCaption(CaptionsButton, japanese ? (captions_ ? "じまく あり" : "じまく なし")
-                                            : (captions_ ? "Captions on" : "Captions off"));
+  const bool captions = record.captions;
+  SetButtonCaption(CaptionsButton, japanese ? (captions ? "じまく あり" : "じまく なし")
+                                            : (captions ? "Captions on" : "Captions off"));
 }
 
 }  // namespace zorvella

@@ -54,9 +54,8 @@ class AnzanLadderWindow : public Component {
   void OnClickPace();
   // A reading aloud of the chosen level, at the practice's pace.
   void OnClickRead();
-  // Turns the reading's captions on or off.
+  // Turns the reading's captions on or off, kept in the learner's ladder record.
   void OnClickCaptions();
-  bool captions() const { return captions_; }
 
   int chosen() const { return chosen_; }
 
@@ -66,7 +65,6 @@ class AnzanLadderWindow : public Component {
 
   DeferredSwitch switch_;
   int chosen_ = 0;
-  bool captions_ = true;
 };
 
 }  // namespace zorvella

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "coach/BoardFade.h"
 #include "core/AnzanRecord.h"
 #include "problems/AnzanLadder.h"
 #include "problems/SpokenNumber.h"
@@ -24,15 +25,6 @@ std::string Pace(int32_t pace) {
 }
 
 }  // namespace
-
-std::string LevelName(const AnzanLevel& level, bool japanese) {
-  if (!japanese) return level.english;
-  const std::string_view name = level.japanese;
-  if (name == "初段") return "{初段|しょだん}";
-  const std::string_view number = name.substr(0, name.find_first_not_of("0123456789"));
-  const bool grade = name.ends_with("級");
-  return std::string(number) + (grade ? "{級|きゅう}" : "{段|だん}");
-}
 
 std::string LevelDetail(const AnzanLevel& level, bool japanese) {
   const std::string digits = std::to_string(level.digits);
@@ -76,6 +68,42 @@ std::string NumberColumn(std::span<const int32_t> numbers, bool japanese) {
   for (const int32_t number : numbers) text += std::to_string(number) + "\n";
   return text + (japanese ? "＝ " : "= ") +
          std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0));
+}
+
+namespace {
+
+std::string_view SightName(coach::BoardSight sight, bool japanese) {
+  switch (sight) {
+    case coach::BoardSight::Faint:
+      return japanese ? "うすく みえる" : "faint";
+    case coach::BoardSight::FrameOnly:
+      return japanese ? "わくだけ" : "frame only";
+    case coach::BoardSight::Gone:
+      return japanese ? "みえない" : "hidden";
+    case coach::BoardSight::Full:
+      break;
+  }
+  return japanese ? "ぜんぶ みえる" : "full";
+}
+
+}  // namespace
+
+std::string SightLine(coach::BoardSight sight, bool japanese) {
+  return std::string(japanese ? "そろばん：" : "Board: ") + std::string(SightName(sight, japanese));
+}
+
+std::string BoardSaidLine(int32_t value, bool japanese) {
+  return (japanese ? "さっきの そろばん：" : "Last board: ") + std::to_string(value);
+}
+
+std::string FurthestLine(coach::BoardSight furthest, bool japanese) {
+  if (furthest == coach::BoardSight::Full) {
+    return japanese ? "2{問|もん} つづけて あたると、\nそろばんが うすく なります"
+                    : "Two right in a row\nand the board begins to fade.";
+  }
+  const std::string name(SightName(furthest, japanese));
+  return japanese ? "そろばんが「" + name + "」でも\nできました！"
+                  : "The board faded as far as: " + name + ".";
 }
 
 Reading ReadingOpening(bool japanese) {

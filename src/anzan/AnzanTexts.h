@@ -4,7 +4,13 @@
 #include <span>
 #include <string>
 
+#include "problems/AnzanLevelName.h"
+
 namespace zorvella {
+
+namespace coach {
+enum class BoardSight;
+}
 
 struct AnzanLevel;
 struct AnzanLevelRecord;
@@ -14,8 +20,6 @@ enum class AnzanGrade;
 // their kanji ("10{級|きゅう}") as the rest of the application's do.
 namespace anzan_text {
 
-// "10{級|きゅう}", "{初段|しょだん}", "3{段|だん}"; "Grade 10", "1st dan".
-std::string LevelName(const AnzanLevel& level, bool japanese);
 // "3けた・15こ・3びょう"; "15 numbers of 3 digits in 3 s".
 std::string LevelDetail(const AnzanLevel& level, bool japanese);
 // The level's record: "まだ うけていません" before any test, else the best, the last and how
@@ -28,6 +32,14 @@ std::string GradeLine(int points, AnzanGrade grade, bool japanese);
 // The numbers of a problem one a line, then a rule and their sum, for the column after an
 // answer: "35\n72\n＝ 107" (a plain "=" in English).
 std::string NumberColumn(std::span<const int32_t> numbers, bool japanese);
+
+// Hidden beads: how much of the board shows, "そろばん：うすく みえる" / "Board: faint".
+std::string SightLine(coach::BoardSight sight, bool japanese);
+// The board's number at the last Answer, told under the next problem since the read-out was
+// covered: "さっきの そろばん：35" / "Last board: 35".
+std::string BoardSaidLine(int32_t value, bool japanese);
+// The result note: how far the board faded in the drill, or what makes it fade.
+std::string FurthestLine(coach::BoardSight furthest, bool japanese);
 
 // One phrase of a reading aloud, as the captions show it and as the voice says it.
 struct Reading {

@@ -16,6 +16,13 @@ void Mixer::Trigger(const SoundEvent& event) {
   voice.startedAt = ++triggers_;
 }
 
+void Mixer::Speak(std::span<const float> clip) {
+  speech_.samples = clip;
+  speech_.position = 0;
+  speech_.level = 1.0f;
+  speech_.startedAt = ++triggers_;
+}
+
 Mixer::Voice& Mixer::SharedVoice() {
   auto shared = std::span(voices_).subspan(kColumnVoices);
   for (Voice& voice : shared) {
@@ -29,18 +36,22 @@ Mixer::Voice& Mixer::SharedVoice() {
 void Mixer::Render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   unsigned started = 0;
-  for (Voice& voice : voices_) {
-    if (!voice.Active()) continue;
-    if (voice.position == 0) ++started;
-    const size_t count = std::min(out.size(), voice.samples.size() - voice.position);
-    const float level = voice.level * gain_;
-    const float* from = voice.samples.data() + voice.position;
-    for (size_t i = 0; i < count; ++i) out[i] += level * from[i];
-    voice.position += count;
-  }
+  for (Voice& voice : voices_) started += MixInto(voice, out) ? 1 : 0;
+  started += MixInto(speech_, out) ? 1 : 0;
   if (started > 0) started_.fetch_add(started, std::memory_order_release);
   // Many loud cues at once clip rather than wrap around.
   for (float& sample : out) sample = std::clamp(sample, -1.0f, 1.0f);
+}
+
+bool Mixer::MixInto(Voice& voice, std::span<float> out) const {
+  if (!voice.Active()) return false;
+  const bool starting = voice.position == 0;
+  const size_t count = std::min(out.size(), voice.samples.size() - voice.position);
+  const float level = voice.level * gain_;
+  const float* from = voice.samples.data() + voice.position;
+  for (size_t i = 0; i < count; ++i) out[i] += level * from[i];
+  voice.position += count;
+  return starting;
 }
 
 int Mixer::ActiveVoices() const {

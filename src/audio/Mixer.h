@@ -12,7 +12,8 @@ namespace zorvella {
 // Mixes the cues that are sounding into the device's buffer. A bead's cue takes its column's
 // own voice, cutting the column's previous click short, so a fast sweep over the board sounds
 // as many clicks as there are columns, never more; every other cue takes the oldest of a few
-// shared voices. Nothing is allocated after construction.
+// shared voices. A phrase of speech has a voice of its own, a new phrase cutting the one before
+// short as a reading's pace asks. Nothing is allocated after construction.
 //
 // Not thread-safe: a host whose device pulls samples on its own thread locks the device around
 // Trigger and SetGain.
@@ -26,6 +27,11 @@ class Mixer {
   explicit Mixer(const CueSynth& synth) : synth_(synth) {}
 
   void Trigger(const SoundEvent& event);
+  // Plays `clip` (mono floats at CueSynth::kSampleRate) on the speech voice, cutting off the
+  // phrase before. The samples must stay where they are until the phrase ends or StopSpeech.
+  void Speak(std::span<const float> clip);
+  void StopSpeech() { speech_ = {}; }
+  bool Speaking() const { return speech_.Active(); }
   // The master gain, 0..1 (the learner's volume).
   void SetGain(float gain) { gain_ = gain; }
   // Writes `out.size()` mono samples, silence where nothing sounds.
@@ -45,9 +51,12 @@ class Mixer {
   };
 
   Voice& SharedVoice();
+  // Adds `voice`'s next samples into `out`; whether it started in this buffer.
+  bool MixInto(Voice& voice, std::span<float> out) const;
 
   const CueSynth& synth_;
   std::array<Voice, kColumnVoices + kSharedVoices> voices_{};
+  Voice speech_;
   float gain_ = 1.0f;
   unsigned triggers_ = 0;
   std::atomic<unsigned> started_{0};

@@ -132,4 +132,9 @@ void MasteryModel::Update(std::span<const Observation> observations, int32_t day
   }
 }
 
+bool KnowsEveryLessonTechnique(const MasteryModel& model, int32_t day) {
+  return std::all_of(Techniques().begin(), Techniques().end(),
+                     [&](const Technique& technique) { return model.Mastered(technique.id, day); });
+}
+
 }  // namespace zorvella::coach

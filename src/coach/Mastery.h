@@ -124,6 +124,10 @@ class MasteryModel {
   int32_t answers_ = 0;
 };
 
+// Whether every technique the lessons teach reads as mastered on `day`: the beads have nothing
+// new to teach.
+bool KnowsEveryLessonTechnique(const MasteryModel& model, int32_t day);
+
 // `value` inside the open interval the estimates keep to; NaN reads as the initial estimate.
 double WithinInterval(double value);
 

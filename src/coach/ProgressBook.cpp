@@ -119,6 +119,12 @@ void ProgressBook::CountDay(const TechniqueSet& techniques, bool right, double s
   today.techniques = FormatTechniqueCounts(counts);
 }
 
+void ProgressBook::RecordMental(bool right, int32_t day) {
+  DayProgress& today = Day(day);
+  today.mental = std::min(Added(today.mental, 1), today.problems);
+  if (right) today.mentalRight = std::min(Added(today.mentalRight, 1), today.mental);
+}
+
 void ProgressBook::RecordTest(int lesson, bool passed, int32_t day) {
   if (lesson < 1 || lesson > Progress::kLessons) return;
   std::vector<TestRecord>& tests = record_.tests;

@@ -26,6 +26,9 @@ class ProgressBook {
   // An answer with the evidence its rows gave on the board; `techniques` are the problem's.
   void RecordAnswer(const TechniqueSet& techniques, std::span<const Observation> evidence,
                     bool right, double seconds, int32_t day);
+  // The answer just recorded on `day` was given on a board faded or gone: it counts among the
+  // day's mental arithmetic as well.
+  void RecordMental(bool right, int32_t day);
   // A finished time-attack run of `digits` (1 to 3) in `time` hundredths: the day's best.
   void RecordTimeAttack(int digits, int32_t time, int32_t day);
   // A finished test series of lesson `lesson` (1 to 7; others are ignored): one more try, and

@@ -19,6 +19,8 @@ struct AnzanRecord {
   std::vector<AnzanLevelRecord> levels = std::vector<AnzanLevelRecord>(kLevels);
   // The practice's pace, in percent of the level's time: 100 is the test's own speed.
   int32_t pace = 100;
+  // Whether a reading aloud shows its phrases as captions too.
+  bool captions = true;
   bool operator==(const AnzanRecord&) const = default;
 
   static constexpr int kLevels = 20;

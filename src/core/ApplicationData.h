@@ -227,6 +227,8 @@ class ApplicationData : public Component {
   void AddAnzanResult(int level, int32_t points);
   // The practice's pace in percent, brought into its range.
   void SetAnzanPace(int32_t pace);
+  // Whether a reading aloud shows captions, kept for the next run.
+  void SetAnzanCaptions(bool captions);
   // The mock grade exams sat, read afresh like the others.
   const ExamRecord& GetExams();
   // Keeps a sitting, its values brought into the record's ranges; the oldest falls away beyond

@@ -24,4 +24,10 @@ void ApplicationData::SetAnzanPace(int32_t pace) {
   Save(ANZAN_FILE, _anzan);
 }
 
+void ApplicationData::SetAnzanCaptions(bool captions) {
+  Refresh(ANZAN_FILE, _anzan);
+  _anzan.captions = captions;
+  Save(ANZAN_FILE, _anzan);
+}
+
 }  // namespace zorvella

@@ -36,6 +36,9 @@ void MergeDay(DayProgress& into, const DayProgress& from) {
   into.best1 = Better(into.best1, from.best1);
   into.best2 = Better(into.best2, from.best2);
   into.best3 = Better(into.best3, from.best3);
+  into.mental = std::min(Sum(into.mental, from.mental, Progress::kMostDayProblems), into.problems);
+  into.mentalRight =
+      std::min(Sum(into.mentalRight, from.mentalRight, Progress::kMostDayProblems), into.mental);
   std::vector<TechniqueCount> counts = ParseTechniqueCounts(into.techniques);
   for (const TechniqueCount& added : ParseTechniqueCounts(from.techniques)) {
     const auto found = std::find_if(counts.begin(), counts.end(),

@@ -43,6 +43,10 @@ struct DayProgress {
   // Each technique practised that day as "key tried right", the entries separated by commas:
   // two years of days stay a small file.
   std::string techniques;
+  // Of the day's problems, those answered on a board faded or gone (mental arithmetic), and of
+  // them the right ones.
+  int32_t mental = 0;
+  int32_t mentalRight = 0;
   bool operator==(const DayProgress&) const = default;
 };
 

@@ -230,6 +230,8 @@ void RepairDay(DayProgress& day, const std::string& where, XmlNotes& notes) {
   Clamp(day.best1, 0, Progress::kMostRunTime, where + "/best1", notes);
   Clamp(day.best2, 0, Progress::kMostRunTime, where + "/best2", notes);
   Clamp(day.best3, 0, Progress::kMostRunTime, where + "/best3", notes);
+  Clamp(day.mental, 0, day.problems, where + "/mental", notes);
+  Clamp(day.mentalRight, 0, day.mental, where + "/mentalRight", notes);
   bool damaged = false;
   std::vector<TechniqueCount> counts = ParseTechniqueCounts(day.techniques, &damaged);
   if (damaged) notes.push_back(where + "/techniques: an entry that does not read was dropped");

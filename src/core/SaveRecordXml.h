@@ -126,6 +126,8 @@ struct XmlRecord<DayProgress> {
     visit("best2", s.best2);
     visit("best3", s.best3);
     visit("techniques", s.techniques);
+    visit("mental", s.mental);
+    visit("mentalRight", s.mentalRight);
   }
 };
 
@@ -170,6 +172,7 @@ struct XmlRecord<AnzanRecord> {
   static void Fields(Self& s, Visit&& visit) {
     visit("levels", s.levels);
     visit("pace", s.pace);
+    visit("captions", s.captions);
   }
 };
 

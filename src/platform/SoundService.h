@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "platform/Services.h"
@@ -62,12 +63,18 @@ class SoundService {
   void Say(const Utterance& utterance) {
     if (on_ && volume_ > 0) Speak(utterance);
   }
+  // The phrases a drill is about to say, handed over before its run so that a host whose engine
+  // can make them ahead does (the desktop's); each then sounds the moment it is said, and the
+  // pace holds. A host that cannot (a browser's speech synthesis) makes each when it is said.
+  // Prepared even while the sound is off: the learner may turn it on during the run.
+  void PrepareSpeech(std::span<const Utterance> phrases) { PrepareVoice(phrases); }
 
  protected:
   // An audible cue, on the main thread.
   virtual void Emit(const SoundEvent& event) = 0;
   virtual void LevelChanged() {}
   virtual void Speak(const Utterance&) {}
+  virtual void PrepareVoice(std::span<const Utterance>) {}
 
  private:
   bool on_ = true;
@@ -77,6 +84,9 @@ class SoundService {
 // Says `utterance` on the scene's sound output; a scene built without one says nothing.
 inline void SaySpeech(const Services& services, const Utterance& utterance) {
   if (services.sound != nullptr) services.sound->Say(utterance);
+}
+inline void PrepareSpeech(const Services& services, std::span<const Utterance> phrases) {
+  if (services.sound != nullptr) services.sound->PrepareSpeech(phrases);
 }
 inline bool CanSpeak(const Services& services, SpeechLanguage language) {
   return services.sound != nullptr && services.sound->CanSpeak(language);

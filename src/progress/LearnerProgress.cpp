@@ -53,6 +53,10 @@ const AnswerLog& LearnerProgress::AnswerLogRows() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").GetAnswerLog();
 }
 
+const AnzanRecord& LearnerProgress::Ladder() const {
+  return RequireComponent<ApplicationData>(AppData, "AppData").GetAnzan();
+}
+
 const ExamRecord& LearnerProgress::ExamSittings() const {
   return RequireComponent<ApplicationData>(AppData, "AppData").GetExams();
 }
@@ -94,6 +98,7 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
   } else {
     book_->RecordAnswer(tags, right, hintShown_, answerSeconds_, today());
   }
+  if (sight_ != coach::BoardSight::Full) book_->RecordMental(right, today());
   Save();
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
   if (store.GetAnswerLogOn()) {

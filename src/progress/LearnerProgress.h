@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "coach/BoardFade.h"
 #include "coach/EntryWatch.h"
 #include "coach/ProductPlan.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"
+#include "core/AnzanRecord.h"
 #include "core/ExamRecord.h"
 #include "platform/Component.h"
 #include "platform/LocalDay.h"
@@ -42,6 +44,9 @@ class LearnerProgress : public Component {
   void HintShown();
   // Whether the bead coach lights the next move on the board from now on.
   void CoachLighting(bool lighting) { coachLit_ = lighting; }
+  // How much of the board the learner sees from now on: answers given on a board faded or gone
+  // count as mental arithmetic too.
+  void BoardSeen(coach::BoardSight sight) { sight_ = sight; }
   // The answer to the problem on screen: `rows`, or for a number set on the board (no rows)
   // the number `expected`.
   void Answered(const std::vector<LessonProblem::Number>& rows, int32_t expected, bool right);
@@ -56,6 +61,8 @@ class LearnerProgress : public Component {
   const coach::ProgressBook& Book();
   // The opt-in log of answered rows; empty while it is off.
   const AnswerLog& AnswerLogRows() const;
+  // The flash-anzan ladder as the data store holds it now.
+  const AnzanRecord& Ladder() const;
   // The mock grade exams sat, as the data store holds them.
   const ExamRecord& ExamSittings() const;
   // The data store's folder.
@@ -75,6 +82,7 @@ class LearnerProgress : public Component {
   float answerSeconds_ = 0.0f;
   bool hintShown_ = false;
   bool coachLit_ = false;
+  coach::BoardSight sight_ = coach::BoardSight::Full;
   coach::EntryWatch watch_;
   const zorvella::Soroban* board_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
 #include "platform/Log.h"
+#include "progress/LadderProgress.h"
 #include "progress/ProgressWindow.h"
 
 namespace zorvella::ProgressReport {
@@ -239,7 +240,7 @@ std::string Exams(const Progress& record, const coach::MasteryModel& model, bool
 }
 
 std::string Html(const Progress& record, int32_t today, bool japanese, const AnswerLog* answers,
-                 const ExamRecord& sittings) {
+                 const AnzanRecord* ladder, const ExamRecord& sittings) {
   const ProgressSummary summary = coach::Summarize(record, today);
   const coach::ProgressBook book(record);
   const std::string dateText = DateText(today);
@@ -269,8 +270,9 @@ std::string Html(const Progress& record, int32_t today, bool japanese, const Ans
           "</h2>\n" + Tests(record.tests, japanese) + "\n</section>\n";
   html += std::string("<section>\n<h2>") +
           (japanese ? "タイムアタックのベストタイム" : "Time attack best times") + "</h2>\n" +
-          Times(summary, japanese) + "\n</section>\n" + Exams(record, book.model(), japanese) +
-          exams::SittingsSectionHtml(sittings, japanese);
+          Times(summary, japanese) + "\n</section>\n" + Exams(record, book.model(), japanese);
+  if (ladder != nullptr) html += ladder_progress::HtmlSection(*ladder, record, japanese);
+  html += exams::SittingsSectionHtml(sittings, japanese);
   if (answers != nullptr && !answers->rows.empty()) {
     // The export rides in the link itself, so it downloads from a page opened anywhere: from
     // the data folder, or from a browser tab that has no folder beside it.
@@ -288,7 +290,8 @@ std::string AnswerLogCsv(const AnswerLog& answers) {
 }
 
 bool Write(FileSystem& files, const std::string& path, const Progress& record, int32_t today,
-           bool japanese, Log& log, const AnswerLog& answers, const ExamRecord& sittings) {
+           bool japanese, Log& log, const AnswerLog& answers, const AnzanRecord* ladder,
+           const ExamRecord& sittings) {
   const bool withLog = !answers.rows.empty();
   if (withLog) {
     const size_t slash = path.find_last_of('/');
@@ -301,7 +304,7 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
     }
   }
   if (const FileResult written = files.WriteOutputFile(
-          path, Html(record, today, japanese, withLog ? &answers : nullptr, sittings));
+          path, Html(record, today, japanese, withLog ? &answers : nullptr, ladder, sittings));
       !written) {
     log.Error("progress report: cannot write " + path + ": " + written.error);
     return false;

@@ -94,6 +94,7 @@ void ProgressWindow::Start() {
     SetButtonCaption(TabButtons[1], "Techniques");
     SetButtonCaption(TabButtons[2], "Times");
     SetButtonCaption(TabButtons[3], "Exams");
+    SetButtonCaption(TabButtons[kLadderPage], "Mental");
     SetButtonCaption(BackButton, "Back");
     SetButtonCaption(ExportButton, kExportE);
   }
@@ -127,7 +128,7 @@ void ProgressWindow::OnClickExport() {
   const bool japanese = TextsAreJapanese(scene());
   if (!ProgressReport::Write(*services().files, path, progress.Book().record(), progress.today(),
                              japanese, *services().log, progress.AnswerLogRows(),
-                             progress.ExamSittings())) {
+                             &progress.Ladder(), progress.ExamSittings())) {
     // Said on the button itself: the page holds no data, so nothing of the learner's is lost,
     // and the log keeps the reason.
     SetButtonCaption(ExportButton, japanese ? kExportFailedJ : kExportFailedE);
@@ -153,6 +154,7 @@ void ProgressWindow::ShowPage() {
     }
   }
   if (page_ == kExamsPage) ShowExams(japanese);
+  if (page_ == kLadderPage) ShowLadder(japanese);
 }
 
 void ProgressWindow::Refresh() {

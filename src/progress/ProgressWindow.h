@@ -24,12 +24,16 @@ class LearnerProgress;
 //   exams        each grade exam level that can be sat now, with a mark where the estimate
 //                of passing it reaches the ready mark, worked out when the page is shown; the
 //                latest sittings, and the way to sit one
-// Everything is filled in when the window opens; its frames only draw. Shown and hidden by
+//   mental math  the flash-anzan ladder, each level with its mark once passed, its last test
+//                and the tests taken, and the hidden-beads problems so far
+// Everything else is filled in when the window opens; its frames only draw. Shown and hidden by
 // the deferred switch.
 class ProgressWindow : public Component {
  public:
-  static constexpr int kPages = 4;
+  static constexpr int kPages = 5;
   static constexpr int kExamsPage = 3;
+  static constexpr int kLadderPage = 4;
+  static constexpr int kLadderLevels = 20;
   // The levels of the exams page: the League's six of addition and subtraction on the left,
   // the mental paper's four on the right.
   static constexpr int kExamRows = 6;
@@ -76,6 +80,9 @@ class ProgressWindow : public Component {
   std::array<SceneObject*, kExamColumns * kExamRows> ExamMarkTexts{};
   SceneObject* ExamNote = nullptr;
   SceneObject* ExamHistoryText = nullptr;  // the latest sittings of any level
+  std::array<SceneObject*, kLadderLevels> LadderNames{};
+  std::array<SceneObject*, kLadderLevels> LadderRecords{};
+  SceneObject* LadderNote = nullptr;
 
   void Start() override;
   void Update(float dt) override;
@@ -98,6 +105,7 @@ class ProgressWindow : public Component {
   void ShowTimes(const coach::ProgressSummary& summary, bool japanese);
   void ShowExams(bool japanese);
   void ShowExamHistory(bool japanese);
+  void ShowLadder(bool japanese);
   void ShowPage();
 
   DeferredSwitch switch_;

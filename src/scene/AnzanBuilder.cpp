@@ -35,8 +35,8 @@ TextLabel& AddGroupedLabel(SceneObject& parent, std::string name, const Rect& bo
   return label;
 }
 
-AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
-                               LabelButton*& back) {
+AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context, LabelButton*& back,
+                               LabelButton*& hidden) {
   SceneObject& window = AddWindow(parent, "AnzanLadder");
   AddBackdrop(window, "Backdrop", kAboveBoard, kBackdrop);
   auto& ladder = window.AddComponent<AnzanLadderWindow>();
@@ -96,13 +96,16 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
   OnClick(test, [&ladder] { ladder.OnClickTest(); });
   OnClick(practice, [&ladder] { ladder.OnClickPractice(); });
   OnClick(pace, [&ladder] { ladder.OnClickPace(); });
-  constexpr float kHalf = (kScreenWidth - 2.0f * kMargin - 14.0f) / 2.0f;
+  const auto lower = [](int slot) {
+    return Box(kMargin + static_cast<float>(slot) * (kThird + 14.0f), kLowerRow, kThird,
+               kButtonHeight);
+  };
   LabelButton& read =
-      AddButton(window, "ReadButton", "よみあげざん", Box(kMargin, kLowerRow, kHalf, kButtonHeight),
-                ButtonStyle::Secondary);
-  LabelButton& captions = AddButton(window, "CaptionsButton", "",
-                                    Box(kMargin + kHalf + 14.0f, kLowerRow, kHalf, kButtonHeight),
-                                    ButtonStyle::Secondary);
+      AddButton(window, "ReadButton", "よみあげざん", lower(0), ButtonStyle::Secondary);
+  LabelButton& captions = AddButton(window, "CaptionsButton", "", lower(1), ButtonStyle::Secondary);
+  hidden = &AddLocalButton(window, "HiddenBeadsButton", "みえない\nそろばん", "Hidden beads",
+                           lower(2), ButtonStyle::Secondary);
+  for (LabelButton* button : {&read, &captions, hidden}) button->label().fontSize = 28.0f;
   ladder.ReadButton = &read.gameObject();
   ladder.CaptionsButton = &captions.gameObject();
   OnClick(read, [&ladder] { ladder.OnClickRead(); });
@@ -213,12 +216,13 @@ LabelButton& BuildAnzanTitleEntry(SceneObject& title, const Rect& box) {
 
 AnzanObjects BuildAnzan(SceneObject& parent, const SceneContext& context) {
   LabelButton* back = nullptr;
-  AnzanLadderWindow& ladder = BuildLadder(parent, context, back);
+  LabelButton* hidden = nullptr;
+  AnzanLadderWindow& ladder = BuildLadder(parent, context, back, hidden);
   AnzanFlashWindow& flash = BuildFlash(parent, context);
   ladder.Flash = &flash.gameObject();
   // Leaving a run comes back to the ladder, its records refreshed.
   OnClick(*flash.ExitButton->GetComponent<LabelButton>(), [&ladder] { ladder.EnableWindow(); });
-  return {&ladder, back};
+  return {&ladder, back, hidden};
 }
 
 }  // namespace zorvella

@@ -12,7 +12,8 @@ struct SceneContext;
 // What the rest of the scene binds to the mental-arithmetic windows.
 struct AnzanObjects {
   AnzanLadderWindow* ladder = nullptr;
-  LabelButton* backButton = nullptr;  // the ladder's way back to the title
+  LabelButton* backButton = nullptr;         // the ladder's way back to the title
+  LabelButton* hiddenBeadsButton = nullptr;  // the ladder's way to hidden beads
 };
 
 // The title's way in: "あんざん" over `box` beside the lessons' heading, shown once lesson 2 is

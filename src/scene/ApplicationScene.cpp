@@ -100,8 +100,10 @@ void BindProgress(const TitleObjects& title, const ProgressObjects& progress) {
   ui::OnClick(*progress.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
 }
 
-// Mental arithmetic's ladder, opened from the title and leading back to it.
-void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
+// Mental arithmetic's ladder, opened from the title and leading back to it; hidden beads, opened
+// from the ladder and leading back to it.
+void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan,
+               const DrillObjects& hiddenBeads) {
   TitleWindow& titleWindow = *title.title;
   AnzanLadderWindow& ladder = *anzan.ladder;
   ui::OnClick(*title.anzanButton, [&titleWindow, &ladder] {
@@ -109,6 +111,11 @@ void BindAnzan(const TitleObjects& title, const AnzanObjects& anzan) {
     ladder.EnableWindow();
   });
   ui::OnClick(*anzan.backButton, [&titleWindow] { titleWindow.EnableWindow(); });
+  ui::OnClick(*anzan.hiddenBeadsButton, [&ladder, open = hiddenBeads.open] {
+    ladder.DisableWindow();
+    open();
+  });
+  ui::OnClick(*hiddenBeads.finishButton, [&ladder] { ladder.EnableWindow(); });
 }
 
 // The grade exams' menu, opened from the title and from the progress's exams page, and leading
@@ -181,9 +188,10 @@ void ApplicationSceneBuilder::BuildRest() {
     previousNext = test.nextLessonButton;
   }
   BindReview(title_, BuildReview(drills, context_, rowsHint));
+  const DrillObjects hiddenBeads = BuildHiddenBeads(drills, context_, rowsHint);
   const ProgressObjects progress = BuildProgress(root);
   BindProgress(title_, progress);
-  BindAnzan(title_, BuildAnzan(root, context_));
+  BindAnzan(title_, BuildAnzan(root, context_), hiddenBeads);
   BindExams(title_, progress, BuildExams(root, context_));
   const TimeAttackObjects timeAttack = BuildTimeAttack(root, context_);
   BindTimeAttackAndSettings(title_, timeAttack, settings_);

@@ -11,6 +11,7 @@
 #include "abacus/SorobanParts.h"
 #include "abacus/SorobanValueText.h"
 #include "abacus/sorobanDama1.h"
+#include "anzan/BoardVeil.h"
 #include "core/EnglishText.h"
 #include "platform/BoxCollider.h"
 #include "platform/FadeGroup.h"
@@ -47,6 +48,10 @@ constexpr float kReachDepth = 20.0f;
 constexpr float kToolWidth = 150.0f;
 constexpr float kToolHeight = 64.0f;
 constexpr float kToolFont = 28.0f;
+// The screen's own colour behind the board, which a board faded from sight gives way to.
+constexpr Color kScreenColor = Color32{245, 241, 232, 255}.ToColor();
+// A faint board shows through its cover at this share.
+constexpr float kFaintShowing = 0.3f;
 
 ShapeRenderer& AddShape(SceneObject& object, ShapeKind shape, Vector2 size, Color color,
                         Vector2 offset = {}) {
@@ -173,6 +178,16 @@ SorobanFeel& BuildBoardTools(SceneObject& parent, SceneObject& board) {
   return feel;
 }
 
+// The read-out's large digits, and the mark that stands for them while they are covered.
+TextLabel& AddReadoutText(SceneObject& parent, const char* name, Color color) {
+  auto& label = parent.AddChild(name).AddComponent<TextLabel>();
+  label.size = {240.0f, 60.0f};
+  label.fontSize = 48.0f;
+  label.color = color;
+  label.wrap = false;
+  return label;
+}
+
 SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
   SceneObject& window = parent.AddChild("SorobanValue");
   window.transform().SetLocalPosition({kBoardX, kReadoutY, 0.0f});
@@ -181,18 +196,13 @@ SceneObject& BuildValueReadout(SceneObject& parent, SceneObject& board) {
       AddShape(window, ShapeKind::RoundedRect, {260.0f, 64.0f}, {1.0f, 1.0f, 1.0f, 0.85f});
   plate.cornerRadius = 16.0f;
 
-  SceneObject& text = window.AddChild("ValueText");
-  auto& label = text.AddComponent<TextLabel>();
-  label.size = {240.0f, 60.0f};
-  label.fontSize = 48.0f;
-  label.color = {0.15f, 0.08f, 0.04f, 1.0f};
-  label.wrap = false;
+  TextLabel& label = AddReadoutText(window, "ValueText", {0.15f, 0.08f, 0.04f, 1.0f});
   label.SetNumber(0);
 
   auto& readout = window.AddComponent<SorobanValueText>();
   readout.Soroban = &board;
   readout.ThisWindow = &window;
-  readout.ValueText = &text;
+  readout.ValueText = &label.gameObject();
   return window;
 }
 
@@ -230,6 +240,36 @@ BoardObjects BuildBoard(SceneObject& parent) {
   built.valueWindow = &BuildValueReadout(parent, board);
   built.feel = &BuildBoardTools(parent, board);
   return built;
+}
+
+BoardVeil& BuildBoardVeil(SceneObject& parent, SceneObject& board) {
+  SceneObject& veilObject = parent.AddChild("BoardVeil");
+  auto& veil = veilObject.AddComponent<BoardVeil>();
+  veil.Soroban = &board;
+  SceneObject& covers = veilObject.AddChild("BoardCovers");
+  veil.BoardCovers = &covers;
+  const Vector2 centre{0.0f, (kPanelTop + kPanelBottom) * 0.5f};
+  // A little beyond the frame, so no edge of it peeps out.
+  const Vector2 whole{kPanelWidth + 2.0f * kFrameBorder + 8.0f,
+                      kPanelTop - kPanelBottom + 2.0f * kFrameBorder + 8.0f};
+  const auto cover = [&](const char* name, Vector2 size, Color color) {
+    SceneObject& object = covers.AddChild(name);
+    AddShape(object, ShapeKind::Rect, size, color, centre);
+    object.AddComponent<FadeGroup>();
+    return &object;
+  };
+  veil.Faint = cover("Faint", whole, kScreenColor.WithAlpha(1.0f - kFaintShowing));
+  veil.Panel = cover("Panel", {kPanelWidth, kPanelTop - kPanelBottom}, kPanelColor);
+  veil.Whole = cover("Whole", whole, kScreenColor);
+
+  SceneObject& readout = veilObject.AddChild("Readout");
+  readout.transform().SetLocalPosition({kBoardX, kReadoutY, 0.0f});
+  readout.AddComponent<FadeGroup>();
+  AddShape(readout, ShapeKind::RoundedRect, {264.0f, 68.0f}, kScreenColor).cornerRadius = 16.0f;
+  AddReadoutText(readout, "Mark", {0.42f, 0.36f, 0.31f, 1.0f}).SetText("？");
+  veil.Readout = &readout;
+  veil.Lift();
+  return veil;
 }
 
 }  // namespace zorvella

@@ -4,6 +4,7 @@
 
 namespace zorvella {
 
+class BoardVeil;
 class Material;
 class SceneObject;
 class Soroban;
@@ -26,5 +27,10 @@ struct BoardObjects {
 // and the value read-out "SorobanValue/ValueText" above the board, with "BoardTools/SweepButton"
 // left of it and "BoardTools/UndoButton" right of it.
 BoardObjects BuildBoard(SceneObject& parent);
+
+// The covers that fade the board from sight, "BoardVeil" under `parent` (a window drawn after
+// the board): "BoardCovers/Faint", "BoardCovers/Panel" and "BoardCovers/Whole" over the board
+// `board`, and "Readout" over the value read-out, each hidden until the veil covers with it.
+BoardVeil& BuildBoardVeil(SceneObject& parent, SceneObject& board);
 
 }  // namespace zorvella

@@ -1,8 +1,11 @@
 #include "scene/LessonWindowsBuilder.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "anzan/BoardVeil.h"
+#include "anzan/HiddenBeadsPractice.h"
 #include "core/Misc.h"
 #include "guidance/BeadCoach.h"
 #include "lessons/HintShow.h"
@@ -15,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "products/ProductLessonTable.h"
 #include "review/ReviewPractice.h"
+#include "scene/BoardBuilder.h"
 #include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/ProblemPanelBuilder.h"
@@ -215,9 +219,11 @@ SeriesLook LessonPracticeLook(int lesson) {
           lesson};
 }
 
+// `extend` adds what the drill has beyond a practice, before the quit confirmation goes over it.
 template <class Practice>
 DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
-                             const SeriesLook& look, SceneObject& hintBubble) {
+                             const SeriesLook& look, SceneObject& hintBubble,
+                             const std::function<void(Practice&)>& extend = {}) {
   auto& practice = AddSeriesWindow<Practice>(parent, context, look, kPracticeKind);
   SceneObject& window = *practice.ThisWindow;
   practice.HintImage = &hintBubble;
@@ -255,6 +261,7 @@ DrillObjects BuildPracticeOf(SceneObject& parent, const SceneContext& context,
   practice.Coach = &coach.gameObject();
   OnClick(retryWrong, [&practice] { practice.OnClickWrongProblemButton(); });
   OnClick(hint, [&practice] { practice.OnClickHintButton(); });
+  if (extend) extend(practice);
   BuildSeriesQuit(window, *practice.FinishButton->template GetComponent<LabelButton>(),
                   *practice.ResultWindow, &hintBubble, kRoundNotCounted);
   return {[&practice] { practice.EnableWindow(); },
@@ -340,6 +347,41 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
        "abacus\nand press Answer.\n\nStuck? Press Hint.",
        kReviewPanel},
       hintBubble);
+}
+
+DrillObjects BuildHiddenBeads(SceneObject& parent, const SceneContext& context,
+                              SceneObject& hintBubble) {
+  const SeriesLook look{
+      "HiddenBeads",
+      "みえない そろばん",
+      "Hidden beads",
+      "そろばんを\u200bうごかして\u200b{計算|けいさん}します。\n"
+      "2{問|もん}\u200bつづけて\u200bあたると、\n"
+      "そろばんが\u200bうすく\u200bなって\u200bいきます。\n\n"
+      "{見|み}えなくても\u200b{珠|たま}は\u200bうごきます。\n"
+      "あたまの\u200bなかの\u200bそろばんで\u200b{計算|けいさん}しよう！",
+      "Work each problem on the beads.\nTwo right in a row and the board\nbegins to fade away."
+      "\n\nThe beads still move when you\ncannot see them: picture them\nin your head.",
+      kReviewPanel};
+  return BuildPracticeOf<HiddenBeadsPractice>(
+      parent, context, look, hintBubble, [&context](HiddenBeadsPractice& practice) {
+        SceneObject& window = *practice.ThisWindow;
+        practice.Veil = &BuildBoardVeil(window, *context.soroban).gameObject();
+        // The sheet's answer line would read the board out: it stays empty here.
+        for (SceneObject* panel : practice.Problems) {
+          if (SceneObject* answer = panel->Find("AnswerText")) {
+            AddGroup(*answer).alpha = 0.0f;
+          }
+        }
+        // On the sheet, left of its rows and on its answer line, which stays empty.
+        practice.SightText = &AddLabel(window, "SightText", "", Box(60.0f, 1000.0f, 330.0f, 44.0f),
+                                       26.0f, HorizontalAlign::Left, kMutedInk)
+                                  .gameObject();
+        practice.BoardSaidText =
+            &AddLabel(window, "BoardSaidText", "", Box(60.0f, 630.0f, 330.0f, 50.0f), 26.0f,
+                      HorizontalAlign::Left, kMutedInk)
+                 .gameObject();
+      });
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {

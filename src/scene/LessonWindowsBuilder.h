@@ -26,6 +26,10 @@ DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int
 // The review, "Review": a practice of five problems on the techniques known least, drawn from
 // the open lessons.
 DrillObjects BuildReview(SceneObject& parent, const SceneContext& context, SceneObject& hintBubble);
+// Hidden beads, "HiddenBeads": the review's problems on a board that fades from sight as the
+// learner succeeds, with "BoardVeil" over the board.
+DrillObjects BuildHiddenBeads(SceneObject& parent, const SceneContext& context,
+                              SceneObject& hintBubble);
 // The test window of lesson `lesson`, "Test<n>": ten problem panels and ten result slots.
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson);
 

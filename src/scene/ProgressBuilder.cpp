@@ -1,5 +1,7 @@
 #include "scene/ProgressBuilder.h"
 
+#include <array>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -191,6 +193,31 @@ LabelButton& BuildExams(SceneObject& page, ProgressWindow& progress) {
                         Box(500.0f, 610.0f, 190.0f, 76.0f));
 }
 
+// The ladder in two columns of ten, 10級 at the top left: each level's name and mark, and on the
+// right of its row its last test's points and the tests taken. Both span the row, one from each
+// end: the longest name and the longest record of a language still leave a gap between them.
+void BuildLadder(SceneObject& page, ProgressWindow& progress) {
+  constexpr int kRows = ProgressWindow::kLadderLevels / 2;
+  constexpr float kRowHeight = 39.0f;
+  constexpr float kRowWidth = 320.0f;
+  for (int level = 0; level < ProgressWindow::kLadderLevels; ++level) {
+    const float left = kMargin + 340.0f * static_cast<float>(level / kRows);
+    const float bottom = 1040.0f - kRowHeight * static_cast<float>(level % kRows);
+    const std::string name = std::to_string(level);
+    progress.LadderNames[level] =
+        &AddLabel(page, "Level" + name, "", Box(left, bottom, kRowWidth, kRowHeight), kSmallFont,
+                  HorizontalAlign::Left, kInk)
+             .gameObject();
+    progress.LadderRecords[level] =
+        &AddLabel(page, "Record" + name, "", Box(left, bottom, kRowWidth, kRowHeight), kSmallFont,
+                  HorizontalAlign::Right, kMutedInk)
+             .gameObject();
+  }
+  progress.LadderNote = &AddLabel(page, "Note", "", Box(kMargin, 600.0f, 660.0f, 86.0f), kSmallFont,
+                                  HorizontalAlign::Left, kMutedInk)
+                             .gameObject();
+}
+
 }  // namespace
 
 ProgressObjects BuildProgress(SceneObject& parent) {
@@ -201,17 +228,25 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   progress.TitleText =
       &AddLabel(window, "TitleText", "きろく", Box(kMargin, 1190.0f, 660.0f, 70.0f), kHeadingFont)
            .gameObject();
-  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい"};
+  constexpr const char* kTabs[] = {"カレンダー", "わざ", "タイム", "けんてい", "あんざん"};
+  // Five tabs, each as wide as its longer caption of the two languages needs at the smallest
+  // text size (カレンダー, Techniques), the row centred.
+  constexpr std::array<float, ProgressWindow::kPages> kTabWidths = {146.0f, 156.0f, 94.0f, 120.0f,
+                                                                    120.0f};
+  constexpr float kTabGap = 4.0f;
+  constexpr float kTabRow = std::accumulate(kTabWidths.begin(), kTabWidths.end(), 0.0f) +
+                            (ProgressWindow::kPages - 1) * kTabGap;
+  float tabLeft = (kScreenWidth - kTabRow) * 0.5f;
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
     LabelButton& tab =
         AddButton(window, "Tab" + std::to_string(page), kTabs[page],
-                  Box(kMargin + 168.0f * static_cast<float>(page), 1100.0f, 156.0f, 76.0f),
-                  ButtonStyle::Secondary);
-    tab.label().fontSize = 28.0f;
+                  Box(tabLeft, 1100.0f, kTabWidths[page], 76.0f), ButtonStyle::Secondary);
+    tabLeft += kTabWidths[page] + kTabGap;
+    tab.label().fontSize = kSmallFont;
     progress.TabButtons[page] = &tab.gameObject();
     OnClick(tab, [&progress, page] { progress.OnClickTab(page); });
   }
-  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times", "Exams"};
+  constexpr const char* kPageNames[] = {"Calendar", "Techniques", "Times", "Exams", "Ladder"};
   for (int page = 0; page < ProgressWindow::kPages; ++page) {
     progress.Pages[page] = &AddPage(window, kPageNames[page]);
   }
@@ -219,6 +254,7 @@ ProgressObjects BuildProgress(SceneObject& parent) {
   BuildTechniques(*progress.Pages[1], progress);
   BuildTimes(*progress.Pages[2], progress);
   LabelButton& sit = BuildExams(*progress.Pages[3], progress);
+  BuildLadder(*progress.Pages[ProgressWindow::kLadderPage], progress);
 
   LabelButton& back =
       AddButton(window, "BackButton", "もどる", Box(kMargin, 490.0f, 250.0f, kButtonHeight),

@@ -102,11 +102,37 @@ TEST_F(MixerTest, ManyLoudCuesClipInsteadOfOverflowing) {
   EXPECT_LE(Peak(Render(0.1f)), 1.0f);
 }
 
+// A phrase of speech plays at the learner's volume on a voice of its own: a cue does not cut
+// it, the next phrase does, and a volume of 0 silences it at once.
+TEST_F(MixerTest, SpeechHasItsOwnVoiceAtTheMastersGainAndTheNextPhraseCutsIt) {
+  const std::vector<float> first(CueSynth::kSampleRate, 0.5f);  // a second
+  const std::vector<float> second(CueSynth::kSampleRate / 10, -0.25f);
+  mixer.SetGain(0.5f);
+  mixer.Speak(first);
+  for (int i = 0; i < Mixer::kSharedVoices + 1; ++i) mixer.Trigger({SoundCue::ButtonTick});
+  std::vector<float> out(512);
+  mixer.Render(out);
+  EXPECT_TRUE(mixer.Speaking()) << "cues take voices of their own";
+  mixer.Speak(second);
+  const std::vector<float> cut = Render(0.2f);
+  EXPECT_FALSE(mixer.Speaking()) << "the short second phrase has ended; the first is gone";
+  EXPECT_NEAR(cut.back(), 0.0f, 1e-6f);
+  mixer.Speak(first);
+  mixer.SetGain(0.0f);
+  EXPECT_EQ(Peak(Render(0.1f)), 0.0f) << "muted mid-phrase";
+  mixer.SetGain(1.0f);
+  mixer.StopSpeech();
+  EXPECT_FALSE(mixer.Speaking());
+  EXPECT_EQ(Peak(Render(0.1f)), 0.0f);
+}
+
 TEST_F(MixerTest, TriggeringAndRenderingAllocateNothing) {
   std::vector<float> out(512);
+  const std::vector<float> phrase(4096, 0.1f);
   const long long before = AllocationCount();
   for (int i = 0; i < 200; ++i) {
     mixer.Trigger({static_cast<SoundCue>(i % kSoundCueCount), i % 7, 0.5f});
+    if (i % 10 == 0) mixer.Speak(phrase);
     mixer.Render(out);
   }
   EXPECT_EQ(AllocationCount() - before, 0);

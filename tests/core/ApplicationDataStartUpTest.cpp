@@ -295,13 +295,14 @@ class RepairTest : public StoreTest {
     Progress progress;
     progress.answers = 12;
     progress.mastery = {{"direct", 0.5f, 12, 10, 12}, {"five+4", 0.25f, 4, 1, 11}};
-    progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0"},
-                     {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1"}};
+    progress.days = {{20440, 8, 6, 300, 0, 0, 0, "direct 8 6,five+4 2 0", 5, 3},
+                     {20441, 4, 4, 120, 0, 2345, 0, "direct 4 4,five+4 2 1", 2, 2}};
     store.SetProgress(progress);
     store.AddAnzanResult(0, 80);
     store.AddAnzanResult(0, 60);
     store.AddAnzanResult(1, 40);
     store.SetAnzanPace(150);
+    store.SetAnzanCaptions(false);
     store.AddExamSitting({"league", 10, {{120}, {90}}, 611, 20440, false});
     store.AddExamSitting({"mental", 9, {{150}, {70}, {0}}, 300, 20441, true});
     for (const char* file : kAllFiles) saved_[file] = FileText(file);
@@ -373,6 +374,22 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        }},
       {Store::PROGRESS_FILE, "<day>20441<", "<day>20440<",
        [](Store& s) { return s.GetProgress().days.size() == 1; }},
+      // The day's mental arithmetic is a part of its problems, and its right ones of it; a file
+      // written before it was kept reads none.
+      {Store::PROGRESS_FILE, "<mental>5<", "<mental>9<",
+       [](Store& s) { return s.GetProgress().days[0].mental == 8; }},
+      {Store::PROGRESS_FILE, "<mentalRight>3<", "<mentalRight>7<",
+       [](Store& s) { return s.GetProgress().days[0].mentalRight == 5; }},
+      {Store::PROGRESS_FILE, "<mental>5</mental>", "",
+       [](Store& s) {
+         const DayProgress& day = s.GetProgress().days[0];
+         return day.mental == 0 && day.mentalRight == 0;
+       }},
+      {Store::PROGRESS_FILE, "<day>20441<", "<day>2147483647<",
+       [](Store& s) {
+         const DayProgress& moved = s.GetProgress().days[1];
+         return moved.mental == 2 && moved.mentalRight == 2;
+       }},
       {Store::PROGRESS_FILE, "<problems>8<", "<problems>-8<",
        [](Store& s) {
          const DayProgress& day = s.GetProgress().days[0];
@@ -431,6 +448,9 @@ TEST_F(RepairTest, DamagedFilesAreRepairedLoggedAndKeptBesideThemselves) {
        [](Store& s) { return s.GetAnzan().levels[1].attempts == 1; }},
       {Store::ANZAN_FILE, "<pace>150<", "<pace>5<",
        [](Store& s) { return s.GetAnzan().pace == 100 && s.GetAnzan().levels[0].attempts == 2; }},
+      // A switch that does not read shows the captions again, and costs nothing else.
+      {Store::ANZAN_FILE, "<captions>false<", "<captions>maybe<",
+       [](Store& s) { return s.GetAnzan().captions && s.GetAnzan().pace == 150; }},
       {Store::ANZAN_FILE, "<AnzanLevel>", "<AnzanLeveL>",
        [](Store& s) { return s.GetAnzan().levels.size() == 20; }},
       {Store::EXAM_FILE, "<points>120<", "<points>800<",

@@ -7,36 +7,21 @@
 #include <vector>
 
 #include "anzan/AnzanFlashWindow.h"
-#include "core/ApplicationData.h"
-#include "hosts/AutomationAnswers.h"
-#include "hosts/automate/Automation.h"
-#include "hosts/automate/HeadlessAutomationHost.h"
-#include "hosts/headless/HeadlessHost.h"
 #include "platform/Random.h"
-#include "scene/ApplicationScene.h"
+#include "support/ScriptedAppTest.h"
 
 namespace zorvella {
 namespace {
 
 using boost::property_tree::ptree;
 
-class AnzanFlowTest : public testing::Test {
+class AnzanFlowTest : public ScriptedAppTest {
  protected:
   AnzanFlowTest() {
     Random::InitState(33);
     host.Step();
   }
 
-  ptree Run(const std::string& line) { return ParseAnswer(automation.Execute(line)); }
-  void Do(const std::string& line) {
-    const ptree answer = Run(line);
-    ASSERT_TRUE(answer.get<bool>("ok", false)) << line << ": " << answer.get<std::string>("error");
-  }
-  bool Seen(const std::string& text) {
-    const std::vector<std::string> texts = TextsOf(Run("screen"));
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  ApplicationData& store() { return *host.Object("AppData").GetComponent<ApplicationData>(); }
   AnzanFlashWindow& flash() { return *host.Object("AnzanFlash").GetComponent<AnzanFlashWindow>(); }
 
   // Lessons 1 and 2 passed, and the ladder passed below `level`; then a fresh start.
@@ -58,10 +43,6 @@ class AnzanFlowTest : public testing::Test {
     Do("type " + std::to_string(answer));
     Do("tap Answer");
   }
-
-  HeadlessHost host{BuildApplicationScene};
-  HeadlessAutomationHost adapter{host};
-  Automation automation{adapter};
 };
 
 TEST_F(AnzanFlowTest, TheTitleOffersMentalMathOnceLessonTwoIsPassed) {
@@ -221,6 +202,8 @@ TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout)
     said.push_back(text);
   }
   EXPECT_EQ(said, expected);
+  EXPECT_EQ(host.sound().prepared(), host.sound().said())
+      << "every phrase handed to the voice ahead of the run, in the order said";
   const ptree run = Run("screen").get_child("flash");
   for (const auto& [ignored, frames] : run.get_child("shown"))
     EXPECT_EQ(frames.get_value<int>(), 72);
@@ -228,6 +211,20 @@ TEST_F(AnzanFlowTest, AReadingAloudSaysEachNumberAtItsPaceWithCaptionsOrWithout)
   EXPECT_FALSE(Seen("That is?"));
   AnswerWith(flash().problem().Sum());
   EXPECT_TRUE(Seen("○ Right!"));
+}
+
+TEST_F(AnzanFlowTest, TheCaptionsSwitchIsKeptForTheNextRun) {
+  StartWithLadderBelow(0);
+  Do("tap Captions on");
+  EXPECT_TRUE(Seen("Captions off"));
+  Do("restart");
+  Do("wait 0.5");
+  Do("tap Mental math");
+  Do("wait 0.3");
+  EXPECT_TRUE(Seen("Captions off"));
+  Do("tap Read aloud");
+  Do("wait 1.5");
+  EXPECT_FALSE(Seen(std::to_string(flash().problem().numbers[0]) + " dollars"));
 }
 
 TEST_F(AnzanFlowTest, WithoutAVoiceTheReadingSaysSoAndShowsItsCaptions) {
@@ -240,6 +237,7 @@ TEST_F(AnzanFlowTest, WithoutAVoiceTheReadingSaysSoAndShowsItsCaptions) {
   Do("wait 1.6");
   EXPECT_TRUE(Seen(std::to_string(flash().problem().numbers[0]) + " dollars"));
   EXPECT_TRUE(host.sound().said().empty());
+  EXPECT_TRUE(host.sound().prepared().empty()) << "nothing to prepare without a voice";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "lessons/MarkReveal.h"
 #include "lessons/PracticeResult.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalDay.h"
 #include "platform/Random.h"
 #include "progress/LearnerProgress.h"
 #include "review/ReviewProblem.h"
@@ -169,6 +170,38 @@ TEST_F(ReviewFlowTest, TheReviewAsksOnlyWhatAnExplanationHasTaught) {
   path_.ReadExplanation(2);
   path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/BackButton");
   EXPECT_GT(fivesAsked(), 0) << "lesson 3's explanation read";
+}
+
+// Once every lesson technique reads as known, the review's note points on to flash anzan in
+// place of the list of what it trained; one technique short of it, the list stays.
+TEST_F(ReviewFlowTest, ALearnerWhoKnowsEveryLessonTechniqueIsSentOnToFlashAnzan) {
+  struct Case {
+    const char* unsure;  // a technique left half known, or none
+    const char* note;
+  };
+  const Case cases[] = {
+      {nullptr, "Every lesson technique is known:\ntry flash anzan in Mental math!"},
+      {"ten+9", "You practised:"}};
+  for (const Case& c : cases) {
+    ApplicationData& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+    for (int lesson = 0; lesson < 2; ++lesson) store.SetTestFinished(lesson);
+    Progress record;
+    const int32_t today = LocalDayNow();
+    for (const coach::Technique& technique : coach::Techniques()) {
+      const float known = c.unsure != nullptr && technique.key == c.unsure ? 0.5f : 0.999f;
+      record.mastery.push_back({std::string(technique.key), known, 100, 100, 1, known, today});
+    }
+    store.SetProgress(record);
+    host_.Restart();
+    host_.Step();
+    path_.Press("Title/ReviewButton");
+    path_.Press(std::string(kReview) + "/StartButton");
+    for (int n = 0; n < 5; ++n) path_.Answer(kReview, true);
+    host_.Step(600);
+    const std::string note = host_.Text(std::string(kReview) + "/ResultWindow/NoticeText");
+    EXPECT_NE(note.find(c.note), std::string::npos) << note;
+    path_.Press(std::string(kReview) + "/FinishButton");
+  }
 }
 
 // With every lesson taught and only times tables and a quotient step weak, the review asks

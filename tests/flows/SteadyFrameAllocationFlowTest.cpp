@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "abacus/BeadCue.h"
+#include "core/ApplicationData.h"
 #include "exams/ExamSittingWindow.h"
 #include "guidance/BeadCoach.h"
 #include "hosts/headless/AllocationCounter.h"
@@ -32,6 +33,17 @@ long long StepAllocations(
     if (i >= frames) counted += AllocationCount() - before;
   }
   return counted;
+}
+
+// Allocations of a finger dragging a bead for 40 frames: up and down inside the bead's range, so
+// every frame moves beads and rewrites the answer.
+long long DragAllocations(HeadlessHost& host, BoardDriver& board) {
+  const Vector2 grab = board.OneBeadPoint(1, 3);
+  board.Press(0, grab);
+  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
+  return StepAllocations(host, 40, [&](int i) {
+    host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
+  });
 }
 
 TEST(SteadyFrameAllocationFlowTest, TheTitleAtRestAllocatesNothing) {
@@ -60,16 +72,7 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithAFingerDraggingABeadAllocatesNo
   path.Press(LessonPathDriver::LessonPath(0) + "/Menu/PracticeButton");
   host.Tap(LessonPathDriver::PracticePath(0) + "/StartButton");
   host.Step(30);
-  BoardDriver& board = path.board();
-  const Vector2 grab = board.OneBeadPoint(1, 3);
-  board.Press(0, grab);
-  // Up and down inside the bead's range, so every frame moves beads and rewrites the answer.
-  const float heights[] = {0.0f, 6.0f, 12.0f, 6.0f};
-  EXPECT_EQ(StepAllocations(host, 40,
-                            [&](int i) {
-                              host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
-                            }),
-            0);
+  EXPECT_EQ(DragAllocations(host, path.board()), 0);
 }
 
 TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocatesNothing) {
@@ -97,6 +100,22 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocates
                               host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
                             }),
             0);
+}
+
+TEST(SteadyFrameAllocationFlowTest, HiddenBeadsWithAFingerDraggingABeadAllocatesNothing) {
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  auto& store = *host.Object("AppData").GetComponent<ApplicationData>();
+  for (int lesson = 0; lesson < 2; ++lesson) store.SetTestFinished(lesson);
+  host.Restart();
+  host.Step();
+  path.Press("Title/AnzanButton");
+  path.Press("AnzanLadder/HiddenBeadsButton");
+  path.Press("Drills/HiddenBeads/StartButton");
+  host.Step(30);
+  ASSERT_TRUE(host.IsShown("Drills/HiddenBeads/BoardVeil/Readout"));
+  EXPECT_EQ(DragAllocations(host, path.board()), 0);
 }
 
 // A division's coach says each step's 九九: a move made and taken back again, over and over,

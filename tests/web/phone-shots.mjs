@@ -101,6 +101,12 @@ class Session {
     await this.send("tap " + JSON.stringify(text));
     await this.send(`wait ${settle}`);
   }
+  // Taps the hint bubble by its ×: the one below the window's own × in the top corner.
+  async closeHint() {
+    const close = (await this.texts()).find((t) => t.text === "×" && t.box.y > 100);
+    await this.send(`tap ${close.box.x + close.box.w / 2} ${close.box.y + close.box.h / 2}`);
+    await this.send("wait 0.2");
+  }
   async shot(name) {
     const file = path.join(this.folder, `${String(++this.count).padStart(3, "0")}-${name}.png`);
     await this.page.screenshot({ path: file });
@@ -238,8 +244,7 @@ async function everyLesson(s) {
   await s.tap(w.start);
   await s.tap(w.hint, 0.6);
   await s.shot("review-hint");
-  await s.send("tap 360 650");
-  await s.send("wait 0.2");
+  await s.closeHint();
   await s.answerSeries(5, 3);
   await s.send("wait 6");
   await s.shot("review-results");
@@ -256,13 +261,16 @@ async function everyLesson(s) {
   await s.shot("progress-exams");
 }
 
-// The mental-arithmetic ladder, a flashed test (its number, the pad, a verdict, the score) and a
-// reading aloud, which says so and shows captions where the browser has no voice.
+// The mental-arithmetic ladder, a flashed test (its number, the pad, a verdict, the score), a
+// reading aloud, which says so and shows captions where the browser has no voice, hidden beads
+// fading as the answers come right, and the ladder on the progress screen.
 async function mentalMath(s) {
   const ja = s.words === kWords.ja;
   const w = ja
-    ? { anzan: "あんざん", test: "テスト", answer: "こたえる", next: "つぎへ", back: "もどる", read: "よみあげざん" }
-    : { anzan: "Mental math", test: "Test", answer: "Answer", next: "Next", back: "Back", read: "Read aloud" };
+    ? { anzan: "あんざん", test: "テスト", answer: "こたえる", next: "つぎへ", back: "もどる", read: "よみあげざん",
+        hidden: "みえない\nそろばん", stop: "やめる", ladder: "あんざん" }
+    : { anzan: "Mental math", test: "Test", answer: "Answer", next: "Next", back: "Back", read: "Read aloud",
+        hidden: "Hidden beads", stop: "Stop", ladder: "Mental" };
   await s.send("wait 0.5");
   await s.tap(w.anzan);
   await s.shot("anzan-ladder");
@@ -283,6 +291,23 @@ async function mentalMath(s) {
   await s.tap(w.back);
   await s.tap(w.read, 2);
   await s.shot("anzan-read");
+  await s.tap("×");
+  await s.tap(w.stop);
+  await s.tap(w.hidden);
+  await s.tap(s.words.start);
+  // Two right a step: faint after two, the frame alone after four.
+  for (let i = 0; i < 5; i++) {
+    if (i === 2 || i === 4) await s.shot(i === 2 ? "hidden-faint" : "hidden-frame");
+    await s.send(`board ${await s.answer()}`);
+    await s.tap(s.words.answer, 0.1);
+  }
+  await s.send("wait 6");
+  await s.shot("hidden-results");
+  await s.tap(s.words.exit);
+  await s.tap(w.back, 0.5);
+  await s.tap(s.words.progress);
+  await s.tap(w.ladder, 0.2);
+  await s.shot("progress-ladder");
 }
 
 async function rateDialog(s) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "audio/SpeechClip.h"
 #include "platform/Log.h"
 
 namespace zorvella {
@@ -14,7 +15,7 @@ struct EspeakVoice::Library {
   void* handle = nullptr;
   decltype(&espeak_Initialize) initialize = nullptr;
   decltype(&espeak_SetVoiceByName) setVoice = nullptr;
-  decltype(&espeak_SetParameter) setParameter = nullptr;
+  decltype(&espeak_SetSynthCallback) setCallback = nullptr;
   decltype(&espeak_Synth) synth = nullptr;
   decltype(&espeak_Cancel) cancel = nullptr;
   decltype(&espeak_Terminate) terminate = nullptr;
@@ -34,13 +35,23 @@ bool Find(void* handle, const char* name, F& function) {
   return function != nullptr;
 }
 
+// The engine's hand-over of samples: appended to the phrase being made, whose buffer rides in
+// each event's user data.
+int Collect(short* samples, int count, espeak_EVENT* events) {
+  if (samples == nullptr || count <= 0 || events == nullptr) return 0;
+  auto* pending = static_cast<std::vector<int16_t>*>(events->user_data);
+  if (pending != nullptr) pending->insert(pending->end(), samples, samples + count);
+  return 0;
+}
+
 }  // namespace
 
+// The library stays loaded to the end of the process: espeak-ng keeps buffers that its own
+// terminate does not free, and unloading it would leave them lost rather than merely unfreed.
 EspeakVoice::~EspeakVoice() {
   if (library_ == nullptr) return;
   library_->cancel();
   library_->terminate();
-  dlclose(library_->handle);
   delete library_;
 }
 
@@ -55,18 +66,21 @@ bool EspeakVoice::Open() {
   auto* library = new Library{handle};
   const bool found = Find(handle, "espeak_Initialize", library->initialize) &&
                      Find(handle, "espeak_SetVoiceByName", library->setVoice) &&
-                     Find(handle, "espeak_SetParameter", library->setParameter) &&
+                     Find(handle, "espeak_SetSynthCallback", library->setCallback) &&
                      Find(handle, "espeak_Synth", library->synth) &&
                      Find(handle, "espeak_Cancel", library->cancel) &&
                      Find(handle, "espeak_Terminate", library->terminate);
-  // Its own playback, asynchronous: Say returns at once and the frame goes on.
-  if (!found || library->initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) <= 0) {
+  // Synchronous: a phrase is made whole before Synthesize returns, and no sound of its own.
+  const int rate = found ? library->initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) : 0;
+  if (rate <= 0) {
     log_.Warning(std::string("Speech: ") + kLibrary + " did not start; no voice to read aloud");
     dlclose(handle);
     delete library;
     return false;
   }
+  library->setCallback(&Collect);
   library_ = library;
+  rate_ = rate;
   return true;
 }
 
@@ -83,13 +97,17 @@ bool EspeakVoice::CanSpeak(SpeechLanguage language) {
   return *voiced;
 }
 
-void EspeakVoice::Say(const Utterance& utterance, int volume) {
-  if (!CanSpeak(utterance.language) || !Choose(utterance.language)) return;
-  library_->cancel();
-  library_->setParameter(espeakVOLUME, volume, 0);
+std::vector<float> EspeakVoice::Synthesize(const Utterance& utterance) {
+  if (failed_ || !CanSpeak(utterance.language) || !Choose(utterance.language)) return {};
+  pending_.clear();
   const std::string text(utterance.text);
-  library_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                  nullptr);
+  if (library_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                      nullptr, &pending_) != EE_OK) {
+    log_.Warning("Speech: " + std::string(kLibrary) + " could not say a phrase; reading silently");
+    failed_ = true;
+    return {};
+  }
+  return SpeechClip(pending_, rate_);
 }
 
 }  // namespace zorvella

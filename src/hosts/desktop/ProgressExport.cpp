@@ -17,7 +17,8 @@ int ExportProgress(const DesktopOptions& options) {
   DiskFileSystem files;
   if (!ProgressReport::Write(files, options.exportProgress, progress->Book().record(),
                              progress->today(), TextsAreJapanese(runtime.scene()), runtime.log(),
-                             progress->AnswerLogRows(), progress->ExamSittings())) {
+                             progress->AnswerLogRows(), &progress->Ladder(),
+                             progress->ExamSittings())) {
     return 1;
   }
   std::printf("progress page written to %s\n", options.exportProgress.c_str());

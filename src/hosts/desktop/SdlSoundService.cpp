@@ -46,6 +46,40 @@ void SdlSoundService::Emit(const SoundEvent& event) {
   SDL_UnlockAudioDevice(device_);
 }
 
+void SdlSoundService::StopSpeech() {
+  if (device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.StopSpeech();
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSoundService::PrepareVoice(std::span<const Utterance> phrases) {
+  StopSpeech();
+  prepared_.clear();
+  for (const Utterance& phrase : phrases) {
+    prepared_.push_back({phrase.language, std::string(phrase.text), voice_.Synthesize(phrase)});
+  }
+}
+
+const std::vector<float>& SdlSoundService::SamplesOf(const Utterance& utterance) {
+  for (const Phrase& phrase : prepared_) {
+    if (phrase.language == utterance.language && phrase.text == utterance.text) {
+      return phrase.samples;
+    }
+  }
+  StopSpeech();
+  unprepared_ = voice_.Synthesize(utterance);
+  return unprepared_;
+}
+
+void SdlSoundService::Speak(const Utterance& utterance) {
+  const std::vector<float>& samples = SamplesOf(utterance);
+  if (samples.empty() || !Open()) return;
+  SDL_LockAudioDevice(device_);
+  mixer_.Speak(samples);
+  SDL_UnlockAudioDevice(device_);
+}
+
 void SdlSoundService::LevelChanged() {
   if (device_ == 0) {
     mixer_.SetGain(gain());

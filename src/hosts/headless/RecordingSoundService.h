@@ -19,9 +19,14 @@ class RecordingSoundService : public SoundService {
   int Count(SoundCue cue) const;
   // What would have been said, in order, each with its language.
   const std::vector<std::pair<SpeechLanguage, std::string>>& said() const { return said_; }
+  // What a drill prepared to say, in the order handed over.
+  const std::vector<std::pair<SpeechLanguage, std::string>>& prepared() const {
+    return prepared_;
+  }
   void Clear() {
     played_.clear();
     said_.clear();
+    prepared_.clear();
   }
 
   // A device with voices for both languages, unless a test takes them away.
@@ -33,10 +38,16 @@ class RecordingSoundService : public SoundService {
   void Speak(const Utterance& utterance) override {
     said_.emplace_back(utterance.language, std::string(utterance.text));
   }
+  void PrepareVoice(std::span<const Utterance> phrases) override {
+    for (const Utterance& phrase : phrases) {
+      prepared_.emplace_back(phrase.language, std::string(phrase.text));
+    }
+  }
 
  private:
   std::vector<SoundEvent> played_;
   std::vector<std::pair<SpeechLanguage, std::string>> said_;
+  std::vector<std::pair<SpeechLanguage, std::string>> prepared_;
 };
 
 }  // namespace zorvella

@@ -16,7 +16,10 @@ class WebSoundService : public SoundService {
  protected:
   void Emit(const SoundEvent& event) override;
   void LevelChanged() override;
-  // The browser's speech synthesis, where it has a voice of the language.
+  // The browser's speech synthesis, where it has a voice of the language. It has no way to make
+  // a phrase ahead of saying it, so PrepareSpeech does nothing here: each phrase starts when the
+  // engine has made it, after its own delay, and a reading's pace (a second and a half a number
+  // at least) leaves room for that delay.
   bool CanSpeak(SpeechLanguage language) const override;
   void Speak(const Utterance& utterance) override;
 

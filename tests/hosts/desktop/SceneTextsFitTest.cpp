@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "FaceMeasure.h"
+#include "anzan/AnzanTexts.h"
+#include "coach/BoardFade.h"
 #include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
+#include "progress/LadderProgress.h"
 #include "review/ReviewPractice.h"
 #include "scene/ApplicationScene.h"
 
@@ -108,6 +111,24 @@ TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
        "間違えた問題を\nもう一度やってみよう！\n" + TrainedTechniquesText(trained, true)},
       {"/NoticeText", "Review",
        "Try wrong problem again!\n" + TrainedTechniquesText(trained, false)},
+      {"/NoticeText", "Review", "全問正解！\nよくがんばりました！\n" + FlashSuggestion(true)},
+      {"/NoticeText", "Review", "All correct answers!\n" + FlashSuggestion(false)},
+      // The ladder on the progress screen, its longest names and records.
+      {"/Level0", "Ladder", "10{級|きゅう} ◯"},
+      {"/Level19", "Ladder", "10th dan △"},
+      {"/Level3", "Ladder", "Grade 10 ◯"},
+      {"/Record0", "Ladder", "100てん 99かい"},
+      {"/Record0", "Ladder", "100 (99 tests)"},
+      {"/Note", "Ladder", ladder_progress::Note({99999, 99999}, true)},
+      {"/Note", "Ladder", ladder_progress::Note({99999, 99999}, false)},
+      // Hidden beads: how much of the board shows, and the number the board held.
+      {"/SightText", "HiddenBeads", "そろばん：ぜんぶ みえる"},
+      {"/SightText", "HiddenBeads", "Board: frame only"},
+      {"/BoardSaidText", "HiddenBeads", "さっきの そろばん：99999"},
+      {"/BoardSaidText", "HiddenBeads", "Last board: 99999"},
+      {"/NoticeText", "HiddenBeads",
+       "全問正解！\nよくがんばりました！\n" +
+           anzan_text::FurthestLine(coach::BoardSight::FrameOnly, true)},
   };
   HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
   host.Step();

@@ -44,5 +44,22 @@ TEST_F(SdlSoundServiceTest, TheDeviceOpensAtTheFirstAudibleCueAndPlaysIt) {
   EXPECT_TRUE(log.entries().empty());
 }
 
+// The voice's phrases play through the mixer, prepared or not, so the learner's volume and mute
+// reach them as they reach every cue.
+TEST_F(SdlSoundServiceTest, PhrasesAreMadeAheadAndPlayThroughTheMixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlSoundService sound(log);
+  const SoundService& service = sound;
+  if (!service.CanSpeak(SpeechLanguage::Japanese)) GTEST_SKIP() << "no libespeak-ng here";
+  const Utterance phrases[] = {{"ねがいましては", SpeechLanguage::Japanese},
+                               {"さんじゅうごえんなり", SpeechLanguage::Japanese}};
+  sound.PrepareSpeech(phrases);
+  sound.Say(phrases[1]);
+  EXPECT_TRUE(sound.mixer().Speaking()) << "a prepared phrase";
+  sound.Say({"Ready", SpeechLanguage::English});
+  EXPECT_TRUE(sound.mixer().Speaking()) << "a phrase said without being prepared";
+  EXPECT_TRUE(log.entries().empty());
+}
+
 }  // namespace
 }  // namespace zorvella

@@ -62,13 +62,13 @@ FaceMeasure::Layout FaceMeasure::Measure(const TextLabel& label) {
     return static_cast<float>(width);
   };
   Layout layout;
-  BreakLines(label.text(), label.wrap ? label.size.x : 0.0f, advance, layout.lines);
+  const std::string_view drawn = label.DrawnText();
+  BreakLines(drawn, label.wrap ? label.size.x : 0.0f, advance, layout.lines);
   // Readings stand in a band above each line.
-  layout.lineSkip =
-      TTF_FontLineSkip(primary_.get()) +
-      (HasReadings(label.text()) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
+  layout.lineSkip = TTF_FontLineSkip(primary_.get()) +
+                    (HasReadings(drawn) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
   for (const TextLine& line : layout.lines) {
-    std::string_view text(label.text().data() + line.begin, line.end - line.begin);
+    const std::string_view text = drawn.substr(line.begin, line.end - line.begin);
     layout.widest =
         std::max(layout.widest, static_cast<int>(std::ceil(ForEachPiece(
                                     text, advance, TextMarks::Readings, [](const TextPiece&) {}))));

@@ -69,10 +69,10 @@ TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
   if (!faces.Open()) GTEST_SKIP() << "no font found";
   ForEachText(SystemLanguage::Japanese, [&faces](const std::string&, const TextLabel& label) {
     const std::vector<TextLine> lines = faces.Measure(label).lines;
-    const size_t inside = LineBeginningInsidePhrase(label.text(), lines);
+    const size_t inside = LineBeginningInsidePhrase(label.DrawnText(), lines);
     EXPECT_EQ(inside, lines.size())
         << "line " << inside + 1 << " begins inside a phrase: "
-        << label.text().substr(lines[std::min(inside, lines.size() - 1)].begin);
+        << label.DrawnText().substr(lines[std::min(inside, lines.size() - 1)].begin);
   });
 }
 

@@ -148,13 +148,11 @@ void AddPhraseMarks(std::string_view text, Scratch& scratch, std::string& out) {
 
 }  // namespace
 
-void AnnotateText(std::string_view text, std::string& out) {
+void AnnotateText(std::string_view text, TextReadings readings, std::string& out) {
   out.clear();
   if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) return;
   thread_local Scratch scratch;
-  // A text that has readings of its own keeps them where its writer put them (the pages give a
-  // word its reading where it is first used on the page).
-  if (HasReadings(text)) {
+  if (readings == TextReadings::AsWritten) {
     scratch.withReadings.assign(text);
   } else {
     AddReadings(text, scratch.withReadings);

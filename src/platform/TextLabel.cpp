@@ -10,7 +10,12 @@ namespace zorvella {
 void TextLabel::SetText(std::string_view text) {
   if (text == text_) return;
   text_.assign(text);
-  AnnotateText(text_, annotated_);
+  annotationStale_ = true;
+}
+
+void TextLabel::SetReadingsAsWritten(bool asWritten) {
+  readingsAsWritten_ = asWritten;
+  annotationStale_ = true;
 }
 
 void TextLabel::SetNumber(long long value) {
@@ -20,6 +25,11 @@ void TextLabel::SetNumber(long long value) {
 }
 
 std::string_view TextLabel::DrawnText() const {
+  if (annotationStale_) {
+    AnnotateText(text_, readingsAsWritten_ ? TextReadings::AsWritten : TextReadings::Added,
+                 annotated_);
+    annotationStale_ = false;
+  }
   const std::string& source = literal || annotated_.empty() ? text_ : annotated_;
   if (!minusSign) return source;
   if (drawnFrom_ != source) {

@@ -30,13 +30,19 @@ class TextLabel : public Widget {
   void SetNumber(long long value);
   // The text as Draw hands it to the host: annotated, and with minus signs when asked.
   std::string_view DrawnText() const;
+  // The text's readings stand only where its writer put them; none are added. For the pages,
+  // which give a word its reading where it is first used on the page.
+  void SetReadingsAsWritten(bool asWritten);
 
   void Draw(DrawContext& context) const override;
 
  private:
   std::string text_;
-  // The text with the layout's own marks, empty when it adds none.
-  std::string annotated_;
+  bool readingsAsWritten_ = false;
+  // The text with the layout's own marks, empty when it adds none; made again only when the
+  // text changes.
+  mutable std::string annotated_;
+  mutable bool annotationStale_ = false;
   // The text as drawn with minus signs, made again only when the text changes.
   mutable std::string drawn_;
   mutable std::string drawnFrom_;

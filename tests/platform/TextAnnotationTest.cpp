@@ -12,9 +12,9 @@ namespace zorvella {
 namespace {
 
 // The annotated text with its break marks written "/", or "=" when nothing is added.
-std::string Annotated(std::string_view text) {
+std::string Annotated(std::string_view text, TextReadings readings = TextReadings::Added) {
   std::string out;
-  AnnotateText(text, out);
+  AnnotateText(text, readings, out);
   if (out.empty()) return "=";
   std::string shown;
   for (size_t at = 0; at < out.size();) {
@@ -51,9 +51,8 @@ TEST(TextAnnotationTest, AddsReadingsAndPhraseBreaksToTextsWithoutThem) {
       {"残念！\nもう一度やってみよう！", "{残念|ざんねん}！\nもう/{一度|いちど}/やってみよう！"},
       // A lone kana is no phrase, and となり is one word, whatever the model says.
       {"となりが9なので", "となりが/9なので"},
-      // A text with readings of its own keeps them where they are; one with break marks, its
-      // breaks.
-      {"{五珠|ごだま}を足して", "{五珠|ごだま}を/足して"},
+      // A text keeps the readings and break marks it has.
+      {"{五珠|ごだま}を足して", "{五珠|ごだま}を/{足|た}して"},
       {"ひかる\u200bたまを、もとにもどそう", "="},
       {"もう\u200b一度", "もう/{一度|いちど}"},
       // A kanji the table does not know stays bare.
@@ -62,6 +61,8 @@ TEST(TextAnnotationTest, AddsReadingsAndPhraseBreaksToTextsWithoutThem) {
   for (const Case& c : cases) {
     EXPECT_EQ(Annotated(c.text), c.annotated) << c.text;
   }
+  // The pages' readings stand where their writer put them: only the breaks are added.
+  EXPECT_EQ(Annotated("{五珠|ごだま}を足して", TextReadings::AsWritten), "{五珠|ごだま}を/足して");
 }
 
 // The label keeps its text as set; what it draws carries the annotation, unless it is drawn as
@@ -72,6 +73,8 @@ TEST(TextAnnotationTest, ALabelKeepsItsLettersAndDrawsTheAnnotation) {
   EXPECT_EQ(label.text(), "全問正解！");
   EXPECT_EQ(PlainText(label.DrawnText()), "全問正解！");
   EXPECT_TRUE(HasReadings(label.DrawnText()));
+  label.SetReadingsAsWritten(true);
+  EXPECT_EQ(label.DrawnText(), std::string(kBreakMarkUtf8) + "全問正解！");
   label.literal = true;
   EXPECT_EQ(label.DrawnText(), "全問正解！");
   label.literal = false;

@@ -1,5 +1,7 @@
 #include "FaceMeasure.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -74,6 +76,14 @@ FaceMeasure::Layout FaceMeasure::Measure(const TextLabel& label) {
                                     text, advance, TextMarks::Readings, [](const TextPiece&) {}))));
   }
   return layout;
+}
+
+void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
+  const FaceMeasure::Layout layout = faces.Measure(label);
+  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
+                                                static_cast<float>(layout.lineSkip)));
+  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
+  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
 }
 
 }  // namespace zorvella

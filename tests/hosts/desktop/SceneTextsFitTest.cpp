@@ -40,16 +40,6 @@ void ForEachText(SystemLanguage language,
   }
 }
 
-// Checks that `label`'s text stands in its box. A line's leading may stand out of a tight box
-// (the ink is centred in it); a line more than the box holds would stand over what is next to it.
-void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
-  const FaceMeasure::Layout layout = faces.Measure(label);
-  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
-                                                static_cast<float>(layout.lineSkip)));
-  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
-  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
-}
-
 TEST(SceneTextsFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
   FaceMeasure faces;
   if (!faces.Open()) GTEST_SKIP() << "no font found";
@@ -108,6 +98,14 @@ TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
        "間違えた問題を\nもう一度やってみよう！\n" + TrainedTechniquesText(trained, true)},
       {"/NoticeText", "Review",
        "Try wrong problem again!\n" + TrainedTechniquesText(trained, false)},
+      // The coach's longest phrases, with their readings.
+      {"/Coach/Note/PhraseText", "Practice7",
+       "となりが\u200b9なので、\u200b9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる"},
+      {"/Coach/Note/PhraseText", "Practice7",
+       "となりが\u200b0なので、\u200bそのとなりの\n1を\u200bはらって、\u200b9を\u200b入れる"},
+      {"/Coach/Note/PhraseText", "Practice7", "5をはらう：\n4を入れて、5をはらう"},
+      {"/Coach/Note/PhraseText", "Practice7",
+       "The next rod is 0: take 1 from the rod after, put in 9."},
   };
   HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
   host.Step();

@@ -21,7 +21,7 @@ void TextLabel::SetReadingsAsWritten(bool asWritten) {
 void TextLabel::SetNumber(long long value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  SetText(std::string_view(digits, result.ptr));
+  SetText(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
 }
 
 std::string_view TextLabel::DrawnText() const {

@@ -22,9 +22,9 @@ bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF0
 
 // Words the model cuts in two that a line must not break inside: runs of kana it misreads, and
 // the names of the rods and places a class says as one word.
-constexpr std::array<std::u32string_view, 9> kKeepWhole = {U"けた数", U"のこり",   U"となり",
-                                                           U"一の位", U"十の位",   U"百の位",
-                                                           U"上の桁", U"ろくいち", U"繰り上がろう"};
+constexpr std::array<std::u32string_view, 11> kKeepWhole = {
+    U"けた数", U"のこり", U"となり", U"一の位",   U"十の位",      U"百の位",
+    U"上の桁", U"十の桁", U"百の桁", U"ろくいち", U"繰り上がろう"};
 
 // The longest word of the table that `text` starts with, its condition on what follows it met.
 const KanjiReading* ReadingAt(std::string_view text) {

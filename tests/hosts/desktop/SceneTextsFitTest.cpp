@@ -106,6 +106,11 @@ TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
       {"/Coach/Note/PhraseText", "Practice7", "5をはらう：\n4を入れて、5をはらう"},
       {"/Coach/Note/PhraseText", "Practice7",
        "The next rod is 0: take 1 from the rod after, put in 9."},
+      // The same phrases under the results' Show me.
+      {"/ReplayText", "ResultWindow",
+       "となりが\u200b0なので、\u200bそのとなりの\n1を\u200bはらって、\u200b9を\u200b入れる"},
+      {"/ReplayText", "ResultWindow", "5をはらう：\n4を入れて、5をはらう"},
+      {"/ReplayText", "ResultWindow", "The next rod is 0: take 1 from the rod after, put in 9."},
   };
   HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
   host.Step();

@@ -151,11 +151,13 @@ FileResult WriteInPlace(const std::string& path, const std::string& contents) {
   return FileResult::Success();
 }
 
-// The permission bits a new file gets from the process's umask, as any program's output would.
+// The permission bits a new file gets from the process's umask, as any program's output would,
+// except that its owner can always read and write it again: a umask that takes those away
+// (emscripten's runtime starts with 0777) would make the next export over it fail as read-only.
 mode_t NewOutputMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | 0600;
 }
 
 // Whether the process that a temporary file's name gives (".tmp.<pid>.<n>") has ended.

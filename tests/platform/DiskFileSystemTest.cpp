@@ -247,6 +247,14 @@ TEST_F(DiskFileSystemTest, AnOutputIsWrittenOnlyToANewNameOrOverAWritableRegular
   ::umask(mask);
   ASSERT_EQ(::stat(Path("new.html").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0644u);
+  // A umask that shuts everyone out still leaves the owner a file it can write over next time.
+  ::umask(0777);
+  EXPECT_TRUE(files_.WriteOutputFile(Path("shut.html"), "page"));
+  EXPECT_TRUE(files_.WriteOutputFile(Path("shut.html"), "again"));
+  ::umask(mask);
+  ASSERT_EQ(::stat(Path("shut.html").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(Read(Path("shut.html")), "again");
 }
 
 // A save file linked to a pipe (a learner's sync folder gone wrong) is refused at once rather

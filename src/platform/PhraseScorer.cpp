@@ -1,6 +1,5 @@
 #include "platform/PhraseScorer.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zorvella {

@@ -65,6 +65,17 @@ TEST(TextAnnotationTest, AddsReadingsAndPhraseBreaksToTextsWithoutThem) {
   EXPECT_EQ(Annotated("{五珠|ごだま}を足して", TextReadings::AsWritten), "{五珠|ごだま}を/足して");
 }
 
+// Malformed bytes, braces that make no reading and runs of spaces keep their letters: what the
+// layout adds is marks only.
+TEST(TextAnnotationTest, BadTextKeepsItsLetters) {
+  for (const std::string_view text : {"\xff\xfe足す", "{足す", "足|す}", "{|}足して", "\xe8\x9d",
+                                      "\u3000\u3000", "あ\u3000", "{五珠|}を引く", "足\n\n引"}) {
+    std::string out;
+    AnnotateText(text, TextReadings::Added, out);
+    EXPECT_EQ(PlainText(out.empty() ? text : std::string_view(out)), PlainText(text)) << text;
+  }
+}
+
 // The label keeps its text as set; what it draws carries the annotation, unless it is drawn as
 // written.
 TEST(TextAnnotationTest, ALabelKeepsItsLettersAndDrawsTheAnnotation) {

@@ -238,7 +238,7 @@ async function everyLesson(s) {
   await s.tap(w.start);
   await s.tap(w.hint, 0.6);
   await s.shot("review-hint");
-  await s.send("tap 360 650");
+  await s.send("tap 193 395"); // the hint bubble beside the rows
   await s.send("wait 0.2");
   await s.answerSeries(5, 3);
   await s.send("wait 6");

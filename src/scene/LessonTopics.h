@@ -27,7 +27,7 @@ inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"2けたの\u200b5の\u200b{補数|ほすう}", "Friends of 5, two digits"},
     {"10の\u200b{補数|ほすう}", "Friends of 10"},
     {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and five-bead"},
-    {"くり上がり・\nくり下がり", "Carries and borrows"},
+    {"くり{上|あ}がり・\nくり{下|さ}がり", "Carries and borrows"},
 };
 
 }  // namespace zorvella

@@ -26,6 +26,8 @@ constexpr float kFrameBorder = 22.0f;
 constexpr float kFrameCornerRadius = 14.0f;
 constexpr float kRodWidth = 6.0f;
 constexpr float kUnitMarkSize = 8.0f;
+// The unit point a multiplication or a division is read at stands out from the other dots.
+constexpr float kUnitPointMarkSize = kUnitMarkSize * 1.75f;
 
 constexpr float PanelWidth(int columns) {
   return static_cast<float>(columns - 1) * kColumnPitch + kBeadWidth + 12.0f;

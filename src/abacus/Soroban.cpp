@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "abacus/BeadCue.h"
+#include "abacus/BoardGeometry.h"
 #include "abacus/SorobanParts.h"
 #include "platform/SceneObject.h"
+#include "platform/ShapeRenderer.h"
 
 namespace zorvella {
 
@@ -36,6 +39,31 @@ int32_t Soroban::GetValue() const {
     if (weight <= kMax) weight *= 10;
   }
   return static_cast<int32_t>(sum);
+}
+
+void Soroban::SetUnitPoint(int rod) {
+  if (rod < kNoUnitPoint || (rod > 0 && rod >= ColumnCount())) {
+    throw std::out_of_range("unit point " + std::to_string(rod) + " outside the board");
+  }
+  const bool chosen = rod != kNoUnitPoint;
+  unitRod_ = chosen ? rod : 0;
+  for (size_t i = 0; i < UnitMarks.size(); ++i) {
+    if (UnitMarks[i] == nullptr) continue;
+    const int index = static_cast<int>(i);
+    UnitMarks[i]->SetActive(index % 3 == unitRod_ % 3);
+    if (auto* dot = UnitMarks[i]->GetComponent<ShapeRenderer>()) {
+      const bool point = chosen && index == unitRod_;
+      const float size = point ? BoardGeometry::kUnitPointMarkSize : BoardGeometry::kUnitMarkSize;
+      dot->size = {size, size};
+      dot->color = point ? BeadCueStyle::kArrow : BoardGeometry::kUnitMarkColor;
+    }
+  }
+}
+
+int32_t Soroban::ValueAtUnitRod() const {
+  int32_t value = GetValue();
+  for (int i = 0; i < unitRod_; ++i) value /= 10;
+  return value;
 }
 
 void Soroban::ResetSoroban() {

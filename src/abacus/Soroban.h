@@ -18,6 +18,17 @@ class Soroban : public Component {
   std::vector<SceneObject*> SorobanParts;
 
   int32_t GetValue() const;
+  // The marks on the bar, one place per rod (element 0 the units rod; null where there is none).
+  // Set in the scene.
+  std::vector<SceneObject*> UnitMarks;
+  // The unit point a multiplication or a division is worked by: the rod its answer's units stand
+  // on, whose dot is drawn larger and in the arrows' colour, with a dot on every third rod from
+  // it. kNoUnitPoint gives the plain board back: units on rod 0, dots on it and the thousands.
+  static constexpr int kNoUnitPoint = -1;
+  void SetUnitPoint(int rod);
+  int unitRod() const { return unitRod_; }
+  // The value read at the unit rod: the digits from it leftwards.
+  int32_t ValueAtUnitRod() const;
   // Every bead of every column back to rest, uncounted.
   void ResetSoroban();
   // How many times ResetSoroban ran: a window clearing the board after an answer, which no undo
@@ -32,6 +43,7 @@ class Soroban : public Component {
   // Every problem on screen reads the value each frame.
   mutable std::vector<CachedComponent<zorvella::SorobanParts>> columns_;
   unsigned resets_ = 0;
+  int unitRod_ = 0;
 };
 
 }  // namespace zorvella

@@ -31,7 +31,7 @@ void SorobanValueText::Awake() {
 
 void SorobanValueText::Update(float) {
   if (!window_ || !window_->interactable) return;
-  label_->SetNumber(board_->GetValue());
+  label_->SetNumber(board_->ValueAtUnitRod());
 }
 
 }  // namespace zorvella

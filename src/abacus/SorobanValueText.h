@@ -8,8 +8,8 @@ class FadeGroup;
 class Soroban;
 class TextLabel;
 
-// Shows the board's value as plain decimal digits while its window is interactable; otherwise
-// the text keeps its last content.
+// Shows the board's value, read at its unit rod, as plain decimal digits while its window is
+// interactable; otherwise the text keeps its last content.
 class SorobanValueText : public Component {
  public:
   SceneObject* Soroban = nullptr;     // the board

@@ -58,6 +58,17 @@ std::string ProductPhrases::Step(const ProductStep& step, bool japanese) {
   return {};
 }
 
+std::vector<std::string> ProductPhrases::Hints(const ProductPlan& plan, bool japanese) {
+  std::vector<std::string> hints;
+  if (plan.start != 0) {
+    const std::string dividend = std::to_string(plan.start);
+    hints.push_back(japanese ? "まず\u200b" + dividend + "を\u200bおく"
+                             : "First set " + dividend + ".");
+  }
+  for (const ProductStep& step : plan.Steps()) hints.push_back(Step(step, japanese));
+  return hints;
+}
+
 std::string ProductPhrases::Move(const ProductPlan& plan, const CoachCue& cue, bool japanese) {
   if (cue.kind != CoachCue::Kind::Move || cue.step == nullptr) return {};
   const std::string digit = CoachPhrases::Step(*cue.step, cue.role, japanese);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "coach/ProductPlan.h"
 
@@ -15,6 +16,9 @@ class ProductPhrases {
   // What the coach says for a Move cue on the path of `plan`: the step's 九九 over the digit's
   // own phrase; the digit's phrase alone while the dividend is set.
   static std::string Move(const ProductPlan& plan, const CoachCue& cue, bool japanese);
+  // The hints of the problem `plan` works, one a step: setting the dividend first (a
+  // division), then each step's phrase.
+  static std::vector<std::string> Hints(const ProductPlan& plan, bool japanese);
   // The chanted name of first × second, 1 to 9 each (「ににん」, 「さぶろく」); empty otherwise.
   static const char* Kuku(int first, int second);
 };

@@ -120,7 +120,7 @@ void ProgressBook::CountDay(const TechniqueSet& techniques, bool right, double s
 }
 
 void ProgressBook::RecordTest(int lesson, bool passed, int32_t day) {
-  if (lesson < 1 || lesson > 7) return;
+  if (lesson < 1 || lesson > Progress::kLessons) return;
   std::vector<TestRecord>& tests = record_.tests;
   auto at = std::find_if(tests.begin(), tests.end(),
                          [lesson](const TestRecord& test) { return test.lesson >= lesson; });

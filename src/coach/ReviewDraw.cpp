@@ -6,6 +6,7 @@
 
 #include "platform/Random.h"
 #include "problems/CreateProblem.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella::coach {
 
@@ -70,11 +71,11 @@ std::vector<LessonProblem::Number> ReviewDraw::Generate(int lesson) {
 
 ReviewDraw::Problem ReviewDraw::Draw(std::span<const int> openLessons,
                                      const TechniqueSet& weakest) {
-  std::vector<int> rowLessons;
+  std::vector<int> drawable;
   std::vector<int> candidates;
   for (const int lesson : openLessons) {
-    if (lesson < 2 || lesson > 7) continue;
-    rowLessons.push_back(lesson);
+    if (lesson < 2 || (lesson > 7 && LessonProblem::ProductLessonOf(lesson) == nullptr)) continue;
+    drawable.push_back(lesson);
     for (int i = 0; i < kTechniqueCount; ++i) {
       if (weakest[i] && LessonUses(lesson, static_cast<TechniqueId>(i))) {
         candidates.push_back(lesson);
@@ -82,13 +83,22 @@ ReviewDraw::Problem ReviewDraw::Draw(std::span<const int> openLessons,
       }
     }
   }
-  if (rowLessons.empty()) throw std::invalid_argument("a review needs an open lesson of rows");
-  if (candidates.empty()) candidates = rowLessons;
+  if (drawable.empty())
+    throw std::invalid_argument("a review needs an open lesson after the first");
+  if (candidates.empty()) candidates = drawable;
   Problem problem;
   for (int draw = 0; draw < kMaxDraws; ++draw) {
     problem.lesson = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
-    problem.rows = Generate(problem.lesson);
-    problem.tags = TagsOfRows(problem.rows);
+    if (const auto* rule = LessonProblem::ProductLessonOf(problem.lesson)) {
+      problem.rows.clear();
+      problem.product = rule->Draw();
+      if (!ProductPlanner::Plan(*problem.product, problem.plan)) continue;
+      problem.tags = TagsOfProductPlan(problem.plan);
+    } else {
+      problem.product.reset();
+      problem.rows = Generate(problem.lesson);
+      problem.tags = TagsOfRows(problem.rows);
+    }
     if ((problem.tags.Set() & weakest).any()) return problem;
   }
   problem.targeted = false;

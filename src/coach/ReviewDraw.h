@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "coach/Mastery.h"
+#include "coach/ProductPlan.h"
 #include "coach/TechniqueTags.h"
 #include "problems/Number.h"
 
@@ -20,8 +22,11 @@ class ReviewDraw {
   static constexpr int kMaxDraws = 400;
 
   struct Problem {
-    int lesson = 2;  // 2 to 7: whose generator and hints it has
-    std::vector<LessonProblem::Number> rows;
+    int lesson = 2;                           // 2 to 14: whose generator and hints it has
+    std::vector<LessonProblem::Number> rows;  // none for a multiplication or a division
+    // Lessons 8 to 14: the multiplication or the division, worked as `plan` says.
+    std::optional<LessonProblem::ProductProblem> product;
+    ProductPlan plan;
     ProblemTags tags;
     // False when no draw exercised a weak technique within kMaxDraws.
     bool targeted = true;
@@ -37,8 +42,8 @@ class ReviewDraw {
   // teaches it on keep using it.
   static bool LessonUses(int lesson, TechniqueId technique);
 
-  // One problem of an open lesson (2 to 7; others are skipped) that exercises a technique of
-  // `weakest`. Throws std::invalid_argument when no lesson of rows is open.
+  // One problem of an open lesson (2 to 14; lesson 1 is skipped) that exercises a technique of
+  // `weakest`. Throws std::invalid_argument when no such lesson is open.
   static Problem Draw(std::span<const int> openLessons, const TechniqueSet& weakest);
 
   // The rows of one problem of lesson `lesson` (2 to 7) from its own generator.

@@ -185,6 +185,12 @@ const TechniqueGroupInfo& GroupOf(TechniqueId id) {
   return kGroups[static_cast<int>(TechniqueOf(id).group)];
 }
 
+std::span<const TechniqueGroupInfo> TechniqueGroupsUpTo(int lessons) {
+  size_t count = 1;
+  while (count < kGroups.size() && kGroups[count].firstLesson <= lessons) ++count;
+  return std::span<const TechniqueGroupInfo>(kGroups).first(count);
+}
+
 TechniqueId FiveFriend(int digit, bool subtract) {
   if (digit < 1 || digit > 4) throw std::out_of_range("5's friend of " + std::to_string(digit));
   const TechniqueId first = subtract ? TechniqueId::FiveMinus1 : TechniqueId::FivePlus1;

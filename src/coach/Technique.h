@@ -77,9 +77,6 @@ enum class TechniqueGroup : uint8_t {
 };
 
 inline constexpr int kTechniqueGroupCount = static_cast<int>(TechniqueGroup::Division) + 1;
-// The groups the progress screen and the parent's page show: those of the lessons a learner can
-// take. The multiplication and division groups come after, and wait for their lessons.
-inline constexpr int kShownTechniqueGroupCount = static_cast<int>(TechniqueGroup::NextDigit) + 1;
 
 struct Technique {
   TechniqueId id;
@@ -110,6 +107,9 @@ const Technique& TechniqueOf(TechniqueId id);
 int TechniqueIndexOfKey(std::string_view key);
 
 std::span<const TechniqueGroupInfo, kTechniqueGroupCount> TechniqueGroups();
+// The groups the progress screen and the parent's page show: those first drilled in lessons 1 to
+// `lessons`, the lessons a learner can take (at least the first group).
+std::span<const TechniqueGroupInfo> TechniqueGroupsUpTo(int lessons);
 const TechniqueGroupInfo& GroupOf(TechniqueId id);
 
 // The 5's friend technique that adds (or takes away) `digit` 1 to 4, and the 10's friend one

@@ -75,6 +75,7 @@ void ApplicationData::Load(const Services& services) {
   LoadFile(PREFERENCE_FILE, _preference, Preference{}, first);
   LoadFile(PROGRESS_FILE, _progress, Progress{}, first);
   LoadFile(ANZAN_FILE, _anzan, AnzanRecord{}, first);
+  LoadFile(PRODUCT_LESSON_FILE, _productLessons, ProductLessons{}, first);
 }
 
 void ApplicationData::WriteDefaults() {

@@ -28,7 +28,8 @@ using XmlUnread = std::set<std::string>;
 // Everything the application keeps between runs: lesson progress, the abacus appearance, the
 // time-attack rankings and the review prompt, in four XML files of the data folder, and the
 // learner's own options (readings over kanji, sound), progress by technique and by day, and the
-// flash-anzan ladder in three more files of the same kind.
+// flash-anzan ladder and the multiplication and division lessons in four more files of the same
+// kind.
 //
 // Progress, appearance, rankings and options are read from their files on every query that finds
 // them changed since they were last read or written (by their stamps), and written on every
@@ -76,6 +77,13 @@ class ApplicationData : public Component {
     bool operator==(const UserRate&) const = default;
   };
 
+  // The lessons after the first seven (multiplication and division), kept in a file of our own:
+  // the four files' format has no place for them. Lesson ids kLessonListLessons and up.
+  struct ProductLessons {
+    std::vector<LessonState> lessons = std::vector<LessonState>(kProductLessonCount);
+    bool operator==(const ProductLessons&) const = default;
+  };
+
   // Options of our own that the four files have no place for.
   struct Preference {
     bool furigana = true;  // readings over the kanji of the lesson pages and captions
@@ -107,13 +115,20 @@ class ApplicationData : public Component {
   // reads.
   static constexpr const char* ANSWER_LOG_FILE = "/AnswerLog.xml";
   static constexpr const char* ANZAN_FILE = "/AnzanData.xml";
+  static constexpr const char* PRODUCT_LESSON_FILE = "/ProductLessonData.xml";
   // Every save file, in the order start-up reads them.
-  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,    RANKING_FILE,
-                                            USERRATE_FILE,    PREFERENCE_FILE, PROGRESS_FILE,
-                                            ANZAN_FILE};
+  static constexpr std::array kSaveFiles = {LESSON_LIST_FILE, SETTING_FILE,       RANKING_FILE,
+                                            USERRATE_FILE,    PREFERENCE_FILE,    PROGRESS_FILE,
+                                            ANZAN_FILE,       PRODUCT_LESSON_FILE};
   static constexpr int32_t kLoudestVolume = 100;
   static constexpr int USERRATE_EXE_CNT = 10;
+  // The entries of LessonList.xml: the first seven lessons and one more its format has always held.
   static constexpr int kLessonCount = 8;
+  // The lessons LessonList.xml keeps; the ids after them are the product lessons'.
+  static constexpr int kLessonListLessons = 7;
+  static constexpr int kProductLessonCount = 7;
+  // Every lesson id, those of LessonList.xml first.
+  static constexpr int kAllLessonCount = kLessonListLessons + kProductLessonCount;
   // Far above any real save file, which holds a few kilobytes; a larger one is unreadable.
   static constexpr size_t kMostSaveFileBytes = 1 << 20;
   static constexpr int kRankingCategoryCount = 3;
@@ -151,6 +166,8 @@ class ApplicationData : public Component {
   // Marks the test passed and opens the next lesson, if there is one.
   void SetTestFinished(int lessonid);
   bool GetTestFinished(int lessonid);
+  // How many of the multiplication and division lessons have their test passed.
+  int PassedProductLessons();
 
   int GetSorobanPosi();
   int GetSorobanScale();
@@ -256,7 +273,10 @@ class ApplicationData : public Component {
   // behind, and returns how many.
   int RemoveTemporaries(const std::string& path);
 
+  // The state of lesson `lessonid` in the file that keeps it, read afresh.
   LessonState& Lesson(int lessonid);
+  // Writes the file that keeps lesson `lessonid`.
+  void SaveLesson(int lessonid);
   // The answer log's record, read from its file on first use.
   AnswerLog& AnswerLogRecord();
   TimeAttackRank& Category(int cat);
@@ -276,6 +296,7 @@ class ApplicationData : public Component {
   bool answerLogLoaded_ = false;
   bool folderUsable_ = false;
   AnzanRecord _anzan;
+  ProductLessons _productLessons;
   std::string BASEPATH;
   bool adRequest = false;
 

@@ -254,6 +254,8 @@ template void ApplicationData::LoadFile(const char*, Preference&, const Preferen
 template void ApplicationData::LoadFile(const char*, Progress&, const Progress&, FileState);
 template void ApplicationData::LoadFile(const char*, AnswerLog&, const AnswerLog&, FileState);
 template void ApplicationData::LoadFile(const char*, AnzanRecord&, const AnzanRecord&, FileState);
+template void ApplicationData::LoadFile(const char*, ProductLessons&, const ProductLessons&,
+                                        FileState);
 template Lessons& ApplicationData::Refresh(const char*, Lessons&);
 template ApplicationData::Setting& ApplicationData::Refresh(const char*, Setting&);
 template Ranking& ApplicationData::Refresh(const char*, Ranking&);
@@ -261,6 +263,7 @@ template ApplicationData::Preference& ApplicationData::Refresh(const char*, Pref
 template Progress& ApplicationData::Refresh(const char*, Progress&);
 template AnswerLog& ApplicationData::Refresh(const char*, AnswerLog&);
 template AnzanRecord& ApplicationData::Refresh(const char*, AnzanRecord&);
+template ApplicationData::ProductLessons& ApplicationData::Refresh(const char*, ProductLessons&);
 template void ApplicationData::Save(const char*, const Lessons&);
 template void ApplicationData::Save(const char*, const Setting&);
 template void ApplicationData::Save(const char*, const Ranking&);
@@ -269,5 +272,6 @@ template void ApplicationData::Save(const char*, const Preference&);
 template void ApplicationData::Save(const char*, const Progress&);
 template void ApplicationData::Save(const char*, const AnswerLog&);
 template void ApplicationData::Save(const char*, const AnzanRecord&);
+template void ApplicationData::Save(const char*, const ProductLessons&);
 
 }  // namespace zorvella

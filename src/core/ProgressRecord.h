@@ -49,7 +49,7 @@ struct DayProgress {
 // A lesson's test as a parent follows it: how often it was taken and the day it was first
 // passed.
 struct TestRecord {
-  int32_t lesson = 0;     // 1 to 7
+  int32_t lesson = 0;     // 1 to Progress::kLessons
   int32_t tried = 0;      // series finished, passed or not
   int32_t passedDay = 0;  // as DayProgress::day; 0 = not passed yet
   bool operator==(const TestRecord&) const = default;
@@ -62,6 +62,9 @@ struct Progress {
   std::vector<TestRecord> tests;  // lesson order, one entry per lesson whose test was taken
   bool operator==(const Progress&) const = default;
 
+  // The lessons whose tests are followed: the seven of addition and subtraction and the seven
+  // of multiplication and division.
+  static constexpr int32_t kLessons = 14;
   // Two years of days; an older day falls away when a new one is added.
   static constexpr int kMostDays = 731;
   // The calendar a day count may name: 1970-01-01 to 9999-12-31.

@@ -52,18 +52,12 @@ void ClampChannel(float& channel, float fallback, const std::string& where, XmlN
   channel = clamped;
 }
 
-}  // namespace
-
-void RepairRecord(std::vector<Store::LessonState>& lessons, const XmlUnread& unread,
-                  XmlNotes& notes) {
-  if (lessons.size() < Store::kLessonCount) {
-    notes.push_back("held " + std::to_string(lessons.size()) + " lesson entries; completed to " +
-                    std::to_string(Store::kLessonCount) + " with default entries");
-    lessons.resize(Store::kLessonCount);
-  }
-  const auto where = [](size_t i) {
-    return "ArrayOfLessonState/LessonState[" + std::to_string(i) + "]";
-  };
+// A list of lessons each opened by the test of the one before: `path` names its entries in the
+// notes, and the first is open from the start when `firstOpen`, else only by what opens it
+// from outside the list.
+void RepairLessons(std::vector<Store::LessonState>& lessons, const std::string& path,
+                   bool firstOpen, const XmlUnread& unread, XmlNotes& notes) {
+  const auto where = [&path](size_t i) { return path + "[" + std::to_string(i) + "]"; };
   for (size_t i = 0; i < lessons.size(); ++i) {
     Clamp(lessons[i].practiceCnt, 0, kMostPracticeRuns, where(i) + "/practiceCnt", notes);
   }
@@ -95,14 +89,15 @@ void RepairRecord(std::vector<Store::LessonState>& lessons, const XmlUnread& unr
           (next.enabled && unread.count(where(i + 1) + "/enabled") == 0) || HasProgress(next);
       recompute(lesson.lessonFinished, nextOpened, "lessonFinished", "as the next lesson is open");
     }
-    recompute(lesson.enabled,
-              i == 0 || HasProgress(lesson) || (i > 0 && lessons[i - 1].lessonFinished), "enabled",
-              "from the lesson's progress");
+    recompute(
+        lesson.enabled,
+        (i == 0 && firstOpen) || HasProgress(lesson) || (i > 0 && lessons[i - 1].lessonFinished),
+        "enabled", "from the lesson's progress");
   }
   // Then the rules every list the application writes keeps, so no damage locks away what the
   // learner reached: the first lesson is open, a passed lesson opens the next, and a finished
   // practice has its count of five, which opens the test.
-  if (!lessons[0].enabled) {
+  if (firstOpen && !lessons[0].enabled) {
     lessons[0].enabled = true;
     notes.push_back(where(0) + "/enabled: false; the first lesson is always open");
   }
@@ -124,6 +119,29 @@ void RepairRecord(std::vector<Store::LessonState>& lessons, const XmlUnread& unr
       notes.push_back(where(i + 1) + "/enabled: false after a passed lesson; true is used");
     }
   }
+}
+
+}  // namespace
+
+void RepairRecord(std::vector<Store::LessonState>& lessons, const XmlUnread& unread,
+                  XmlNotes& notes) {
+  if (lessons.size() < Store::kLessonCount) {
+    notes.push_back("held " + std::to_string(lessons.size()) + " lesson entries; completed to " +
+                    std::to_string(Store::kLessonCount) + " with default entries");
+    lessons.resize(Store::kLessonCount);
+  }
+  RepairLessons(lessons, "ArrayOfLessonState/LessonState", true, unread, notes);
+}
+
+void RepairRecord(Store::ProductLessons& record, const XmlUnread& unread, XmlNotes& notes) {
+  std::vector<Store::LessonState>& lessons = record.lessons;
+  if (lessons.size() != static_cast<size_t>(Store::kProductLessonCount)) {
+    notes.push_back("ProductLessons/lessons: held " + std::to_string(lessons.size()) +
+                    " lessons; " + std::to_string(Store::kProductLessonCount) + " are kept");
+    lessons.resize(Store::kProductLessonCount);
+  }
+  // Nothing in this file opens its first lesson: the last test of LessonList.xml does.
+  RepairLessons(lessons, "ProductLessons/lessons/LessonState", false, unread, notes);
 }
 
 void RepairRecord(Store::Setting& setting, const XmlUnread& unread, XmlNotes& notes) {
@@ -278,7 +296,7 @@ void KeepDaysInCalendar(std::vector<DayProgress>& days, const RepairContext& con
 void RepairTests(std::vector<TestRecord>& tests, XmlNotes& notes) {
   std::set<int32_t> seen;
   const auto unusable = [&seen](const TestRecord& test) {
-    return test.lesson < 1 || test.lesson > 7 || !seen.insert(test.lesson).second;
+    return test.lesson < 1 || test.lesson > Progress::kLessons || !seen.insert(test.lesson).second;
   };
   if (const auto from = std::remove_if(tests.begin(), tests.end(), unusable); from != tests.end()) {
     notes.push_back("Progress/tests: " + std::to_string(tests.end() - from) +

@@ -25,6 +25,10 @@ struct RepairContext {
 // learner's favour, rather than left at its default.
 void RepairRecord(std::vector<ApplicationData::LessonState>& lessons, const XmlUnread& unread,
                   XmlNotes& notes);
+// The multiplication and division lessons: the same rules, but the first opens only with the
+// last lesson of LessonList.xml, which this file does not hold.
+void RepairRecord(ApplicationData::ProductLessons& record, const XmlUnread& unread,
+                  XmlNotes& notes);
 void RepairRecord(ApplicationData::Setting& setting, const XmlUnread& unread, XmlNotes& notes);
 // Each category sorted by time, fastest first, times within what the stopwatch counts, ranks
 // dense and nothing below the kept ranks.

@@ -171,4 +171,13 @@ struct XmlRecord<AnzanRecord> {
   }
 };
 
+template <>
+struct XmlRecord<ApplicationData::ProductLessons> {
+  static constexpr const char* kElement = "ProductLessons";
+  template <class Self, class Visit>
+  static void Fields(Self& s, Visit&& visit) {
+    visit("lessons", s.lessons);
+  }
+};
+
 }  // namespace zorvella

@@ -3,6 +3,7 @@
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "coach/CoachPhrases.h"
+#include "coach/ProductPhrases.h"
 #include "core/SceneTexts.h"
 #include "guidance/CueOnBoard.h"
 #include "platform/FadeGroup.h"
@@ -49,6 +50,7 @@ void BeadCoach::Follow(const ProblemPanel& panel) {
 void BeadCoach::Stop() {
   if (panel_ == nullptr && !path_.laid()) return;
   panel_ = nullptr;
+  said_.clear();
   path_.Clear();
   if (cue_ != nullptr) cue_->Clear();
   SetVisible(false);
@@ -85,15 +87,18 @@ void BeadCoach::Update(float) {
 
 void BeadCoach::Show(const CoachCue& cue) {
   const bool japanese = TextsAreJapanese(scene());
-  SetAlpha(RowPointer, cue.kind == CoachCue::Kind::Move && cue.rowStart ? 1.0f : 0.0f);
+  // A multiplication or a division has no column of rows to point at: its phrase names the
+  // 九九 of each step instead.
+  const bool product = panel_ != nullptr && panel_->ProductPlanOf() != nullptr;
+  const bool pointAtRow = cue.kind == CoachCue::Kind::Move && cue.rowStart && !product;
+  SetAlpha(RowPointer, pointAtRow ? 1.0f : 0.0f);
   SetAlpha(AnswerPointer, cue.kind == CoachCue::Kind::Answer && answerShown_ ? 1.0f : 0.0f);
-  if (cue.kind == CoachCue::Kind::Move && cue.rowStart) PointAtRow(cue.row);
+  if (pointAtRow) PointAtRow(cue.row);
   if (cue_ != nullptr) ShowCueOnBoard(*cue_, cue);
   if (phrase_ == nullptr) return;
   switch (cue.kind) {
     case CoachCue::Kind::Move:
-      if (cue.step != nullptr)
-        phrase_->SetText(coach::CoachPhrases::Step(*cue.step, cue.role, japanese));
+      if (cue.step != nullptr) phrase_->SetText(MovePhrase(cue, japanese));
       break;
     case CoachCue::Kind::Undo:
       phrase_->SetText(coach::CoachPhrases::Undo(japanese));
@@ -106,6 +111,20 @@ void BeadCoach::Show(const CoachCue& cue) {
       phrase_->SetText("");
       break;
   }
+}
+
+const std::string& BeadCoach::MovePhrase(const CoachCue& cue, bool japanese) {
+  for (const Said& said : said_) {
+    if (said.row == cue.row && said.step == cue.step && said.role.part == cue.role.part &&
+        said.role.reach == cue.role.reach) {
+      return said.text;
+    }
+  }
+  const coach::ProductPlan* product = panel_ != nullptr ? panel_->ProductPlanOf() : nullptr;
+  said_.push_back({cue.row, cue.step, cue.role,
+                   product != nullptr ? coach::ProductPhrases::Move(*product, cue, japanese)
+                                      : coach::CoachPhrases::Step(*cue.step, cue.role, japanese)});
+  return said_.back().text;
 }
 
 void BeadCoach::PointAtRow(int row) {

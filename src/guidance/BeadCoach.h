@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "coach/ProblemPath.h"
 #include "platform/Component.h"
@@ -52,6 +54,9 @@ class BeadCoach : public Component {
   void SetVisible(bool visible);
   // Tells the learner's progress whether moves are made on the light from now on.
   void Tell(bool lighting);
+  // The words of a Move cue, built once a problem: a move made and taken back is lit again
+  // many times, and saying it again builds nothing.
+  const std::string& MovePhrase(const coach::CoachCue& cue, bool japanese);
   bool AnswerButtonShown() const;
 
   const ProblemPanel* panel_ = nullptr;
@@ -59,6 +64,13 @@ class BeadCoach : public Component {
   BoardCue* cue_ = nullptr;
   TextLabel* phrase_ = nullptr;
   coach::ProblemPath path_;
+  struct Said {
+    int row;
+    const coach::CoachStep* step;
+    coach::MoveRole role;
+    std::string text;
+  };
+  std::vector<Said> said_;
   int32_t lastValue_ = -1;
   bool answerShown_ = true;
 };

@@ -4,6 +4,7 @@
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
 #include "coach/CoachPhrases.h"
+#include "coach/ProductPhrases.h"
 #include "core/SceneTexts.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -16,9 +17,14 @@ void CoachReplay::Start() {
   cue_ = Soroban->GetComponent<BoardCue>();
 }
 
-bool CoachReplay::Play(std::span<const int32_t> rows) {
+bool CoachReplay::Play(std::span<const int32_t> rows, const coach::ProductPlan* product) {
   Stop();
   if (board_ == nullptr || !path_.Lay(rows)) return false;
+  isProduct_ = product != nullptr;
+  if (isProduct_) product_ = *product;
+  // The board reads the problem shown at its own unit point: the last one asked in a drill of
+  // mixed problems may have had another.
+  board_->SetUnitPoint(isProduct_ ? product_.unitRod : zorvella::Soroban::kNoUnitPoint);
   board_->ResetSoroban();
   shown_ = coach::BoardDigits::Of(0);
   row_ = 0;
@@ -76,15 +82,19 @@ void CoachReplay::LightNext() {
     playing_ = false;
     paused_ = false;
     if (cue_ != nullptr) cue_->Clear();
-    const std::string answer = std::to_string(path_.plan(row_ - 1).total);
+    const int32_t total = path_.plan(row_ - 1).total;
+    const std::string answer = std::to_string(isProduct_ ? product_.ReadAnswer(total) : total);
     Say(japanese ? "こたえは " + answer : "The answer is " + answer + ".");
     return;
   }
   const coach::RowPlan& plan = path_.plan(row_);
   const BeadMove& move = plan.moves[move_];
   if (cue_ != nullptr) cue_->Light({&move, 1}, CueTone::Next);
-  Say(coach::CoachPhrases::Step(plan.StepOf(move_), plan.roles[static_cast<size_t>(move_)],
-                                japanese));
+  std::string phrase = coach::CoachPhrases::Step(plan.StepOf(move_),
+                                                 plan.roles[static_cast<size_t>(move_)], japanese);
+  const coach::ProductStep* step = isProduct_ ? product_.StepOfRow(row_) : nullptr;
+  if (step != nullptr) phrase = coach::ProductPhrases::Step(*step, japanese) + "\n" + phrase;
+  Say(phrase);
   lit_ = true;
   wait_ = kLitSeconds;
 }

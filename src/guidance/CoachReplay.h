@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coach/ProblemPath.h"
+#include "coach/ProductPlan.h"
 #include "platform/Component.h"
 
 namespace zorvella {
@@ -27,7 +28,9 @@ class CoachReplay : public Component {
   static constexpr float kRowSeconds = 0.6f;   // more rest between rows
 
   // Starts from an empty board; returns false, doing nothing, when the rows cannot be planned.
-  bool Play(std::span<const int32_t> rows);
+  // The rows of a multiplication or a division come with its `product` plan, whose steps the
+  // phrases name and whose unit point reads the answer.
+  bool Play(std::span<const int32_t> rows, const coach::ProductPlan* product = nullptr);
   void Stop();
   bool playing() const { return playing_; }
   // While playing: holds it where it is, or lets it run on.
@@ -50,6 +53,8 @@ class CoachReplay : public Component {
   zorvella::Soroban* board_ = nullptr;
   BoardCue* cue_ = nullptr;
   coach::ProblemPath path_;
+  coach::ProductPlan product_;
+  bool isProduct_ = false;
   coach::BoardDigits shown_;  // the board as the moves made so far leave it
   int row_ = 0;
   int move_ = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "coach/ProductPlan.h"
 #include "core/Misc.h"
 #include "core/SceneTexts.h"
 #include "guidance/CoachReplay.h"
@@ -30,7 +31,10 @@ std::string RowsInOneLine(const std::vector<int32_t>& rows, int marked, bool jap
 }
 
 std::string DetailsText(const ProblemPanel& problem, int marked, bool japanese) {
-  const std::string rows = RowsInOneLine(problem.RowValues(), marked, japanese);
+  const coach::ProductPlan* product = problem.ProductPlanOf();
+  const std::string rows = product != nullptr
+                               ? product->problem.Text()
+                               : RowsInOneLine(problem.RowValues(), marked, japanese);
   const std::string given = std::to_string(problem.AnswerValue);
   const std::string right = std::to_string(problem.ExpectedAnswerValue);
   if (japanese) {
@@ -144,7 +148,8 @@ void ResultDetails::OnClickSlot(int slot) {
 void ResultDetails::OnClickShowMe() {
   if (shown_ < 0) return;
   if (CoachReplay* replay = ReplayOf()) {
-    replay->Play(problems_[static_cast<size_t>(shown_)]->RowValues());
+    const ProblemPanel& problem = *problems_[static_cast<size_t>(shown_)];
+    replay->Play(problem.RowValues(), problem.ProductPlanOf());
   }
 }
 

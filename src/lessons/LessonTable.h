@@ -18,6 +18,9 @@ struct LessonEntry {
   bool testClearsBoardAtStart;
   // The interstitial unit shown when the test is left right after its first pass.
   std::optional<int> testInterstitialUnit;
+  // The board's unit point while the lesson's series are on screen: the rod the answer's units
+  // stand on in a multiplication or a division; -1 (the plain board) in the others.
+  int unitRod = -1;
 };
 
 // Lessons 1 to 7. The practices of lessons 6 and 7 share banner unit 6, and the last test

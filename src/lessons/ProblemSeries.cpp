@@ -75,10 +75,24 @@ std::vector<const ProblemPanel*> ProblemSeries::AskedProblems() const {
 
 void ProblemSeries::Answer(int32_t value) {
   ProblemPanel& problem = Current();
-  problem.SetAnswer(value);
+  problem.SetAnswer(problem.AnswerOnBoard(value));
   isProblemChanging = true;
-  if (progress)
+  if (!progress) return;
+  if (const coach::ProductPlan* plan = problem.ProductPlanOf()) {
+    progress->Answered(*plan, problem.GetResult());
+  } else {
     progress->Answered(problem.ProblemRows(), problem.ExpectedAnswerValue, problem.GetResult());
+  }
+}
+
+void ProblemSeries::Shown(const ProblemPanel& problem) const {
+  if (!progress) return;
+  // A multiplication or a division is known by its answer: the watch reads rows of additions.
+  if (problem.ProductPlanOf() != nullptr) {
+    progress->ProblemShown();
+  } else {
+    progress->ProblemShown(problem.RowValues());
+  }
 }
 
 std::string ProblemSeries::Hint() {
@@ -94,7 +108,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   if (nowProblem == -1) {
     nowProblem = 0;
     Misc::SetObjectEnable(ExecuteProblems[0]);
-    if (progress) progress->ProblemShown(ProblemOf(ExecuteProblems[0]).RowValues());
+    Shown(ProblemOf(ExecuteProblems[0]));
     return Step::SeriesStart;
   }
   SceneObject* answered = ExecuteProblems[static_cast<size_t>(nowProblem)];
@@ -105,7 +119,7 @@ ProblemSeries::Step ProblemSeries::StepProblems() {
   Misc::SetObjectDisable(answered);
   ++nowProblem;
   Misc::SetObjectEnable(ExecuteProblems[static_cast<size_t>(nowProblem)]);
-  if (progress) progress->ProblemShown(Current().RowValues());
+  Shown(Current());
   return Step::NextProblem;
 }
 

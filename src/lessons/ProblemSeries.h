@@ -80,6 +80,9 @@ class ProblemSeries {
   Step StepProblems();
 
  private:
+  // Tells the progress that `problem` is on screen.
+  void Shown(const ProblemPanel& problem) const;
+
   ProblemLookup lookup_;
 };
 

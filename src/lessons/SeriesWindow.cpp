@@ -1,6 +1,7 @@
 #include "lessons/SeriesWindow.h"
 
 #include "abacus/Soroban.h"
+#include "coach/ProductPlan.h"
 #include "core/Misc.h"
 #include "core/SceneRefs.h"
 #include "guidance/ResultDetails.h"
@@ -34,13 +35,20 @@ void SeriesWindow::ClearBoard() const {
   RequireComponent<zorvella::Soroban>(Soroban, "Soroban").ResetSoroban();
 }
 
+void SeriesWindow::SetUnitPoint(int rod) const {
+  if (Soroban == nullptr) return;
+  if (auto* board = Soroban->GetComponent<zorvella::Soroban>()) board->SetUnitPoint(rod);
+}
+
 void SeriesWindow::EnableWindow() {
   Reset();
+  SetUnitPoint(lesson_.unitRod);
   switch_.RequestShow();
 }
 
 void SeriesWindow::DisableWindow() {
   Reset();
+  SetUnitPoint(zorvella::Soroban::kNoUnitPoint);
   switch_.RequestHide();
 }
 
@@ -118,6 +126,12 @@ void SeriesWindow::Update(float /*dt*/) {
     case ProblemSeries::Step::NextProblem:
     case ProblemSeries::Step::None:
       break;
+  }
+  // A drill of mixed problems (the review) reads each multiplication or division at its own
+  // unit point.
+  if (step == ProblemSeries::Step::SeriesStart || step == ProblemSeries::Step::NextProblem) {
+    const coach::ProductPlan* plan = series_.Current().ProductPlanOf();
+    SetUnitPoint(plan != nullptr ? plan->unitRod : lesson_.unitRod);
   }
   OnSeriesStep(step);
 }

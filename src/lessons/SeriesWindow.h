@@ -83,6 +83,8 @@ class SeriesWindow : public Component {
 
  private:
   void ClearBoard() const;
+  // The board reads answers at unit point `rod` while the window is on screen.
+  void SetUnitPoint(int rod) const;
 
   DeferredSwitch switch_;
 };

@@ -69,6 +69,24 @@ void TitleWindow::RefreshLessonButtons() {
   }
   if (ReviewButton) ReviewButton->SetActive(store.GetTestFinished(1));
   if (AnzanButton) AnzanButton->SetActive(store.GetTestFinished(1));
+  // The second page waits for the first page's last test; then the title opens on the page of
+  // the lesson to do next.
+  const bool secondPage = static_cast<int>(LessonButton.size()) > LessonsPerPage &&
+                          store.GetTestFinished(LessonsPerPage - 1);
+  if (PageButton) PageButton->SetActive(secondPage);
+  ShowPage(secondPage ? 1 : 0);
+}
+
+void TitleWindow::ShowPage(int page) {
+  page_ = page;
+  for (size_t i = 0; i < LessonButton.size(); ++i) {
+    if (LessonButton[i] != nullptr) {
+      LessonButton[i]->SetActive(static_cast<int>(i) / LessonsPerPage == page);
+    }
+  }
+  if (PageButton == nullptr) return;
+  const size_t at = page == 0 ? 0 : 1;
+  SetButtonCaption(PageButton, TextsAreJapanese(scene()) ? PageCaptions[at] : PageCaptionsE[at]);
 }
 
 bool TitleWindow::HandOverToReview() {

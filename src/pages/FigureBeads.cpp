@@ -1,17 +1,30 @@
 #include "pages/FigureBeads.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace zorvella {
 namespace {
 
 constexpr const char* kRodNames[FigureBeads::kRods] = {"ones", "tens", "hundreds"};
 
+int PowerOfTen(int exponent) {
+  int power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
 }  // namespace
 
-FigureBeads FigureBeads::OfValue(int value) {
+FigureBeads FigureBeads::OfValue(int value, int rods, int unitRod) {
+  if (rods < kRods || rods > kMaxRods)
+    throw std::out_of_range("a figure of " + std::to_string(rods) + " rods");
+  if (unitRod < 0 || unitRod >= rods)
+    throw std::out_of_range("unit rod " + std::to_string(unitRod));
   FigureBeads beads;
-  for (int r = 0; r < kRods; ++r, value /= 10) {
+  beads.rodCount_ = rods;
+  beads.unitRod_ = unitRod;
+  for (int r = 0; r < rods; ++r, value /= 10) {
     const int digit = value % 10;
     beads.rods_[static_cast<size_t>(r)].five = digit >= 5;
     beads.rods_[static_cast<size_t>(r)].ones = digit % 5;
@@ -19,9 +32,11 @@ FigureBeads FigureBeads::OfValue(int value) {
   return beads;
 }
 
+int FigureBeads::MaxValue(int rods) { return PowerOfTen(rods) - 1; }
+
 int FigureBeads::Value() const {
   int value = 0;
-  for (int r = kRods - 1; r >= 0; --r) {
+  for (int r = rodCount_ - 1; r >= 0; --r) {
     const Rod& rod = rods_[static_cast<size_t>(r)];
     value = value * 10 + (rod.five ? 5 : 0) + rod.ones;
   }
@@ -29,7 +44,7 @@ int FigureBeads::Value() const {
 }
 
 std::optional<std::string> FigureBeads::Move(const BeadMove& move) {
-  if (move.rod < 0 || move.rod >= kRods) return "there is no rod " + std::to_string(move.rod);
+  if (move.rod < 0 || move.rod >= rodCount_) return "there is no rod " + std::to_string(move.rod);
   Rod& rod = rods_[static_cast<size_t>(move.rod)];
   const std::string what = DescribeMove(move);
   const int count = std::abs(move.amount);
@@ -63,11 +78,17 @@ std::optional<std::string> FigureBeads::Move(const BeadMove& move) {
 
 FigureBeads::Marked FigureBeads::Mark(const Figure& figure) {
   Marked marked;
-  if (figure.value < 0 || figure.value > kMaxValue) {
-    marked.error = "a figure shows 0 to " + std::to_string(kMaxValue);
+  if (figure.rods < kRods || figure.rods > kMaxRods || figure.unitRod < 0 ||
+      figure.unitRod >= figure.rods) {
+    marked.error = "a figure has " + std::to_string(kRods) + " to " + std::to_string(kMaxRods) +
+                   " rods, its unit point on one of them";
     return marked;
   }
-  FigureBeads moving = OfValue(figure.value);
+  if (figure.value < 0 || figure.value > MaxValue(figure.rods)) {
+    marked.error = "a figure shows 0 to " + std::to_string(MaxValue(figure.rods));
+    return marked;
+  }
+  FigureBeads moving = OfValue(figure.value, figure.rods, figure.unitRod);
   for (const BeadMove& move : figure.moves) {
     if (auto error = moving.Move(move)) {
       marked.error = std::move(error);
@@ -76,8 +97,8 @@ FigureBeads::Marked FigureBeads::Mark(const Figure& figure) {
   }
   marked.after = moving.Value();
   // Draw the beads where they stand before the moves, each carrying the mark of its move.
-  marked.drawn = OfValue(figure.value);
-  for (int r = 0; r < kRods; ++r) {
+  marked.drawn = OfValue(figure.value, figure.rods, figure.unitRod);
+  for (int r = 0; r < figure.rods; ++r) {
     Rod& drawn = marked.drawn.rods_[static_cast<size_t>(r)];
     const Rod& moved = moving.rods_[static_cast<size_t>(r)];
     drawn.fiveMove = moved.fiveMove;
@@ -90,7 +111,7 @@ FigureBeads::Marked FigureBeads::Mark(const Figure& figure) {
 std::string DescribeMove(const BeadMove& move) {
   const std::string rod = move.rod >= 0 && move.rod < FigureBeads::kRods
                               ? kRodNames[move.rod]
-                              : "rod " + std::to_string(move.rod);
+                              : "rod" + std::to_string(move.rod);
   return rod + " " + (move.amount > 0 ? "+" : "") + std::to_string(move.amount);
 }
 

@@ -13,9 +13,11 @@ namespace zorvella {
 // figure's moves take along and in which direction.
 class FigureBeads {
  public:
-  // Figures have three rods: every lesson's example stays below 1000.
+  // The small board of the addition lessons has three rods: their examples stay below 1000.
   static constexpr int kRods = 3;
   static constexpr int kMaxValue = 999;
+  // A wide board, for products and dividends, has up to nine rods.
+  static constexpr int kMaxRods = 9;
 
   enum class Direction { None, Up, Down };
 
@@ -28,11 +30,18 @@ class FigureBeads {
     std::array<Direction, 4> oneMoves{};
   };
 
-  // The beads of `value` (0 to kMaxValue), nothing highlighted.
-  static FigureBeads OfValue(int value);
+  // The beads of `value` on a board of `rods` rods (kRods to kMaxRods) whose unit point is on
+  // rod `unitRod`, nothing highlighted. Digits past the board's rods are not shown.
+  static FigureBeads OfValue(int value, int rods = kRods, int unitRod = 0);
+  // The largest value a board of `rods` rods shows.
+  static int MaxValue(int rods);
 
   // The value the beads show.
   int Value() const;
+  int rodCount() const { return rodCount_; }
+  // The rod of the unit point the figure's work is read at; the board's dots stand on it and on
+  // every third rod from it. The small board has only the dot of its units.
+  int unitRod() const { return unitRod_; }
   // The figure shows the sweep along the bar that clears the board.
   bool sweep() const { return sweep_; }
   const Rod& rod(int index) const { return rods_.at(static_cast<size_t>(index)); }
@@ -48,7 +57,9 @@ class FigureBeads {
   static Marked Mark(const Figure& figure);
 
  private:
-  std::array<Rod, kRods> rods_{};
+  std::array<Rod, kMaxRods> rods_{};
+  int rodCount_ = kRods;
+  int unitRod_ = 0;
   bool sweep_ = false;
 };
 
@@ -58,7 +69,7 @@ struct FigureBeads::Marked {
   std::optional<std::string> error;
 };
 
-// "ones +5", "tens -3": a move as the content files write it.
+// "ones +5", "tens -3", "rod4 +1": a move as the content files write it.
 std::string DescribeMove(const BeadMove& move);
 
 }  // namespace zorvella

@@ -8,7 +8,9 @@ namespace {
 using namespace BoardGeometry;
 using Direction = FigureBeads::Direction;
 
-constexpr int kRods = FigureBeads::kRods;
+// The unit point the work is read at stands out from the other dots of a wide board.
+constexpr float kChosenUnitMarkSize = kUnitMarkSize * 1.75f;
+
 Color BeadColor(Direction move) {
   return move == Direction::None ? kBeadColor : FigureStyle::kHighlightBead;
 }
@@ -47,7 +49,8 @@ void AddRod(FigureDrawing& drawing, const FigureBeads::Rod& rod, float x) {
 
 FigureDrawing FigureDrawing::Of(const FigureBeads& beads) {
   FigureDrawing drawing;
-  const float panelWidth = PanelWidth(kRods);
+  const int rods = beads.rodCount();
+  const float panelWidth = PanelWidth(rods);
   const float panelHeight = kPanelTop - kPanelBottom;
   const float middle = (kPanelTop + kPanelBottom) * 0.5f;
   drawing.bounds = {{0.0f, middle},
@@ -56,21 +59,28 @@ FigureDrawing FigureDrawing::Of(const FigureBeads& beads) {
       {ShapeKind::RoundedRect, drawing.bounds, kFrameTint, true, kFrameCornerRadius});
   drawing.shapes.push_back(
       {ShapeKind::Rect, {{0.0f, middle}, {panelWidth, panelHeight}}, kPanelColor});
-  for (int r = 0; r < kRods; ++r) {
+  for (int r = 0; r < rods; ++r) {
     drawing.shapes.push_back(
-        {ShapeKind::Rect, {{ColumnX(kRods, r), middle}, {kRodWidth, panelHeight}}, kRodColor});
+        {ShapeKind::Rect, {{ColumnX(rods, r), middle}, {kRodWidth, panelHeight}}, kRodColor});
   }
-  for (int r = 0; r < kRods; ++r) AddRod(drawing, beads.rod(r), ColumnX(kRods, r));
+  for (int r = 0; r < rods; ++r) AddRod(drawing, beads.rod(r), ColumnX(rods, r));
   drawing.shapes.push_back(
       {ShapeKind::Rect, {{0.0f, 0.0f}, {panelWidth, kBarThickness}}, kBarTint, true});
-  drawing.shapes.push_back({ShapeKind::Ellipse,
-                            {{ColumnX(kRods, 0), 0.0f}, {kUnitMarkSize, kUnitMarkSize}},
-                            kUnitMarkColor});
+  // The small board marks its units; a wide one has a dot on every third rod from its unit
+  // point, the unit point's own drawn larger and in the arrows' colour.
+  const bool wide = rods > FigureBeads::kRods;
+  for (int r = wide ? beads.unitRod() % 3 : 0; r < (wide ? rods : 1); r += 3) {
+    const bool chosen = wide && r == beads.unitRod();
+    const float size = chosen ? kChosenUnitMarkSize : kUnitMarkSize;
+    drawing.shapes.push_back({ShapeKind::Ellipse,
+                              {{ColumnX(rods, r), 0.0f}, {size, size}},
+                              chosen ? FigureStyle::kArrow : kUnitMarkColor});
+  }
   // The sweep: along the bar from the leftmost rod past the rightmost, as the finger goes.
   if (beads.sweep()) {
     const float reach = kBeadWidth * 0.5f;
     drawing.arrows.push_back(
-        {{ColumnX(kRods, kRods - 1) - reach, 0.0f}, {ColumnX(kRods, 0) + reach, 0.0f}});
+        {{ColumnX(rods, rods - 1) - reach, 0.0f}, {ColumnX(rods, 0) + reach, 0.0f}});
   }
   return drawing;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "abacus/BeadMove.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella {
 
@@ -15,6 +16,10 @@ namespace zorvella {
 // and making the moves in order leaves the board at `after` (= value when there are none).
 struct Figure {
   int value = 0;
+  // The board: the small one of three rods, or a wide one (up to nine) whose unit point the
+  // method puts on rod `unitRod` (rod 0 the rightmost).
+  int rods = 3;
+  int unitRod = 0;
   std::vector<BeadMove> moves;
   bool sweep = false;  // the moves clear the board with a finger drawn along the bar
   int after = 0;
@@ -38,10 +43,14 @@ enum class Technique {
 // "start + operand" (or minus, for a negative operand) worked step by step through the
 // figures [firstFigure, firstFigure + figureCount) of its page: the first shows `start`, each
 // one's result is the next one's value, and the last, without moves, shows the total.
+// A multiplication or a division (`product`) is worked the same way, one figure for each step
+// the coach plans for it; its start and operand are then the boards it begins and ends at, and
+// it names no technique.
 struct WorkedExample {
   int start = 0;
   int operand = 0;
   Technique technique = Technique::Direct;
+  std::optional<LessonProblem::ProductProblem> product;
   size_t firstFigure = 0;
   size_t figureCount = 0;
   int line = 0;
@@ -54,6 +63,9 @@ struct TryIt {
   int value = 0;
   std::string instruction;
   int line = 0;
+  // The rod the board's answer is read at: the values are the whole board, rod 0 its units, and
+  // a division's answer stands at the unit point left of what it divided.
+  int unitRod = 0;
 
   // As many states as the coach can follow the learner through.
   static constexpr size_t kMaxStates = 8;

@@ -8,15 +8,17 @@ namespace zorvella {
 
 class Log;
 
-// The seven lessons' content files, built into the application.
+// The lessons' content files, built into the application: the seven addition lessons, then the
+// multiplication and division lessons in the order they are taught.
 namespace LessonContentFiles {
 
-constexpr int kLessons = 7;
+constexpr int kLessons = 14;
 
 // "content/lesson3.ja.txt" for lesson index 2 in Japanese.
 std::string FileName(int lessonIndex, bool japanese);
 
-// Reads the lesson's embedded file. A lesson index outside 0..6 throws std::out_of_range.
+// Reads the lesson's embedded file. A lesson index outside 0..kLessons - 1 throws
+// std::out_of_range.
 ParsedContent Load(int lessonIndex, bool japanese);
 
 // The pages to show: the file's, or, when it cannot be used, a single page that says the

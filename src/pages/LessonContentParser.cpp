@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "coach/ProductPlan.h"
 #include "pages/FigureBeads.h"
+#include "pages/ProductExampleCheck.h"
 #include "pages/TechniqueCheck.h"
 
 namespace zorvella {
@@ -60,12 +62,35 @@ int ParseInt(std::string_view text, int line, std::string_view what) {
   return value;
 }
 
-int ParseValue(std::string_view text, int line) {
+// A value the board of `rods` rods can show.
+int ParseValue(std::string_view text, int line, int rods = FigureBeads::kRods) {
   const int value = ParseInt(text, line, "a value");
-  if (value < 0 || value > FigureBeads::kMaxValue) {
-    throw Stop{line, "a value must be 0 to " + std::to_string(FigureBeads::kMaxValue)};
+  if (value < 0 || value > FigureBeads::MaxValue(rods)) {
+    throw Stop{line, "a value must be 0 to " + std::to_string(FigureBeads::MaxValue(rods))};
   }
   return value;
+}
+
+// The board the figures after a "board" line stand on.
+struct Board {
+  int rods = FigureBeads::kRods;
+  int unitRod = 0;
+};
+
+// "6 unit 2": a wide board of 6 rods, its unit point on rod 2 (rod 0 the rightmost).
+Board ParseBoard(std::string_view text, int line) {
+  const auto [rods, rest] = FirstWord(text);
+  const auto [unit, rod] = FirstWord(rest);
+  if (unit != "unit") throw Stop{line, "a board reads 'board 6 unit 2': its rods and its unit rod"};
+  Board board{ParseInt(rods, line, "a board's rods"), ParseInt(rod, line, "the unit rod")};
+  if (board.rods <= FigureBeads::kRods || board.rods > FigureBeads::kMaxRods) {
+    throw Stop{line, "a wide board has " + std::to_string(FigureBeads::kRods + 1) + " to " +
+                         std::to_string(FigureBeads::kMaxRods) + " rods"};
+  }
+  if (board.unitRod < 0 || board.unitRod >= board.rods) {
+    throw Stop{line, "the unit rod is one of the board's, 0 to " + std::to_string(board.rods - 1)};
+  }
+  return board;
 }
 
 // "3 5 -2": two to five rows, each within a figure's values, never below 0 on the way.
@@ -98,9 +123,14 @@ BeadMove ParseMove(std::string_view text, int line) {
   for (size_t r = 0; r < kRodNames.size(); ++r) {
     if (rodName == kRodNames[r]) move.rod = static_cast<int>(r);
   }
+  // A wide board's rods are counted from the right: rod0 is the rightmost.
+  if (rodName.size() == 4 && rodName.substr(0, 3) == "rod" && rodName[3] >= '0' &&
+      rodName[3] <= '9') {
+    move.rod = rodName[3] - '0';
+  }
   if (move.rod < 0) {
-    throw Stop{line,
-               "a move names its rod (ones, tens or hundreds), not '" + std::string(rodName) + "'"};
+    throw Stop{line, "a move names its rod (ones, tens, hundreds, or rod0 to rod8), not '" +
+                         std::string(rodName) + "'"};
   }
   move.amount = ParseInt(amount, line, "a move's amount");
   if (move.amount == 0 || move.amount < -5 || move.amount > 5) {
@@ -109,31 +139,33 @@ BeadMove ParseMove(std::string_view text, int line) {
   return move;
 }
 
-// "3 : ones +5, ones -1 -> 7" or "7".
-Figure ParseFigure(std::string_view text, int line) {
+// "3 : ones +5, ones -1 -> 7" or "7", on `board`.
+Figure ParseFigure(std::string_view text, int line, const Board& board) {
   Figure figure;
   figure.line = line;
+  figure.rods = board.rods;
+  figure.unitRod = board.unitRod;
   const auto colon = text.find(':');
   if (colon == std::string_view::npos) {
     if (text.find("->") != std::string_view::npos) {
       throw Stop{line, "a figure with a result needs its moves: 'figure 3 : ones +5 -> 8'"};
     }
-    figure.value = figure.after = ParseValue(text, line);
+    figure.value = figure.after = ParseValue(text, line, board.rods);
     return figure;
   }
-  figure.value = ParseValue(text.substr(0, colon), line);
+  figure.value = ParseValue(text.substr(0, colon), line, board.rods);
   std::string_view rest = text.substr(colon + 1);
   const auto arrow = rest.find("->");
   if (arrow == std::string_view::npos) {
     throw Stop{line, "a figure with moves ends with its result: '... -> 8'"};
   }
-  figure.after = ParseValue(rest.substr(arrow + 2), line);
+  figure.after = ParseValue(rest.substr(arrow + 2), line, board.rods);
   std::string_view moves = rest.substr(0, arrow);
   if (Trim(moves) == "sweep") {
     // Every bead against the bar goes away from it at once.
     figure.sweep = true;
-    const FigureBeads beads = FigureBeads::OfValue(figure.value);
-    for (int r = FigureBeads::kRods - 1; r >= 0; --r) {
+    const FigureBeads beads = FigureBeads::OfValue(figure.value, board.rods, board.unitRod);
+    for (int r = board.rods - 1; r >= 0; --r) {
       if (beads.rod(r).five) figure.moves.push_back({r, -5});
       if (beads.rod(r).ones > 0) figure.moves.push_back({r, -beads.rod(r).ones});
     }
@@ -156,15 +188,39 @@ Figure ParseFigure(std::string_view text, int line) {
   return figure;
 }
 
-// "3 + 4 five", "13 - 6 ten-five".
+// "23 x 4", "84 / 4": worked from the board the plan starts at to the one it ends at.
+WorkedExample ParseProductExample(std::string_view left, bool multiply, std::string_view right,
+                                  int line) {
+  WorkedExample example;
+  example.line = line;
+  const auto [rightNumber, extra] = FirstWord(right);
+  if (!extra.empty()) throw Stop{line, "a multiplication or division names no technique"};
+  example.product = LessonProblem::ProductProblem{
+      multiply ? LessonProblem::Operation::Multiply : LessonProblem::Operation::Divide,
+      ParseInt(left, line, "an example's number"),
+      ParseInt(rightNumber, line, "an example's number")};
+  coach::ProductPlan plan;
+  if (!coach::ProductPlanner::Plan(*example.product, plan)) {
+    throw Stop{line, DescribeProduct(*example.product) +
+                         " cannot be worked on the board (numbers above 0, no remainder)"};
+  }
+  example.start = plan.start;
+  example.operand = plan.end - plan.start;
+  return example;
+}
+
+// "3 + 4 five", "13 - 6 ten-five", or a multiplication or division.
 WorkedExample ParseExample(std::string_view text, int line) {
   WorkedExample example;
   example.line = line;
   const auto [start, rest] = FirstWord(text);
   const auto [sign, rest2] = FirstWord(rest);
   const auto [operand, keyword] = FirstWord(rest2);
+  if (sign == "x" || sign == "/") return ParseProductExample(start, sign == "x", rest2, line);
   if (sign != "+" && sign != "-") {
-    throw Stop{line, "an example reads 'example 3 + 4 five' (a + or - between the numbers)"};
+    throw Stop{line,
+               "an example reads 'example 3 + 4 five' (a + or - between the numbers), or "
+               "'example 23 x 4', 'example 84 / 4'"};
   }
   example.start = ParseValue(start, line);
   const int amount = ParseInt(operand, line, "an example's operand");
@@ -200,6 +256,10 @@ class Parser {
       content_.title = Required(rest, line, "title");
       return;
     }
+    if (keyword == "board") {
+      board_ = ParseBoard(Required(rest, line, "board"), line);
+      return;
+    }
     if (keyword == "page") {
       ClosePage();
       if (content_.title.empty()) throw Stop{line, "the file starts with 'title ...'"};
@@ -216,7 +276,7 @@ class Parser {
       page.paragraphs.push_back(Required(rest, line, "text"));
     } else if (keyword == "figure") {
       CheckCaptioned(page);
-      page.figures.push_back(ParseFigure(Required(rest, line, "figure"), line));
+      page.figures.push_back(ParseFigure(Required(rest, line, "figure"), line, board_));
       if (openExample_) ++page.examples.back().figureCount;
       if (openExample_ && page.figures.back().moves.empty()) openExample_ = false;
     } else if (keyword == "caption") {
@@ -235,11 +295,11 @@ class Parser {
     } else if (keyword == "try") {
       if (page.tryIt) throw Stop{line, "a page has one 'try' at most"};
       const auto [values, instruction] = FirstWord(rest);
-      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line};
+      TryIt tryIt{{}, 0, Required(instruction, line, "try 7"), line, board_.unitRod};
       // "58,0": the states the board goes through, the one the tick waits for last.
       for (size_t at = 0;;) {
         const size_t comma = values.find(',', at);
-        const int value = ParseValue(values.substr(at, comma - at), line);
+        const int value = ParseValue(values.substr(at, comma - at), line, board_.rods);
         const int previous = tryIt.before.empty() ? -1 : tryIt.before.back();
         if (value == previous) throw Stop{line, "a try state repeats the state before it"};
         if (tryIt.before.size() + 1 == TryIt::kMaxStates && comma != std::string_view::npos)
@@ -254,7 +314,7 @@ class Parser {
       page.tryIt = std::move(tryIt);
     } else {
       throw Stop{line, "unknown keyword '" + std::string(keyword) +
-                           "' (title, page, text, figure, caption, example, stack, try)"};
+                           "' (title, board, page, text, figure, caption, example, stack, try)"};
     }
   }
 
@@ -300,6 +360,10 @@ class Parser {
   // The example's figures lead from its start to its total, each one going on from where the
   // one before it left the board.
   static void CheckChain(const Page& page, const WorkedExample& example) {
+    if (example.product) {
+      if (auto fault = CheckProductExample(page, example)) throw Stop{fault->line, fault->message};
+      return;
+    }
     int expected = example.start;
     for (size_t i = 0; i < example.figureCount; ++i) {
       const Figure& figure = page.figures[example.firstFigure + i];
@@ -325,6 +389,8 @@ class Parser {
 
   LessonContent& content_;
   bool openExample_ = false;
+  // Figures stand on the small board until a "board" line gives a wide one.
+  Board board_;
 };
 
 }  // namespace

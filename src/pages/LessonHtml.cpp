@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "abacus/BoardGeometry.h"
 #include "pages/FigureDrawing.h"
 #include "platform/TextLayout.h"
 
@@ -139,6 +140,21 @@ const char* kStyle =
     ".total{display:block;border-top:3px solid #30211a}"
     "@media print{body{background:#fff}main{padding:0}section{border-color:#999}}";
 
+// A small board's figure is 150 pixels wide; a wide board's keeps its beads the same size.
+int FigureWidth(int rods) {
+  const auto frameWidth = [](int count) {
+    return BoardGeometry::PanelWidth(count) + 2.0f * BoardGeometry::kFrameBorder;
+  };
+  return static_cast<int>(std::lround(150.0f * frameWidth(rods) / frameWidth(FigureBeads::kRods)));
+}
+
+// The task's answer as the learner reads it on the board: at the unit point.
+std::string AnswerOf(const TryIt& tryIt) {
+  int answer = tryIt.value;
+  for (int rod = 0; rod < tryIt.unitRod; ++rod) answer /= 10;
+  return std::to_string(answer);
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -222,7 +238,7 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
     }
     if (page.tryIt) {
       html += "<p class=\"try\">" + MarkedHtml(page.tryIt->instruction) +
-              (japanese ? "（答え：" : " (answer: ") + std::to_string(page.tryIt->value) +
+              (japanese ? "（答え：" : " (answer: ") + AnswerOf(*page.tryIt) +
               (japanese ? "）" : ")") + "</p>\n";
     }
     if (!page.stack.empty()) {
@@ -237,8 +253,12 @@ std::string LessonHtml(const LessonContent& content, int lessonIndex, bool japan
     }
     html += "<div class=\"figures\">\n";
     for (const Figure& figure : page.figures) {
-      html += "<figure>" + FigureSvg(FigureBeads::Mark(figure).drawn, boardColor, 150) +
-              "<figcaption>" + MarkedHtml(figure.caption) + "</figcaption></figure>\n";
+      const int width = FigureWidth(figure.rods);
+      html += (figure.rods == FigureBeads::kRods
+                   ? "<figure>"
+                   : "<figure style=\"width:" + std::to_string(width) + "px\">") +
+              FigureSvg(FigureBeads::Mark(figure).drawn, boardColor, width) + "<figcaption>" +
+              MarkedHtml(figure.caption) + "</figcaption></figure>\n";
     }
     html += "</div>\n</section>\n";
   }

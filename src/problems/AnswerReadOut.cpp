@@ -19,7 +19,7 @@ void AnswerReadOut::Bind(const Component& panel, const Soroban* board,
 void AnswerReadOut::Follow(const Soroban* board) const {
   if (!label_ || !board) return;
   if (group_ && !group_->interactable) return;
-  label_->SetNumber(board->GetValue());
+  label_->SetNumber(board->ValueAtUnitRod());
 }
 
 }  // namespace zorvella

@@ -8,7 +8,8 @@ class SceneObject;
 class Soroban;
 class TextLabel;
 
-// The answer label of a problem panel, showing the board's value as the current answer. Bound
+// The answer label of a problem panel, showing the board's value (read at its unit rod) as the
+// current answer. Bound
 // once when the panel starts; followed every frame step.
 class AnswerReadOut {
  public:

@@ -10,6 +10,10 @@
 
 namespace zorvella {
 
+namespace coach {
+struct ProductPlan;
+}
+
 // A lesson's problem on a practice or test panel: it makes a problem, keeps the expected
 // answer, takes the user's answer and offers hints written for the lesson's technique.
 // Windows drive every lesson through this one interface.
@@ -33,6 +37,11 @@ class ProblemPanel : public Component {
   // The rows of the problem on the panel, for what they take of the learner; none for a
   // number to set on the board.
   const std::vector<LessonProblem::Number>& ProblemRows() const { return rows_; }
+  // The plan of a multiplication or a division worked on the board; none for any other problem.
+  virtual const coach::ProductPlan* ProductPlanOf() const { return nullptr; }
+  // The answer that a board of value `board` gives: its value, or what it shows at the unit
+  // point of a multiplication or a division.
+  virtual int32_t AnswerOnBoard(int32_t board) const { return board; }
 
  protected:
   // Whether texts are Japanese now. A scene without a LocalityController reads as English,

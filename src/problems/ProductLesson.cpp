@@ -63,6 +63,11 @@ int32_t ProductProblem::Answer() const {
   return answer < INT32_MIN || answer > INT32_MAX ? 0 : static_cast<int32_t>(answer);
 }
 
+std::string ProductProblem::Text() const {
+  const char* sign = operation == Operation::Multiply ? " × " : " ÷ ";
+  return std::to_string(left) + sign + std::to_string(right);
+}
+
 bool ProductLessonRule::Admits(const ProductProblem& problem) const {
   if (problem.operation != operation || !Fits(problem.right, rightDigits, false)) return false;
   if (operation == Operation::Multiply) return Fits(problem.left, leftDigits, zeros);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace zorvella::LessonProblem {
 
@@ -15,6 +16,8 @@ struct ProductProblem {
   int32_t right = 0;  // the multiplier, or the divisor
   // The product, or the whole quotient; 0 for a divisor of 0 or an answer past the 32-bit range.
   int32_t Answer() const;
+  // As it is written for the learner: "23 × 4", "84 ÷ 4".
+  std::string Text() const;
   bool operator==(const ProductProblem&) const = default;
 };
 

@@ -70,6 +70,18 @@ std::string RowLessonProblem::Show(Rows rows, const RowLesson& lesson) {
   return text;
 }
 
+std::string RowLessonProblem::ShowWorked(std::string text, std::vector<int32_t> rowValues,
+                                         int32_t expected, std::vector<std::string> hints) {
+  rows_.clear();
+  rowValues_ = std::move(rowValues);
+  _hintindex = 0;
+  ExpectedAnswerValue = expected;
+  AnswerValue = 0;
+  _hint = std::move(hints);
+  PanelText::ShowProblem(ProblemText, AnswerText, text);
+  return text;
+}
+
 std::string RowLessonProblem::GetHint() {
   if (_hint.empty()) return {};
   std::string hint = _hint[_hintindex];

@@ -39,6 +39,10 @@ class RowLessonProblem : public ProblemPanel {
   explicit RowLessonProblem(const RowLesson& lesson) : lesson_(&lesson) {}
   // Shows `rows` as the problem, with the hints of `lesson`, and returns the problem text.
   std::string Show(std::vector<LessonProblem::Number> rows, const RowLesson& lesson);
+  // Shows `text` on one line as a problem of no rows, entered on the board as `rowValues`, with
+  // `hints`, and returns the text.
+  std::string ShowWorked(std::string text, std::vector<int32_t> rowValues, int32_t expected,
+                         std::vector<std::string> hints);
 
  private:
   void _createHintMsg(const std::vector<LessonProblem::Number>& rows);

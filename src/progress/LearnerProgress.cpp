@@ -60,7 +60,7 @@ const std::string& LearnerProgress::DataFolder() const {
 std::vector<int> LearnerProgress::TaughtLessons() const {
   ApplicationData& store = RequireComponent<ApplicationData>(AppData, "AppData");
   std::vector<int> taught;
-  for (int lesson = 1; lesson <= 7; ++lesson) {
+  for (int lesson = 1; lesson <= ApplicationData::kAllLessonCount; ++lesson) {
     if (store.GetLessonEnabled(lesson - 1) && store.GetExplainFinished(lesson - 1)) {
       taught.push_back(lesson);
     }
@@ -98,6 +98,13 @@ void LearnerProgress::Answered(const std::vector<LessonProblem::Number>& rows, i
                                                  book_->model().AnswerCount()));
   }
   // A retry of the same problem starts its own clock when it is shown; until then, nothing.
+  ProblemShown();
+}
+
+void LearnerProgress::Answered(const coach::ProductPlan& plan, bool right) {
+  Book();
+  book_->RecordAnswer(coach::TagsOfProductPlan(plan), right, hintShown_, answerSeconds_, today());
+  Save();
   ProblemShown();
 }
 

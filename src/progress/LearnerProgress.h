@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/EntryWatch.h"
+#include "coach/ProductPlan.h"
 #include "coach/ProgressBook.h"
 #include "core/AnswerLogRecord.h"
 #include "platform/Component.h"
@@ -43,9 +44,11 @@ class LearnerProgress : public Component {
   // The answer to the problem on screen: `rows`, or for a number set on the board (no rows)
   // the number `expected`.
   void Answered(const std::vector<LessonProblem::Number>& rows, int32_t expected, bool right);
+  // The answer to the multiplication or division on screen, worked by `plan`.
+  void Answered(const coach::ProductPlan& plan, bool right);
   // A time-attack run of `digits` (1 to 3) finished in `time` hundredths.
   void TimeAttackFinished(int digits, int32_t time);
-  // A test series of lesson `lesson` (1 to 7) finished, passed when every answer was right.
+  // A test series of lesson `lesson` (1 to 14) finished, passed when every answer was right.
   void TestFinished(int lesson, bool passed);
 
   // The progress as the data store holds it now.
@@ -54,7 +57,7 @@ class LearnerProgress : public Component {
   const AnswerLog& AnswerLogRows() const;
   // The data store's folder.
   const std::string& DataFolder() const;
-  // The lessons (1 to 7) open now whose explanation has been read: what a review may ask. A
+  // The lessons (1 to 14) open now whose explanation has been read: what a review may ask. A
   // lesson just opened is not among them, so a review never asks what has not been taught.
   std::vector<int> TaughtLessons() const;
 

@@ -10,6 +10,7 @@
 #include "exams/ExamPaperHtml.h"
 #include "exams/ExamReadiness.h"
 #include "exams/ExamTexts.h"
+#include "pages/LessonContentFiles.h"
 #include "pages/LessonHtml.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
@@ -80,7 +81,7 @@ std::string TechniqueHeadings(bool japanese) {
 std::string Techniques(const coach::MasteryModel& model, int32_t today, bool japanese) {
   std::string html = TechniqueHeadings(japanese);
   for (const coach::TechniqueGroupInfo& group :
-       coach::TechniqueGroups().first<coach::kShownTechniqueGroupCount>()) {
+       coach::TechniqueGroupsUpTo(LessonContentFiles::kLessons)) {
     std::string rows;
     int count = 0;
     for (const coach::Technique& technique : coach::Techniques()) {

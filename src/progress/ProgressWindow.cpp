@@ -9,6 +9,7 @@
 #include "core/SceneTexts.h"
 #include "exams/ExamReadiness.h"
 #include "exams/ExamTexts.h"
+#include "pages/LessonContentFiles.h"
 #include "pages/LessonWebPages.h"
 #include "platform/AppServices.h"
 #include "platform/Image.h"
@@ -33,6 +34,11 @@ constexpr int32_t kFullDay = 30;
 
 constexpr const char* kWeekdaysJ[] = {"日", "月", "火", "水", "木", "金", "土"};
 constexpr const char* kWeekdaysE[] = {"S", "M", "T", "W", "T", "F", "S"};
+
+// The groups of the lessons a learner can take: those whose explanation is in the build.
+int ShownGroupCount() {
+  return static_cast<int>(coach::TechniqueGroupsUpTo(LessonContentFiles::kLessons).size());
+}
 
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
@@ -112,8 +118,7 @@ void ProgressWindow::OnClickTab(int page) {
 
 void ProgressWindow::OnClickGroup(int step) {
   const int next = static_cast<int>(group_) + step;
-  group_ =
-      static_cast<coach::TechniqueGroup>(std::clamp(next, 0, coach::kShownTechniqueGroupCount - 1));
+  group_ = static_cast<coach::TechniqueGroup>(std::clamp(next, 0, ShownGroupCount() - 1));
   ShowGroup(TextsAreJapanese(scene()));
 }
 
@@ -189,8 +194,7 @@ void ProgressWindow::ShowGroup(bool japanese) {
   SetLabelText(ColumnTexts[0], !halves ? "" : japanese ? "{足|た}す" : "Adding");
   SetLabelText(ColumnTexts[1], !halves ? "" : japanese ? "{引|ひ}く" : "Taking");
   SetButtonInteractable(PrevGroupButton, static_cast<int>(group_) > 0);
-  SetButtonInteractable(NextGroupButton,
-                        static_cast<int>(group_) + 1 < coach::kShownTechniqueGroupCount);
+  SetButtonInteractable(NextGroupButton, static_cast<int>(group_) + 1 < ShownGroupCount());
   const auto columns = ColumnsOf(group_);
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kRowsPerColumn; ++i) {

@@ -1,7 +1,9 @@
 #include "review/ReviewProblem.h"
 
 #include <algorithm>
+#include <array>
 
+#include "coach/ProductPhrases.h"
 #include "coach/ReviewDraw.h"
 #include "platform/Scene.h"
 #include "progress/LearnerProgress.h"
@@ -20,7 +22,13 @@ std::string ReviewProblem::Create() {
       coach::ReviewDraw::Weakest(progress->Book().model(), taught, progress->today());
   coach::ReviewDraw::Problem problem = coach::ReviewDraw::Draw(taught, weakest);
   trained_ = problem.tags.Set() & weakest;
-  return Show(std::move(problem.rows), RowLessonOf(problem.lesson));
+  product_ = problem.product.has_value();
+  if (!product_) return Show(std::move(problem.rows), RowLessonOf(problem.lesson));
+  plan_ = problem.plan;
+  std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
+  return ShowWorked(problem.product->Text(), {rows.begin(), rows.begin() + plan_.Rows(rows)},
+                    problem.product->Answer(),
+                    coach::ProductPhrases::Hints(plan_, IsJapaneseNow()));
 }
 
 }  // namespace zorvella

@@ -96,16 +96,19 @@ SceneObject& BuildColumn(SceneObject& board, int index) {
   return column;
 }
 
-void BuildBar(SceneObject& board, const std::shared_ptr<Material>& material) {
+void BuildBar(SceneObject& board, Soroban& soroban, const std::shared_ptr<Material>& material) {
   SceneObject& bar = board.AddChild("Bar");
   AddShape(bar, ShapeKind::Rect, {kPanelWidth, kBarThickness}, kBarTint).material = material;
   // A dot on the units rod and on every third rod from it, marking where each group of three
-  // digits starts.
-  for (int index = 0; index < kColumns; index += 3) {
+  // digits starts. A multiplication or a division counts them from its unit point, so every rod
+  // has a place for one.
+  for (int index = 0; index < kColumns; ++index) {
     SceneObject& mark = bar.AddChild("UnitMark" + std::to_string(index));
     mark.transform().SetLocalPosition({ColumnX(kColumns, index), 0.0f, 0.0f});
     AddShape(mark, ShapeKind::Ellipse, {kUnitMarkSize, kUnitMarkSize}, kUnitMarkColor);
+    soroban.UnitMarks.push_back(&mark);
   }
+  soroban.SetUnitPoint(Soroban::kNoUnitPoint);
 }
 
 // Behind the beads, over the whole board and a reach around it: a finger near a bead takes it.
@@ -221,7 +224,7 @@ BoardObjects BuildBoard(SceneObject& parent) {
     soroban.SorobanParts.push_back(&BuildColumn(board, index));
   }
   built.soroban = &soroban;
-  BuildBar(board, built.material);
+  BuildBar(board, soroban, built.material);
   BuildReach(board);
 
   built.valueWindow = &BuildValueReadout(parent, board);

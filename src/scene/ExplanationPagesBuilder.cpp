@@ -44,8 +44,8 @@ constexpr float kStackWidth = 150.0f;
 constexpr float kStackFont = 36.0f;
 constexpr float kStackLine = kStackFont * 1.5f;
 constexpr float kCheckSize = 38.0f;
-// The frame's proportions, so a figure's box can be given from its height or width.
-const Vector2 kFrameSize = FigureDrawing::Of(FigureBeads{}).bounds.size;
+// The small board's frame: its figure is a third of the card wide.
+const Vector2 kSmallFrame = FigureDrawing::Of(FigureBeads{}).bounds.size;
 
 struct Edges {
   float left, bottom, right, top;
@@ -158,11 +158,37 @@ Body BodyOf(const Rect& area) {
   return {inner, inner.top - kHeadingHeight};
 }
 
-float FigureHeightFor(float width) { return width * kFrameSize.y / kFrameSize.x; }
+// How large a page's figures stand. A wide board's figure keeps its beads as large as the small
+// board's, as far as the card allows; the figures of a page share the widest one's proportions.
+struct FigureSizes {
+  Vector2 frame;
+  bool wide = false;
+  float sideWidth = kSideFigureWidth;  // a single figure in its column
+  float columnWidth = kSideColumnWidth;
+  // What a figure in a row leaves of its slot: a wide figure that would fill its slot still
+  // leaves room for the step arrows in the margins beside it.
+  float slotGap = 24.0f;
+  // A wide figure alone in a row is no wider than one of two, so that the words above it and
+  // the task stay on its screen.
+  float rowWidth = kSideFigureWidth;
 
-float RowFigureWidth(const Edges& inner, size_t figures) {
+  float HeightFor(float width) const { return width * frame.y / frame.x; }
+};
+
+FigureSizes SizesOf(const Page& content, const Edges& inner) {
+  int rods = FigureBeads::kRods;
+  for (const Figure& figure : content.figures) rods = std::max(rods, figure.rods);
+  if (rods == FigureBeads::kRods) return {kSmallFrame, false};
+  const Vector2 frame = FigureDrawing::Of(FigureBeads::OfValue(0, rods)).bounds.size;
+  const float side = std::min(kSideFigureWidth * frame.x / kSmallFrame.x, inner.width() - 24.0f);
+  constexpr float kWideSlotGap = 40.0f;
+  return {frame, true, side, side + kSideColumnWidth - kSideFigureWidth, kWideSlotGap,
+          inner.width() / static_cast<float>(kFiguresPerRow) - kWideSlotGap};
+}
+
+float RowFigureWidth(const Edges& inner, size_t figures, const FigureSizes& sizes) {
   const float slot = inner.width() / static_cast<float>(figures);
-  return std::min(kSideFigureWidth, slot - 24.0f);
+  return std::min({sizes.sideWidth, sizes.rowWidth, slot - sizes.slotGap});
 }
 
 // Room for the longest caption of a row, in lines of the caption font.
@@ -233,13 +259,16 @@ enum class Beside { DoesNotFit, CaptionInColumn, CaptionAcross };
 
 Beside FitsBeside(const Page& content, const Rect& area) {
   const Body body = BodyOf(area);
+  const FigureSizes sizes = SizesOf(content, body.inner);
+  // Words squeezed beside a figure wider than half the card read worse than words above it.
+  if (sizes.wide && sizes.columnWidth > body.inner.width() * 0.5f) return Beside::DoesNotFit;
   const float room = WordsRoom(content, body);
   const float wordsHeight =
-      WordsBesideHeight(content, body.inner, body.inner.right - kSideColumnWidth);
+      WordsBesideHeight(content, body.inner, body.inner.right - sizes.columnWidth);
   if (wordsHeight > room) return Beside::DoesNotFit;
-  const float figureHeight = FigureHeightFor(kSideFigureWidth);
+  const float figureHeight = sizes.HeightFor(sizes.sideWidth);
   const std::string& caption = content.figures[0].caption;
-  if (EstimatedHeight(caption, kSideColumnWidth, kCaptionFont) <=
+  if (EstimatedHeight(caption, sizes.columnWidth, kCaptionFont) <=
       room - figureHeight - 2.0f * kGap) {
     return Beside::CaptionInColumn;
   }
@@ -257,8 +286,9 @@ bool FitsUnder(const Page& content, const Rect& area) {
   if (figures > kFiguresPerRow) return false;
   float room = WordsRoom(content, body);
   if (figures > 0) {
+    const FigureSizes sizes = SizesOf(content, body.inner);
     room -= RowCaptionHeight(content.figures, body.inner) + kGap +
-            FigureHeightFor(RowFigureWidth(body.inner, figures)) + kGap;
+            sizes.HeightFor(RowFigureWidth(body.inner, figures, sizes)) + kGap;
   }
   return EstimatedHeight(JoinedParagraphs(content), WordsWidth(content, body.inner.width()),
                          kTextFont) <= room &&
@@ -275,6 +305,7 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
 
   const Body body = BodyOf(area);
   const Edges& inner = body.inner;
+  const FigureSizes sizes = SizesOf(content, inner);
   const float headingBottom = body.headingBottom;
   ui::AddLabel(page, "Heading", content.heading,
                ui::Box(inner.left, headingBottom, inner.width() - kCounterWidth, kHeadingHeight),
@@ -289,12 +320,14 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
   const size_t figures = shown.size();
   if (screen.column) {
     // Beside the text, at the top of the body; on a screen of its own, in the middle.
-    const float columnLeft = screen.words ? inner.right - kSideColumnWidth
-                                          : inner.left + (inner.width() - kSideColumnWidth) * 0.5f;
-    const float figureHeight = FigureHeightFor(kSideFigureWidth);
+    const float columnWidth = sizes.columnWidth;
+    const float figureWidth = sizes.sideWidth;
+    const float columnLeft = screen.words ? inner.right - columnWidth
+                                          : inner.left + (inner.width() - columnWidth) * 0.5f;
+    const float figureHeight = sizes.HeightFor(figureWidth);
     const float figureTop = text.top - kGap - (content.tryIt ? kTryHeight + kGap : 0.0f);
-    const Rect figureBox = ui::Box(columnLeft + (kSideColumnWidth - kSideFigureWidth) * 0.5f,
-                                   figureTop - figureHeight, kSideFigureWidth, figureHeight);
+    const Rect figureBox = ui::Box(columnLeft + (columnWidth - figureWidth) * 0.5f,
+                                   figureTop - figureHeight, figureWidth, figureHeight);
     float captionTop = figureTop - figureHeight - kGap;
     // A caption across the card begins under the figure and under the words beside it, which
     // then end above it; alone on its screen, the figure's caption takes the card's width too.
@@ -306,17 +339,17 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
     }
     const Rect captionBox =
         screen.words && !screen.captionAcross
-            ? ui::Box(columnLeft, inner.bottom, kSideColumnWidth, captionTop - inner.bottom)
+            ? ui::Box(columnLeft, inner.bottom, columnWidth, captionTop - inner.bottom)
             : ui::Box(inner.left, inner.bottom, inner.width(), captionTop - inner.bottom);
     AddFigure(page, 0, shown[0], figureBox, captionBox, material);
     // Alone on a screen of figures, it may follow from the screen before or lead to the next.
-    const float reach = kSideFigureWidth * 0.5f + 3.0f * kGap;
+    const float reach = figureWidth * 0.5f + 3.0f * kGap;
     if (screen.stepsIn) AddStep(page, "StepIn", figureBox.center.x - reach, figureBox.center.y);
     if (screen.stepsOut) AddStep(page, "StepOut", figureBox.center.x + reach, figureBox.center.y);
     text.right = columnLeft - 2.0f * kGap;
-  } else if (figures > 1) {
-    const float figureWidth = RowFigureWidth(inner, figures);
-    const float figureHeight = FigureHeightFor(figureWidth);
+  } else if (figures > 0) {
+    const float figureWidth = RowFigureWidth(inner, figures, sizes);
+    const float figureHeight = sizes.HeightFor(figureWidth);
     const float slot = inner.width() / static_cast<float>(figures);
     const float captionHeight = RowCaptionHeight(shown, inner);
     // Under the words, or in the middle of a screen of their own (with the task above them).

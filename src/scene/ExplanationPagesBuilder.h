@@ -10,7 +10,7 @@ namespace zorvella {
 class Material;
 class SceneObject;
 
-// Builds the explanation pages of one lesson (index 0 to 6) in one language as children
+// Builds the explanation pages of one lesson (index 0 to 13) in one language as children
 // "Page0", "Page1", ... of `window`, in reading order, each laid out in `area` (reference
 // units) with its own FadeGroup so the pages can be shown one at a time; every page but the
 // first starts hidden. A page holds its card, "Heading", "Counter" ("2 / 5"), "Text", its

@@ -13,6 +13,7 @@
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
+#include "products/ProductLessonTable.h"
 #include "review/ReviewPractice.h"
 #include "scene/CoachBuilder.h"
 #include "scene/LessonTopics.h"
@@ -42,11 +43,11 @@ constexpr Color kHintPaper{1.0f, 0.97f, 0.84f, 1.0f};
 
 // The two window titles: one shown in each language, left of the window's ×.
 void AddTitles(SceneObject& window, const std::string& japanese, const std::string& english,
-               SceneObject*& titleJ, SceneObject*& titleE) {
+               float font, SceneObject*& titleJ, SceneObject*& titleE) {
   const Rect box = Box(kMargin, 1180.0f, 570.0f, 80.0f);
   for (bool isJapanese : {true, false}) {
     TextLabel& label = AddLabel(window, isJapanese ? "TitleText" : "TitleTextE",
-                                isJapanese ? japanese : english, box, kHeadingFont);
+                                isJapanese ? japanese : english, box, font);
     AddGroup(label.gameObject());
     (isJapanese ? titleJ : titleE) = &label.gameObject();
   }
@@ -164,6 +165,7 @@ struct SeriesLook {
   std::string titleJ, titleE;
   std::string openingJ, openingE;
   int panels;  // the lesson of its problem panels, or kReviewPanel
+  float titleFont = kHeadingFont;
 };
 
 // What every window of a kind (the practices, the tests) has alike.
@@ -191,7 +193,7 @@ Window& AddSeriesWindow(SceneObject& parent, const SceneContext& context, const 
   drill.ThisWindow = &window;
   drill.Soroban = context.soroban;
   drill.Admob = context.admob;
-  AddTitles(window, look.titleJ, look.titleE, drill.TitleText, drill.TitleTextE);
+  AddTitles(window, look.titleJ, look.titleE, look.titleFont, drill.TitleText, drill.TitleTextE);
   drill.*kind.openingPanel =
       &AddOpeningPanel(window, kind.openingName, look.openingJ, look.openingE);
   drill.Problems = AddSheets(window, look.panels, kind.problems);
@@ -267,7 +269,9 @@ SeriesLook LessonTestLook(int lesson) {
           "{合格|ごうかく}すると、\u200b{次|つぎ}の\u200bレッスンに\n{進|すす}めます。",
           "The exam has ten problems\nand no hints.\n\nAnswer all of them correctly\nto pass "
           "and open the next lesson.",
-          lesson};
+          lesson,
+          // "Lesson 10 Promotion Exam." is a little wider than the line beside the ×.
+          lesson + 1 >= 10 ? kHeadingFont - 6.0f : kHeadingFont};
 }
 
 template <class Test>
@@ -299,6 +303,11 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
 DrillObjects BuildPractice(SceneObject& parent, const SceneContext& context, int lesson,
                            SceneObject& hintBubble) {
   const SeriesLook look = LessonPracticeLook(lesson);
+  if (lesson >= kFirstProductLesson - 1) {
+    return VisitProductLesson(lesson, [&](auto product) {
+      return BuildPracticeOf<ProductPractice<product.value>>(parent, context, look, hintBubble);
+    });
+  }
   switch (lesson) {
     case 0:
       return BuildPracticeOf<PracticeLesson1>(parent, context, look, hintBubble);
@@ -333,6 +342,11 @@ DrillObjects BuildReview(SceneObject& parent, const SceneContext& context,
 }
 
 DrillObjects BuildTest(SceneObject& parent, const SceneContext& context, int lesson) {
+  if (lesson >= kFirstProductLesson - 1) {
+    return VisitProductLesson(lesson, [&](auto product) {
+      return BuildTestOf<ProductTest<product.value>>(parent, context, lesson);
+    });
+  }
   switch (lesson) {
     case 0:
       return BuildTestOf<TestLesson1>(parent, context, lesson);

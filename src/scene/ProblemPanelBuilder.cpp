@@ -2,6 +2,7 @@
 
 #include "platform/SceneObject.h"
 #include "problems/ProblemLessons.h"
+#include "products/ProductLessonTable.h"
 #include "review/ReviewProblem.h"
 #include "scene/UiKit.h"
 
@@ -56,6 +57,26 @@ SceneObject& BuildProblemPanel(SceneObject& parent, std::string name, int lesson
     auto& problem = panel.AddComponent<ProblemLesson1>();
     problem.TitleText = &instruction.gameObject();
     problem.ProblemText = &number.gameObject();
+    return panel;
+  }
+
+  if (lesson >= kFirstProductLesson - 1) {
+    // One line, large, right of where the hint bubble stands: a multiplication or a division
+    // is worked on the board, not in rows.
+    TextLabel& instruction =
+        AddLabel(panel, "TitleText", "そろばんで\u200b{計算|けいさん}しましょう。",
+                 Box(left + 30.0f, top - 84.0f, box.size.x - 60.0f, 60.0f), kBodyFont,
+                 HorizontalAlign::Left, kMutedInk);
+    TextLabel& asked =
+        AddLabel(panel, "ProblemText", "", Box(left + 326.0f, top - 330.0f, 324.0f, 200.0f), 72.0f,
+                 HorizontalAlign::Center, kInk);
+    asked.wrap = false;
+    ProductLessonProblem* problem = VisitProductLesson(lesson, [&panel](auto product) {
+      return static_cast<ProductLessonProblem*>(
+          &panel.AddComponent<ProductProblemLesson<product.value>>());
+    });
+    problem->TitleText = &instruction.gameObject();
+    problem->ProblemText = &asked.gameObject();
     return panel;
   }
 

@@ -33,7 +33,8 @@ Rect GridBox(int index) {
 // A lesson button: its number in a disc, and what it teaches beside it. Both fade with the
 // button while the lesson is still closed.
 LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
-  const Rect box = GridBox(lesson);
+  // Each page of lessons fills the same places of the grid.
+  const Rect box = GridBox(lesson % kLessonsPerTitlePage);
   LabelButton& button =
       AddButton(window, "LessonButton" + std::to_string(lesson), "", box, ButtonStyle::Secondary);
   SceneObject& object = button.gameObject();
@@ -115,6 +116,18 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
     built.lessonButtons[lesson] = &BuildLessonButton(window, lesson);
     title.LessonButton.push_back(&built.lessonButtons[lesson]->gameObject());
   }
+
+  // Between the heading and mental arithmetic: the other page of lessons.
+  LabelButton& page = AddButton(window, "PageButton", "", Box(186.0f, 990.0f, 264.0f, 52.0f),
+                                ButtonStyle::Secondary);
+  page.label().fontSize = 26.0f;
+  title.PageButton = &page.gameObject();
+  title.LessonsPerPage = kLessonsPerTitlePage;
+  title.PageCaptions[0] = "かけ{算|ざん}・わり{算|ざん} ▶";
+  title.PageCaptions[1] = "◀ たし{算|ざん}・ひき{算|ざん}";
+  title.PageCaptionsE[0] = "Multiply & divide ▶";
+  title.PageCaptionsE[1] = "◀ Add & subtract";
+  OnClick(page, [&title] { title.OnClickPageButton(); });
 
   // The grid's eighth place holds the time attack; the last row the settings and the exit.
   // Light like the settings: for a new learner the lesson to do next is the one that stands out.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/LessonTopics.h"
+
 namespace zorvella {
 
 class LabelButton;
@@ -10,7 +12,7 @@ struct SceneContext;
 // What the rest of the scene binds to the title.
 struct TitleObjects {
   TitleWindow* title = nullptr;
-  LabelButton* lessonButtons[7] = {};
+  LabelButton* lessonButtons[kLessonCount] = {};
   LabelButton* settingsButton = nullptr;
   LabelButton* timeAttackButton = nullptr;
   LabelButton* reviewButton = nullptr;
@@ -18,8 +20,8 @@ struct TitleObjects {
   LabelButton* anzanButton = nullptr;
 };
 
-// The first screen, "Title": the product's name, the seven lesson buttons
-// ("Title/LessonButton0".."6"), Settings, Time Attack and Exit App, above the board, and the
+// The first screen, "Title": the product's name, the lesson buttons on two pages
+// ("Title/LessonButton0".."13", seven a page, turned by "Title/PageButton"), Settings, Time Attack and Exit App, above the board, and the
 // review and the progress as small buttons in the top corners, and mental arithmetic beside the
 // lessons' heading.
 TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context);

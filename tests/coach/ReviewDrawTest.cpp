@@ -4,6 +4,7 @@
 
 #include "coach/ReviewDraw.h"
 #include "platform/Random.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella::coach {
 namespace {
@@ -78,7 +79,27 @@ TEST(ReviewDraw, EveryProblemExercisesAWeakTechniqueOfAnOpenLesson) {
       EXPECT_TRUE(problem.targeted);
       EXPECT_TRUE((problem.tags.Set() & weakest).any());
       EXPECT_NE(std::find(c.open.begin(), c.open.end(), problem.lesson), c.open.end());
-      EXPECT_EQ(problem.tags.Set(), TagsOfRows(problem.rows).Set());
+      EXPECT_EQ(problem.tags.Set(), problem.product ? TagsOfProductPlan(problem.plan).Set()
+                                                    : TagsOfRows(problem.rows).Set());
+    }
+  }
+}
+
+// The times tables and the quotient's steps come back in a review as problems of the
+// multiplication and division lessons, each worked by its own plan.
+TEST(ReviewDraw, AWeakTimesTableOrQuotientStepIsReviewedByAProductLessonsProblem) {
+  const std::vector<int> open = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  Random::InitState(5);
+  for (const T id : {T::Kuku7, T::ProductCarry, T::QuotientBeside, T::ProductBorrow}) {
+    const TechniqueSet weakest = TechniqueSet().set(IndexOf(id));
+    for (int n = 0; n < 20; ++n) {
+      const ReviewDraw::Problem problem = ReviewDraw::Draw(open, weakest);
+      ASSERT_TRUE(problem.product.has_value()) << TechniqueOf(id).key;
+      EXPECT_TRUE(problem.targeted);
+      EXPECT_TRUE(problem.tags.Set()[IndexOf(id)]);
+      EXPECT_TRUE(problem.rows.empty());
+      EXPECT_EQ(problem.plan.problem, *problem.product);
+      EXPECT_TRUE(LessonProblem::ProductLessonOf(problem.lesson)->Admits(*problem.product));
     }
   }
 }
@@ -91,7 +112,7 @@ TEST(ReviewDraw, AnUnreachableTechniqueGivesAnUntargetedProblemNotAHang) {
   EXPECT_FALSE(problem.targeted);
   EXPECT_EQ(problem.lesson, 2);
   EXPECT_EQ(problem.rows.size(), 3u);
-  const std::vector<int> onlyFirst = {1};
+  const std::vector<int> onlyFirst = {1, 15};
   EXPECT_THROW(ReviewDraw::Draw(onlyFirst, TechniqueSet().set(0)), std::invalid_argument);
 }
 

@@ -103,6 +103,18 @@ TEST(TechniqueTable, KeysAreUniqueAndEveryGroupIsTaughtInOrder) {
   EXPECT_THROW(KukuOf(10), std::out_of_range);
 }
 
+// The progress screen shows the groups of the lessons there are, and never none.
+TEST(TechniqueTable, TheGroupsShownAreThoseOfTheLessonsThereAre) {
+  const std::pair<int, TechniqueGroup> cases[] = {
+      {0, TechniqueGroup::Direct},    {7, TechniqueGroup::NextDigit},
+      {8, TechniqueGroup::Kuku},      {11, TechniqueGroup::Products},
+      {12, TechniqueGroup::Division}, {14, TechniqueGroup::Division},
+  };
+  for (const auto& [lessons, last] : cases) {
+    EXPECT_EQ(TechniqueGroupsUpTo(lessons).back().group, last) << lessons << " lessons";
+  }
+}
+
 TEST(TechniqueTags, ReadsEachStepOfAMultiplicationOrDivision) {
   using LessonProblem::Operation;
   struct Case {

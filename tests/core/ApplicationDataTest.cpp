@@ -153,8 +153,8 @@ TEST_F(StoreTest, IndicesOutsideTheListsThrowAndChangeNothing) {
   };
   const std::vector<Case> cases = {
       {"lesson index -1", [](Store& s) { s.GetLessonEnabled(-1); }},
-      {"lesson index 8", [](Store& s) { s.IncLessonPracticeCnt(8); }},
-      {"lesson index 8", [](Store& s) { s.SetTestFinished(8); }},
+      {"lesson index 14", [](Store& s) { s.IncLessonPracticeCnt(14); }},
+      {"lesson index 14", [](Store& s) { s.SetTestFinished(14); }},
       {"lesson index 99", [](Store& s) { s.ClearLessonPracticeCnt(99); }},
       {"lesson index -3", [](Store& s) { s.SetExplainFinished(-3); }},
       {"ranking category 3", [](Store& s) { s.AddRanking(3, "x", 10); }},

@@ -51,11 +51,7 @@ class BeadCoachFlowTest : public ::testing::Test {
 
   // Opens lesson `lesson` (0 to 6) with the lessons before it passed, and its practice menu.
   void OpenPractice(int lesson) {
-    for (int before = 0; before < lesson; ++before) store().SetTestFinished(before);
-    store().SetExplainFinished(lesson);
-    host_.Restart();
-    host_.Step();
-    path_.OpenLesson(lesson);
+    path_.ReachLesson(lesson);
     path_.Press(LessonPathDriver::LessonPath(lesson) + "/Menu/PracticeButton");
   }
 
@@ -82,17 +78,7 @@ class BeadCoachFlowTest : public ::testing::Test {
     }
   }
 
-  void Drag(const LitGroup& group) {
-    BoardDriver& board = path_.board();
-    if (group.five) {
-      const float travel = board.FiveBeadTravel(group.rod);
-      board.DragFiveBead(group.rod, group.toBar ? -travel : travel);
-      return;
-    }
-    const int bead = group.toBar ? group.first + group.count - 1 : group.first;
-    const float travel = board.OneBeadTravel(group.rod, bead);
-    board.DragOneBead(group.rod, bead, group.toBar ? travel : -travel);
-  }
+  void Drag(const LitGroup& group) { path_.board().Make(group); }
 
   // Starts the first series, or a new one from the results of the last.
   void StartSeries(const std::string& practice) {

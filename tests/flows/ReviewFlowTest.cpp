@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "abacus/Soroban.h"
+#include "coach/ProductPlan.h"
 #include "coach/Technique.h"
 #include "core/ApplicationData.h"
+#include "guidance/CoachReplay.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "lessons/MarkReveal.h"
+#include "lessons/PracticeResult.h"
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
 #include "progress/LearnerProgress.h"
@@ -162,6 +169,53 @@ TEST_F(ReviewFlowTest, TheReviewAsksOnlyWhatAnExplanationHasTaught) {
   path_.ReadExplanation(2);
   path_.Press(LessonPathDriver::LessonPath(2) + "/Menu/BackButton");
   EXPECT_GT(fivesAsked(), 0) << "lesson 3's explanation read";
+}
+
+// With every lesson taught and only times tables and a quotient step weak, the review asks
+// multiplications and divisions, each read at its own unit point and answered right.
+TEST_F(ReviewFlowTest, WeakTimesTablesAndQuotientStepsAreReviewedAsMultiplicationsAndDivisions) {
+  ApplicationData& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int lesson = 0; lesson < ApplicationData::kAllLessonCount; ++lesson) {
+    store.SetExplainFinished(lesson);
+    store.SetTestFinished(lesson);
+  }
+  Progress progress;
+  const std::set<std::string_view> weak = {"kuku-7", "kuku-8", "quotient-beside"};
+  for (const coach::Technique& technique : coach::Techniques()) {
+    const float known = weak.count(technique.key) > 0 ? 0.1f : 0.95f;
+    progress.mastery.push_back({std::string(technique.key), known, 10, 9, 1, known, 0});
+  }
+  store.SetProgress(progress);
+  host_.Restart();
+  host_.Step(30);
+  path_.Press("Title/ReviewButton");
+  path_.Press(std::string(kReview) + "/StartButton");
+  const Soroban& board = *host_.Object("Soroban").GetComponent<Soroban>();
+  std::vector<const ReviewProblem*> asked;
+  for (int n = 0; n < 5; ++n) {
+    const auto& problem = dynamic_cast<const ReviewProblem&>(path_.CurrentProblem(kReview));
+    asked.push_back(&problem);
+    const coach::ProductPlan* plan = problem.ProductPlanOf();
+    ASSERT_NE(plan, nullptr) << "problem " << n;
+    EXPECT_TRUE(problem.Trained().any());
+    EXPECT_EQ(board.unitRod(), plan->unitRod);
+    EXPECT_EQ(host_.Text(std::string(kReview) + "/Problem" + std::to_string(n) + "/ProblemText"),
+              plan->problem.Text());
+    path_.Answer(kReview, n > 0);
+    host_.Step(2);
+  }
+  host_.Step(600);
+  const MarkReveal& marks =
+      host_.Object(std::string(kReview) + "/ResultWindow").GetComponent<PracticeResult>()->reveal();
+  EXPECT_EQ(marks.Results, (std::vector<bool>{false, true, true, true, true}));
+  // Show me works the wrong one at its own unit point, whichever the last problem had.
+  const std::string details = std::string(kReview) + "/ResultWindow/Details";
+  host_.Tap(std::string(kReview) + "/ResultWindow/Slot1");
+  host_.Tap(details + "/ShowMeButton");
+  const CoachReplay& replay = *host_.Object(details).GetComponent<CoachReplay>();
+  for (int frame = 0; replay.playing() && frame < 60 * 300; ++frame) host_.Step();
+  EXPECT_EQ(board.unitRod(), asked[0]->ProductPlanOf()->unitRod);
+  EXPECT_EQ(board.ValueAtUnitRod(), asked[0]->ExpectedAnswerValue);
 }
 
 }  // namespace

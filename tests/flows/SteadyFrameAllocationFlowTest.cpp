@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "abacus/BeadCue.h"
+#include "guidance/BeadCoach.h"
 #include "hosts/headless/AllocationCounter.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/GenerationRule.h"
@@ -83,6 +85,72 @@ TEST(SteadyFrameAllocationFlowTest, APracticeWithTheCoachLitDuringADragAllocates
                               host.TouchMove(0, grab + Vector2{0.0f, heights[i % 4]});
                             }),
             0);
+}
+
+// A division's coach says each step's 九九: a move made and taken back again, over and over,
+// changes its light and its words, and allocates nothing once each has been said.
+TEST(SteadyFrameAllocationFlowTest, ADivisionsCoachFollowingAMoveMadeAndTakenBackAllocatesNothing) {
+  constexpr int kLesson = 11;  // division by one digit
+  HeadlessHost host(BuildApplicationScene);
+  LessonPathDriver path(host);
+  host.Step();
+  path.ReachLesson(kLesson);
+  path.Press(LessonPathDriver::LessonPath(kLesson) + "/Menu/PracticeButton");
+  const std::string practice = LessonPathDriver::PracticePath(kLesson);
+  host.Tap(practice + "/StartButton");
+  host.Step(2);
+  host.Tap(practice + "/HintButton");
+  host.Step(30);
+  const BoardCue& cue = *host.Object("Soroban").GetComponent<BoardCue>();
+  const BeadCoach& coach = *host.Object(practice + "/Coach").GetComponent<BeadCoach>();
+  BoardDriver& board = path.board();
+  // Past the dividend and the first quotient digit, to a step voiced by its 九九.
+  while (coach.path().cue().row < 2 && !cue.lit().empty()) {
+    board.Make(cue.lit().front());
+    host.Step(2);
+  }
+  ASSERT_FALSE(cue.lit().empty());
+  const LitGroup lit = cue.lit().front();
+  const std::string phrase = host.Text(practice + "/Coach/Note/PhraseText");
+  ASSERT_NE(phrase.find(" × "), std::string::npos) << phrase;
+  // The lit group pushed its whole travel by the bead that moves it all and lifted, then
+  // pushed back by the bead at its other end.
+  const int last = lit.first + lit.count - 1;
+  const int forth = lit.toBar ? last : lit.first;
+  const int back = lit.toBar ? lit.first : last;
+  const float toBar =
+      lit.five ? -board.FiveBeadTravel(lit.rod) : board.OneBeadTravel(lit.rod, forth);
+  const float travel = lit.toBar ? toBar : -toBar;
+  const int32_t before = board.Value();
+  std::vector<int32_t> seen;
+  const auto point = [&](int bead) {
+    return lit.five ? board.FiveBeadPoint(lit.rod) : board.OneBeadPoint(lit.rod, bead);
+  };
+  Vector2 finger;
+  EXPECT_EQ(StepAllocations(host, 48,
+                            [&](int i) {
+                              switch (i % 8) {
+                                case 0:
+                                case 4:
+                                  finger = point(i % 8 == 0 ? forth : back);
+                                  host.TouchDown(0, finger);
+                                  break;
+                                case 1:
+                                case 5:
+                                  finger = finger + Vector2{0.0f, i % 8 == 1 ? travel : -travel};
+                                  host.TouchMove(0, finger);
+                                  break;
+                                case 2:
+                                case 6:
+                                  host.TouchUp(0, finger);
+                                  break;
+                                default:
+                                  if (seen.size() < 4) seen.push_back(board.Value());
+                              }
+                            }),
+            0);
+  EXPECT_NE(seen.front(), before) << "the move is made";
+  EXPECT_EQ(seen.at(1), before) << "and taken back";
 }
 
 TEST(SteadyFrameAllocationFlowTest, EveryPageOfTheProgressAtRestAllocatesNothing) {

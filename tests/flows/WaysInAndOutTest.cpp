@@ -103,13 +103,17 @@ TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {
   EXPECT_FALSE(host_.IsShown(test + "/NextLessonButton"));
 }
 
-TEST_F(WaysInAndOutTest, TheLastLessonsTestOffersNoNextLesson) {
+// Lesson 7 is the last of addition and subtraction, not the last lesson: its test leads on to
+// the first multiplication lesson.
+TEST_F(WaysInAndOutTest, LessonSevensTestLeadsOnToTheFirstMultiplicationLesson) {
   for (int lesson = 0; lesson < 6; ++lesson) store().SetTestFinished(lesson);
   host_.Restart();
   host_.Step();
   OpenTest(6);
   path_.PlayTest(6);
-  EXPECT_FALSE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
+  ASSERT_TRUE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
+  path_.Press(LessonPathDriver::TestPath(6) + "/NextLessonButton");
+  EXPECT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(7) + "/Menu"));
 }
 
 // A browser page cannot close its tab: there the title offers no Exit App.

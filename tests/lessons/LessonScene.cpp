@@ -10,6 +10,7 @@
 #include "lessons/TestResult.h"
 #include "platform/FadeGroup.h"
 #include "platform/Scene.h"
+#include "products/ProductLessonTable.h"
 #include "scene/BoardBuilder.h"
 #include "scene/CoreObjects.h"
 #include "scene/UiKit.h"
@@ -196,6 +197,11 @@ void LessonScene::Build(Scene& scene) {
     (AddTest<TestLesson<Index + 1>>(root, Test(Index + 1), shared, Index + 1 == 7), ...);
   }
   (std::make_integer_sequence<int, 7>{});
+  [&]<int... Lesson>(std::integer_sequence<int, Lesson...>) {
+    (AddPractice<ProductPractice<Lesson>>(root, Practice(Lesson), shared), ...);
+    (AddTest<ProductTest<Lesson>>(root, Test(Lesson), shared, Lesson == kLastProductLesson), ...);
+  }
+  (std::integer_sequence<int, 8, 9, 10, 11, 12, 13, 14>{});
   AddPractice<SameTextPractice>(root, "PracticeSame", shared);
 }
 

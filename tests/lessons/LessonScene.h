@@ -11,7 +11,7 @@ class SceneObject;
 
 // A small scene of practices and tests for the lesson tests: the data store, the language
 // choice, the board, an advert component with eight banner units and one interstitial, and
-// for every lesson N a practice "PracticeN" and a test "TestN", each with a few panels of the
+// for every lesson N (1 to 14) a practice "PracticeN" and a test "TestN", each with a few panels of the
 // lesson's real problem class, its buttons (bound as the application binds them), its result
 // window with slots, and for the practice a hint bubble. "PracticeSame" is a practice whose
 // panels always draw the same problem.

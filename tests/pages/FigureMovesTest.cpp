@@ -39,6 +39,8 @@ TEST(FigureMoves, EveryFigureAndWorkedExampleMovesAsThePlannerPlans) {
               << file << ":" << figure.line << ": the planner moves " << Describe(planned);
         }
         for (const WorkedExample& example : page.examples) {
+          // A multiplication or division is many rows; the parser proves each step's figure.
+          if (example.product) continue;
           Moves shown;
           for (size_t f = example.firstFigure; f < example.firstFigure + example.figureCount; ++f) {
             const Moves& moves = page.figures[f].moves;

@@ -13,6 +13,7 @@
 #include "pages/LessonContentFiles.h"
 #include "platform/TextLayout.h"
 #include "platform/Utf8.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella {
 namespace {
@@ -28,6 +29,19 @@ TEST(LessonContentFiles, EveryLessonReadsWholeInBothLanguages) {
     for (const bool japanese : {true, false}) {
       const ParsedContent parsed = LessonContentFiles::Load(lesson, japanese);
       EXPECT_TRUE(parsed.ok()) << parsed.error->Describe();
+    }
+  }
+}
+
+// Each multiplication and division lesson of the generators' table has its pages, numbered as
+// the table numbers it.
+TEST(LessonContentFiles, EveryMultiplicationAndDivisionLessonHasItsPages) {
+  for (const LessonProblem::ProductLessonRule& rule : LessonProblem::ProductLessons()) {
+    ASSERT_LE(rule.lesson, LessonContentFiles::kLessons);
+    EXPECT_EQ(LessonContentFiles::FileName(rule.lesson - 1, true),
+              "content/lesson" + std::to_string(rule.lesson) + ".ja.txt");
+    for (const bool japanese : {true, false}) {
+      EXPECT_TRUE(LessonContentFiles::Load(rule.lesson - 1, japanese).ok()) << rule.lesson;
     }
   }
 }
@@ -79,12 +93,15 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       for (size_t f = 0; f < a.figures.size(); ++f) {
         EXPECT_EQ(a.figures[f].value, b.figures[f].value) << "figure " << f + 1;
         EXPECT_EQ(a.figures[f].moves, b.figures[f].moves) << "figure " << f + 1;
+        EXPECT_EQ(a.figures[f].rods, b.figures[f].rods) << "figure " << f + 1;
+        EXPECT_EQ(a.figures[f].unitRod, b.figures[f].unitRod) << "figure " << f + 1;
       }
       ASSERT_EQ(a.examples.size(), b.examples.size());
       for (size_t e = 0; e < a.examples.size(); ++e) {
         EXPECT_EQ(a.examples[e].start, b.examples[e].start);
         EXPECT_EQ(a.examples[e].operand, b.examples[e].operand);
         EXPECT_EQ(a.examples[e].technique, b.examples[e].technique);
+        EXPECT_EQ(a.examples[e].product, b.examples[e].product);
         EXPECT_EQ(a.examples[e].firstFigure, b.examples[e].firstFigure);
         EXPECT_EQ(a.examples[e].figureCount, b.examples[e].figureCount);
       }
@@ -93,7 +110,26 @@ TEST(LessonContentFiles, JapaneseAndEnglishShowTheSameLesson) {
       if (a.tryIt) {
         EXPECT_EQ(a.tryIt->value, b.tryIt->value);
         EXPECT_EQ(a.tryIt->before, b.tryIt->before);
+        EXPECT_EQ(a.tryIt->unitRod, b.tryIt->unitRod);
         EXPECT_EQ(a.tryIt->Rows(), b.tryIt->Rows());
+      }
+    }
+  }
+}
+
+// A worked multiplication or division teaches the lesson it stands in: its practice could ask it
+// (a 2 digits × 1 digit lesson works 2 digits × 1 digit). The addition lessons work none.
+TEST(LessonContentFiles, EveryWorkedProductIsAProblemOfItsLesson) {
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
+    const LessonProblem::ProductLessonRule* rule = LessonProblem::ProductLessonOf(lesson + 1);
+    for (const bool japanese : {true, false}) {
+      for (const Page& page : LessonContentFiles::Load(lesson, japanese).content.pages) {
+        for (const WorkedExample& example : page.examples) {
+          if (!example.product) continue;
+          SCOPED_TRACE(Where(lesson, japanese) + ":" + std::to_string(example.line));
+          ASSERT_NE(rule, nullptr) << "a multiplication or division in an addition lesson";
+          EXPECT_TRUE(rule->Admits(*example.product));
+        }
       }
     }
   }
@@ -107,17 +143,16 @@ struct ReadBack {
   std::map<int, int> highlighted;  // rod -> beads in the highlight colour
 };
 
-ReadBack Read(const FigureDrawing& drawing) {
+ReadBack Read(const FigureDrawing& drawing, int rods) {
   using namespace BoardGeometry;
-  constexpr int kRods = FigureBeads::kRods;
   std::map<int, bool> five;
   std::map<int, std::vector<float>> oneTops;
   ReadBack read;
   for (const FigureDrawing::Shape& shape : drawing.shapes) {
     if (shape.kind != ShapeKind::Bicone) continue;
     int rod = -1;
-    for (int r = 0; r < kRods; ++r) {
-      if (std::abs(shape.box.center.x - ColumnX(kRods, r)) < 1.0f) rod = r;
+    for (int r = 0; r < rods; ++r) {
+      if (std::abs(shape.box.center.x - ColumnX(rods, r)) < 1.0f) rod = r;
     }
     EXPECT_GE(rod, 0) << "a bead off every rod at x " << shape.box.center.x;
     if (shape.color == FigureStyle::kHighlightBead) ++read.highlighted[rod];
@@ -129,7 +164,7 @@ ReadBack Read(const FigureDrawing& drawing) {
       oneTops[rod].push_back(top);
     }
   }
-  for (int r = kRods - 1; r >= 0; --r) {
+  for (int r = rods - 1; r >= 0; --r) {
     // One-beads count from the bar down while they stand edge to edge against it.
     int ones = 0;
     for (int k = 0; k < 4; ++k) {
@@ -153,7 +188,7 @@ TEST(LessonContentFiles, EachFigureDrawsTheValueItClaimsWithItsMovesHighlighted)
           const FigureBeads::Marked marked = FigureBeads::Mark(figure);
           ASSERT_FALSE(marked.error);
           const FigureDrawing drawing = FigureDrawing::Of(marked.drawn);
-          ReadBack read = Read(drawing);
+          ReadBack read = Read(drawing, figure.rods);
           EXPECT_EQ(read.value, figure.value);
           std::map<int, int> moved;
           for (const BeadMove& move : figure.moves) {
@@ -175,6 +210,24 @@ TEST(LessonContentFiles, EachFigureDrawsTheValueItClaimsWithItsMovesHighlighted)
                                             [](const auto& arrow) { return arrow.across(); });
           EXPECT_EQ(across, figure.sweep ? 1 : 0);
           EXPECT_EQ(drawing.arrows.size(), movers.size() + (figure.sweep ? 1u : 0u));
+          // The dots on the bar: the small board's on its units; a wide board's on its unit
+          // point, drawn larger than the others, and on every third rod from it.
+          std::map<int, float> dots;  // rod -> size
+          for (const FigureDrawing::Shape& shape : drawing.shapes) {
+            if (shape.kind != ShapeKind::Ellipse) continue;
+            for (int r = 0; r < figure.rods; ++r) {
+              if (std::abs(shape.box.center.x - BoardGeometry::ColumnX(figure.rods, r)) < 1.0f)
+                dots[r] = shape.box.size.x;
+            }
+          }
+          std::map<int, float> expected{{figure.unitRod, dots[figure.unitRod]}};
+          if (figure.rods > FigureBeads::kRods) {
+            for (int r = figure.unitRod % 3; r < figure.rods; r += 3) {
+              if (r != figure.unitRod) expected[r] = BoardGeometry::kUnitMarkSize;
+            }
+            EXPECT_GT(dots[figure.unitRod], BoardGeometry::kUnitMarkSize);
+          }
+          EXPECT_EQ(dots, expected);
         }
       }
     }

@@ -132,6 +132,36 @@ TEST(LessonContentParser, RefusesABadFileNamingTheFileAndLine) {
       {head + "page Q\ntext t\nfigure 0\ncaption c\n", 2, "has no 'figure'"},
       {head + "figure 0\ncaption c\n", 5, "3 to 6 pages, not 1"},
       {"# nothing but a comment\n", 0, "no 'title'"},
+      // A wide board, and the figures on it.
+      {head + "board 3 unit 0\n", 4, "4 to 9 rods"},
+      {head + "board 10 unit 0\n", 4, "4 to 9 rods"},
+      {head + "board 5 unit 5\n", 4, "0 to 4"},
+      {head + "board 5 2\n", 4, "'board 6 unit 2'"},
+      {head + "board 4 unit 0\nfigure 10000\ncaption c\n", 5, "0 to 9999"},
+      {head + "board 4 unit 0\nfigure 0 : rod4 +1 -> 1\ncaption c\n", 5, "no rod 4"},
+      {head + "board 4 unit 0\nfigure 0 : rodx +1 -> 1\ncaption c\n", 5, "names its rod"},
+      {head + "board 4 unit 0\ntry 10000 a\n", 5, "0 to 9999"},
+      // A multiplication or division must be one the board can work, step by step as the
+      // coach plans it, on a board whose unit point is where its answer is read.
+      {head + "example 23 x 0\n", 4, "23 \u00d7 0 cannot be worked"},
+      {head + "example 85 / 4\n", 4, "85 \u00f7 4 cannot be worked"},
+      {head + "example 23 x 4 five\n", 4, "names no technique"},
+      {head + "board 4 unit 0\nexample 3 x 7\nfigure 0 : rod1 +2 -> 20\ncaption c\n"
+              "figure 20\ncaption c\n",
+       6, "the coach lights tens +2, ones +1"},
+      {head + "board 4 unit 1\nexample 3 x 7\nfigure 0 : rod1 +2, rod0 +1 -> 21\ncaption c\n"
+              "figure 21\ncaption c\n",
+       6, "read at rod0, the board's unit point is rod1"},
+      {head + "example 23 x 45\nfigure 0 : hundreds +1 -> 100\ncaption c\nfigure 100\ncaption c\n",
+       5, "takes 4 rods, the board has 3"},
+      {head + "board 5 unit 2\nexample 84 / 4\nfigure 80\ncaption c\n", 6,
+       "the board stands at 84 here, but the figure shows 80"},
+      {head + "board 4 unit 0\nexample 23 x 4\nfigure 0 : tens +5, tens +3 -> 80\ncaption c\n"
+              "figure 80\ncaption c\n",
+       8, "it ends at 80, but its work ends at 92"},
+      {head + "board 4 unit 0\nexample 3 x 7\nfigure 0 : tens +2, ones +1 -> 21\ncaption c\n"
+              "figure 21 : ones +1 -> 22\ncaption c\nfigure 22\ncaption c\n",
+       10, "1 step, a figure for each"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,6 +175,39 @@ TEST(LessonContentParser, RefusesABadFileNamingTheFileAndLine) {
         c.line > 0 ? "content/bad.en.txt:" + std::to_string(c.line) + ": " : "content/bad.en.txt: ";
     EXPECT_EQ(parsed.error->Describe().rfind(where, 0), 0u) << parsed.error->Describe();
   }
+}
+
+// A division worked on a wide board: the dividend set with its units on rod 0, each quotient
+// digit put and each product taken away in its own figure, the quotient read at rod 2. A pair of
+// moves the learner may make either way may be drawn either way.
+TEST(LessonContentParser, ReadsAWorkedDivisionOnAWideBoard) {
+  const std::string text =
+      "title T\nboard 5 unit 2\npage P\ntext t\n"
+      "example 84 / 4\n"
+      "figure 84 : rod3 +2 -> 2084\ncaption c\n"
+      "figure 2084 : tens -3, tens -5 -> 2004\ncaption c\n"
+      "figure 2004 : hundreds +1 -> 2104\ncaption c\n"
+      "figure 2104 : ones -4 -> 2100\ncaption c\n"
+      "figure 2100\ncaption c\n"
+      "page Q\ntext t\nfigure 0\ncaption c\npage R\ntext t\ntry 84,2084 Set it.\n"
+      "figure 2084\ncaption c\n";
+  const ParsedContent parsed = ParseLessonContent("content/x.txt", text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error->Describe();
+  const Page& page = parsed.content.pages[0];
+  ASSERT_EQ(page.figures.size(), 5u);
+  EXPECT_EQ(page.figures[0].rods, 5);
+  EXPECT_EQ(page.figures[0].unitRod, 2);
+  EXPECT_EQ(page.figures[0].moves, (std::vector<BeadMove>{{3, 2}}));
+  ASSERT_EQ(page.examples.size(), 1u);
+  const WorkedExample& example = page.examples[0];
+  EXPECT_EQ(example.product,
+            (LessonProblem::ProductProblem{LessonProblem::Operation::Divide, 84, 4}));
+  EXPECT_EQ(example.start, 84);
+  EXPECT_EQ(example.start + example.operand, 2100);
+  EXPECT_EQ(example.figureCount, 5u);
+  // The board holds for the pages after it.
+  EXPECT_EQ(parsed.content.pages[1].figures[0].rods, 5);
+  EXPECT_EQ(parsed.content.pages[2].tryIt->value, 2084);
 }
 
 TEST(LessonContentParser, AcceptsEachTechniqueWhereTheRowNeedsIt) {

@@ -12,6 +12,7 @@
 #include "abacus/BoardGeometry.h"
 #include "hosts/headless/MemoryLog.h"
 #include "pages/LessonContentFiles.h"
+#include "pages/LessonContentParser.h"
 #include "pages/LessonHtml.h"
 #include "pages/LessonWebPages.h"
 #include "platform/DiskFileSystem.h"
@@ -90,6 +91,33 @@ TEST(LessonHtml, EscapesTextAndDrawsTheBoardInItsColour) {
   EXPECT_NE(red.find("fill=\"#ff0000\""), std::string::npos);  // the frame takes the colour
   EXPECT_NE(blue.find("fill=\"#0000ff\""), std::string::npos);
   EXPECT_NE(red.find("width=\"150\""), std::string::npos);
+}
+
+// A wide board's figure is drawn wider, not smaller: its beads stand as large as the small
+// board's, and the figure around it is as wide as its drawing. A task's answer is what the
+// learner reads at the unit point: a division's answer, not the whole board.
+TEST(LessonHtml, AWideFigureKeepsTheSmallBoardsBeadSize) {
+  const ParsedContent parsed = ParseLessonContent(
+      "content/x.txt",
+      "title T\npage P\ntext t\nfigure 7\ncaption c\nboard 7 unit 3\nfigure 2100\ncaption c\n"
+      "page Q\ntext t\nfigure 0\ncaption c\npage R\ntext t\ntry 312,13000 Work it.\nfigure 0\n"
+      "caption c\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error->Describe();
+  const std::string html = LessonHtml(parsed.content, 11, false, BoardGeometry::kDefaultBoardColor);
+  static const std::regex svg(R"re(<svg width="(\d+)" height="\d+" viewBox="\S+ 0 ([\d.]+) )re");
+  std::vector<std::pair<double, double>> drawn;  // pixels wide, board units wide
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), svg); it != std::sregex_iterator();
+       ++it) {
+    drawn.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  }
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0].first, 150.0);
+  EXPECT_GT(drawn[1].first, 150.0);
+  EXPECT_NEAR(drawn[1].first / drawn[1].second, drawn[0].first / drawn[0].second, 0.002);
+  EXPECT_NE(html.find("<figure style=\"width:" + std::to_string(static_cast<int>(drawn[1].first)) +
+                      "px\"><svg"),
+            std::string::npos);
+  EXPECT_NE(html.find("Work it. (answer: 13)"), std::string::npos);
 }
 
 // A file system in memory that can refuse writes, counting them.

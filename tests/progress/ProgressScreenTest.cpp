@@ -7,6 +7,7 @@
 #include "exams/ExamPaperHtml.h"
 #include "exams/ExamTexts.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "pages/LessonContentFiles.h"
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
 #include "platform/Polyline.h"
@@ -96,15 +97,17 @@ TEST_F(ProgressScreenTest, BarsShowEachTechniquesEstimateByGroup) {
   EXPECT_TRUE(host_.IsShown("Progress/Techniques/Row1_8"));
   EXPECT_EQ(host_.Text("Progress/Techniques/Column0"), "Adding");
 
-  // The last group shown is lesson 7's: the multiplication and division groups wait for their
-  // lessons, however often Next is tapped.
-  for (int i = 0; i < 5; ++i) {
+  // The last group shown is that of the last lesson in the build: a group whose lesson is not
+  // there yet waits for it, however often Next is tapped.
+  for (int i = 0; i < coach::kTechniqueGroupCount; ++i) {
     host_.Tap("Progress/Techniques/NextGroupButton");
     host_.Step();
   }
+  const coach::TechniqueGroupInfo& last =
+      coach::TechniqueGroupsUpTo(LessonContentFiles::kLessons).back();
+  EXPECT_LE(last.firstLesson, LessonContentFiles::kLessons);
   EXPECT_EQ(host_.Text("Progress/Techniques/GroupText"),
-            std::string(coach::TechniqueGroups()[coach::kShownTechniqueGroupCount - 1].nameE) +
-                " (lesson 7)");
+            std::string(last.nameE) + " (lesson " + std::to_string(last.firstLesson) + ")");
 }
 
 TEST_F(ProgressScreenTest, TheTimesChartHasADotPerDayAndTheFastestOnTop) {

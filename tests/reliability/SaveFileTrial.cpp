@@ -16,7 +16,7 @@ constexpr const char* kFolder = "/data";
 
 // Reads each value that has a range, and says what is outside it or breaks the lesson rules.
 void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
-  for (int lesson = 0; lesson < ApplicationData::kLessonCount; ++lesson) {
+  for (int lesson = 0; lesson < ApplicationData::kAllLessonCount; ++lesson) {
     const int count = store.GetLessonPracticeCnt(lesson);
     if (count < 0 || count > 5) problems.push_back("practice count " + std::to_string(count));
     // The lesson rules: what the learner reached stays reachable.
@@ -25,7 +25,7 @@ void CheckValues(ApplicationData& store, std::vector<std::string>& problems) {
     if (store.GetLessonPracticeFinished(lesson) && count != 5) {
       problems.push_back(entry + ": a finished practice whose test cannot be taken");
     }
-    if (lesson + 1 < ApplicationData::kLessonCount && store.GetTestFinished(lesson) &&
+    if (lesson + 1 < ApplicationData::kAllLessonCount && store.GetTestFinished(lesson) &&
         !store.GetLessonEnabled(lesson + 1)) {
       problems.push_back(entry + ": passed, but the next lesson cannot be opened");
     }

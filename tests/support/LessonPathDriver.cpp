@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "coach/ProductPlan.h"
+#include "core/ApplicationData.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "problems/ProblemPanel.h"
 
@@ -38,6 +40,15 @@ void LessonPathDriver::OpenLesson(int lesson) {
   Press("Title/LessonButton" + std::to_string(lesson));
 }
 
+void LessonPathDriver::ReachLesson(int lesson) {
+  auto& store = *host_.Object("AppData").GetComponent<ApplicationData>();
+  for (int before = 0; before < lesson; ++before) store.SetTestFinished(before);
+  store.SetExplainFinished(lesson);
+  host_.Restart();
+  host_.Step();
+  OpenLesson(lesson);
+}
+
 std::string LessonPathDriver::PagesPath(int lesson) {
   const std::string japanese = LessonPath(lesson) + "/ExplainJ";
   return host_.IsShown(japanese) ? japanese : LessonPath(lesson) + "/ExplainE";
@@ -64,8 +75,13 @@ ProblemPanel& LessonPathDriver::CurrentProblem(const std::string& window) {
 }
 
 void LessonPathDriver::Answer(const std::string& window, bool right) {
-  const int expected = CurrentProblem(window).ExpectedAnswerValue;
-  board_.SetValue(right ? expected : expected + 1);
+  const ProblemPanel& problem = CurrentProblem(window);
+  int32_t answer = right ? problem.ExpectedAnswerValue : problem.ExpectedAnswerValue + 1;
+  // A division's answer stands at its unit point.
+  if (const coach::ProductPlan* plan = problem.ProductPlanOf()) {
+    for (int rod = 0; rod < plan->unitRod; ++rod) answer *= 10;
+  }
+  board_.SetValue(answer);
   host_.Tap(window + "/AnswerButton");
 }
 

@@ -11,7 +11,7 @@ class ProblemPanel;
 
 // Walks the lesson path of the running application as a learner does: taps on the title, the
 // lesson menu, the explanation pages, the practice and the test, with every answer set on the
-// board by dragging beads. Lessons are numbered 0 to 6, as the store counts them.
+// board by dragging beads. Lessons are numbered from 0, as the store counts them.
 class LessonPathDriver {
  public:
   explicit LessonPathDriver(HeadlessHost& host) : host_(host), board_(host) {}
@@ -28,6 +28,9 @@ class LessonPathDriver {
   static std::string TestPath(int lesson);      // "Drills/Test<n>"
 
   void OpenLesson(int lesson);
+  // Passes every lesson before `lesson` in the store, marks its explanation read, starts the
+  // application again and opens the lesson's menu from the title.
+  void ReachLesson(int lesson);
   // Opens the explanation in the language in use and reads it to its last page, then Finish.
   void ReadExplanation(int lesson);
   // The explanation pages window in use ("…/ExplainJ" or "…/ExplainE").

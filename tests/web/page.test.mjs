@@ -280,7 +280,7 @@ describe("the page on a phone", () => {
       await settle(page, 4);
       assert.equal(await page.evaluate((key) => localStorage.getItem(key), key), blue);
       const files = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith("zorvella:file:")).sort());
-      assert.deepEqual(files, ["AnzanData", "LessonList", "PreferenceData", "ProgressData", "RankingData", "SettingData", "UserRateData"].map((name) => `zorvella:file:/zorvella/${name}.xml`));
+      assert.deepEqual(files, ["AnzanData", "LessonList", "PreferenceData", "ProductLessonData", "ProgressData", "RankingData", "SettingData", "UserRateData"].map((name) => `zorvella:file:/zorvella/${name}.xml`));
       assert.deepEqual(logs.filter((line) => /^(warning|error)/.test(line)), []);
       assert.deepEqual(errors, []);
     } finally {

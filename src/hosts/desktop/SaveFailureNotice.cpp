@@ -21,6 +21,8 @@ constexpr Named kWhatFilesKeep[] = {
     {"PreferenceData.xml", "ふりがなと\u200b音の\u200b設定", "furigana and sound settings"},
     {"ProgressData.xml", "わざと\u200b毎日の\u200bきろく", "progress by technique and day"},
     {"AnzanData.xml", "あんざんの\u200bきろく", "mental math results"},
+    {"ProductLessonData.xml", "かけ算と\u200bわり算の\u200bレッスン",
+     "multiplication and division lessons"},
     {"AnswerLog.xml", "こたえの\u200bログ", "answer log"},
 };
 

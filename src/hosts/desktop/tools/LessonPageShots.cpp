@@ -1,7 +1,7 @@
 // lesson-page-shots OUTDIR [LESSON]: renders every explanation page of every lesson (or of one,
-// 1 to 7) in both languages, as they stand above the board, into OUTDIR/lesson<N>.<ja|en>.p<K>.png,
-// with the desktop's own renderer and fonts. A developer's tool for checking the layout of the
-// content files; the application never runs it.
+// 1 to 14) in both languages, as they stand above the board, into
+// OUTDIR/lesson<N>.<ja|en>.p<K>.png, with the desktop's own renderer and fonts. A developer's tool
+// for checking the layout of the content files; the application never runs it.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -17,6 +17,7 @@
 #include "hosts/desktop/PngWriter.h"
 #include "hosts/desktop/SdlRenderer.h"
 #include "hosts/headless/HeadlessHost.h"
+#include "pages/LessonContentFiles.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
@@ -53,7 +54,7 @@ int Run(const std::string& folder, int onlyLesson) {
   DesktopLog log;
   if (TTF_Init() != 0) std::fprintf(stderr, "SDL_ttf: %s\n", TTF_GetError());
   bool ok = true;
-  for (int lesson = 0; lesson < 7; ++lesson) {
+  for (int lesson = 0; lesson < LessonContentFiles::kLessons; ++lesson) {
     if (onlyLesson >= 0 && lesson != onlyLesson) continue;
     for (const bool japanese : {true, false}) {
       std::vector<SceneObject*> pages;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FaceMeasure.h"
+#include "support/BareKanji.h"
 #include "coach/Technique.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/Scene.h"
@@ -63,6 +64,16 @@ TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
     EXPECT_EQ(inside, lines.size())
         << "line " << inside + 1 << " begins inside a phrase: "
         << label.DrawnText().substr(lines[std::min(inside, lines.size() - 1)].begin);
+  });
+}
+
+// Every kanji of every window's Japanese text, as built, has its reading. The explanation pages
+// keep their content files' own (a word's first use on a page).
+TEST(SceneTextsFit, JapaneseTextsHaveAReadingOverEveryKanji) {
+  ForEachText(SystemLanguage::Japanese, [](const std::string& path, const TextLabel& label) {
+    if (label.literal || path.find("/Explain") != std::string::npos) return;
+    const std::u32string bare = BareKanji(label.DrawnText());
+    EXPECT_EQ(bare, U"") << Utf8(bare) << " without a reading";
   });
 }
 

@@ -77,8 +77,8 @@ zorvella_install_web_deps() {
   if ! command -v npm >/dev/null; then
     zorvella_install_deps npm
   fi
-  if [ ! -d tests/web/node_modules/playwright-core ]; then
-    echo "Installing playwright-core (without its browser downloads) in tests/web"
+  if [ ! -d tests/web/node_modules/playwright-core ] || [ ! -d tests/web/node_modules/@axe-core/playwright ]; then
+    echo "Installing playwright-core (without its browser downloads) and axe-core in tests/web"
     (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
   fi
   # BudouX, whose Japanese model the web suite checks against the one built into the app.

@@ -6,6 +6,7 @@
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
 #include "platform/DrawList.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/Transform.h"
@@ -55,6 +56,7 @@ namespace {
 constexpr float kGlowMargin = 7.0f;
 constexpr float kGlowPeriod = 1.6f;  // seconds per breath
 constexpr float kTwoPi = 6.2831853f;
+constexpr float kUndoRingGrowth = 1.1f;
 
 // The group's beads where they stand before the move, in the column's units: top and bottom.
 void GroupSpan(const LitGroup& group, float& top, float& bottom) {
@@ -75,7 +77,10 @@ void BoardCue::Start() { board_ = gameObject().GetComponent<Soroban>(); }
 
 void BoardCue::Update(float dt) { time_ = std::fmod(time_ + dt, kGlowPeriod); }
 
-float BoardCue::Glow() const { return 0.5f - 0.5f * std::cos(time_ / kGlowPeriod * kTwoPi); }
+float BoardCue::Glow() const {
+  if (scene().reducedMotion()) return 0.5f;
+  return 0.5f - 0.5f * std::cos(time_ / kGlowPeriod * kTwoPi);
+}
 
 void BoardCue::Clear() {
   if (count_ == 0) return;
@@ -150,13 +155,21 @@ void RodCue::Draw(DrawContext& context) const {
     if (group.rod != Rod) continue;
     float top = 0.0f, bottom = 0.0f;
     GroupSpan(group, top, bottom);
-    DrawCommand& halo = context.list.Add(DrawKind::RoundedRect);
     const Vector2 centre = place({0.0f, (top + bottom) * 0.5f});
-    halo.box = {
-        centre,
-        Vector2{kBeadWidth + 2.0f * kGlowMargin, top - bottom + 2.0f * kGlowMargin} * scale};
-    halo.radius = kGlowMargin * 2.0f * scale;
-    halo.color = glow;
+    const Vector2 around =
+        Vector2{kBeadWidth + 2.0f * kGlowMargin, top - bottom + 2.0f * kGlowMargin} * scale;
+    if (undo) {
+      // Just wide enough to clear the beads' points, and short of the next rods' beads.
+      DrawCommand& ring = context.list.Add(DrawKind::Arc);
+      ring.box = {centre, around * kUndoRingGrowth};
+      ring.thickness = BeadCueStyle::kUndoRingWidth * scale;
+      ring.color = arrow;
+    } else {
+      DrawCommand& halo = context.list.Add(DrawKind::RoundedRect);
+      halo.box = {centre, around};
+      halo.radius = kGlowMargin * 2.0f * scale;
+      halo.color = glow;
+    }
     // The five-bead goes down to the bar and up away from it; one-beads the other way round.
     const bool up = group.five ? !group.toBar : group.toBar;
     BeadCueStyle::Arrow gap = BeadCueStyle::ArrowInGap(0.0f, top, bottom, up);

@@ -15,7 +15,9 @@ class ShapeRenderer;
 class Soroban;
 
 // How a bead group to move is marked, on the board and in the explanation pages' figures alike:
-// the beads in the highlight colour and an arrow in the gap they travel into.
+// the beads in the highlight colour and an arrow in the gap they travel into. Beads to set back
+// differ by shape too, for an eye that tells the colours apart poorly: a ring round them
+// instead of the glow.
 namespace BeadCueStyle {
 constexpr Color kHighlightBead{0.98f, 0.68f, 0.12f, 1.0f};
 constexpr Color kArrow{0.10f, 0.34f, 0.80f, 1.0f};
@@ -27,6 +29,7 @@ constexpr float kArrowHeadWidth = 34.0f;
 constexpr float kArrowHeadLength = 20.0f;
 // The arrow keeps clear of the beads at either end of the gap it stands in.
 constexpr float kArrowInset = 3.0f;
+constexpr float kUndoRingWidth = 6.0f;
 
 struct Arrow {
   Vector2 tail;
@@ -69,7 +72,7 @@ class BoardCue : public Component {
   CueTone tone() const { return tone_; }
   // Changes whenever the marks do, so the columns retint their beads only then.
   uint32_t version() const { return version_; }
-  // A slow breathing of the glow, 0 to 1.
+  // A slow breathing of the glow, 0 to 1; held still while the scene's motion is reduced.
   float Glow() const;
 
   void Start() override;

@@ -125,8 +125,9 @@ void SorobanFeel::StepRipple(float dt) {
     SorobanParts& parts = board_->Column(c);
     // A finger that takes a bead of a column still to slide (the sweeping finger going on over
     // the bar) finds the column home at once: a bead left at the bar would count at the lift.
+    // With less motion there is no slide: every column is home at once.
     bool& home = rippleHome_[static_cast<size_t>(c)];
-    home = home || parts.InDrag();
+    home = home || parts.InDrag() || scene().reducedMotion();
     const float progress =
         home ? 1.0f : std::clamp((rippleTime_ - start) / kRippleSlide, 0.0f, 1.0f);
     if (progress < 1.0f) moving = true;

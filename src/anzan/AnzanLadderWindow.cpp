@@ -103,6 +103,7 @@ void AnzanLadderWindow::Refresh() {
     button.interactable = LevelOpen(passed, i);
     button.color = i == chosen_ ? ChosenColor : OtherColor;
     button.label().color = i == chosen_ ? ChosenInk : OtherInk;
+    button.spokenState = SpokenState({.passed = passed[i], .chosen = i == chosen_}, japanese);
     if (passed[i]) {
       Misc::SetObjectEnable(PassedMarks[i]);
     } else {

@@ -88,8 +88,9 @@ class ApplicationData : public Component {
   struct Preference {
     bool furigana = true;  // readings over the kanji of the lesson pages and captions
     bool sound = true;
-    int32_t volume = 80;     // percent
-    bool answerLog = false;  // keep AnswerLog.xml: off until a parent turns it on
+    int32_t volume = 80;         // percent
+    bool answerLog = false;      // keep AnswerLog.xml: off until a parent turns it on
+    bool reducedmotion = false;  // short fades, the coach's marks still
     bool operator==(const Preference&) const = default;
   };
 
@@ -184,6 +185,8 @@ class ApplicationData : public Component {
 
   bool GetFurigana();
   void SetFurigana(bool shown);
+  bool GetReducedMotion();
+  void SetReducedMotion(bool reduced);
   bool GetSoundOn();
   void SetSoundOn(bool on);
   // 0 (silent) to kLoudestVolume; a value outside is brought into that range.

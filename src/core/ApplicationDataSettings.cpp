@@ -3,7 +3,7 @@
 #include "core/ApplicationData.h"
 
 // The accessors of what the learner chose: the abacus appearance and the options of our own
-// (readings over kanji, sound, the answer log).
+// (readings over kanji, sound, the answer log, less motion).
 
 namespace zorvella {
 
@@ -32,6 +32,14 @@ bool ApplicationData::GetFurigana() { return Refresh(PREFERENCE_FILE, _preferenc
 
 void ApplicationData::SetFurigana(bool shown) {
   SetField(PREFERENCE_FILE, _preference, &Preference::furigana, shown);
+}
+
+bool ApplicationData::GetReducedMotion() {
+  return Refresh(PREFERENCE_FILE, _preference).reducedmotion;
+}
+
+void ApplicationData::SetReducedMotion(bool reduced) {
+  SetField(PREFERENCE_FILE, _preference, &Preference::reducedmotion, reduced);
 }
 
 bool ApplicationData::GetAnswerLogOn() { return Refresh(PREFERENCE_FILE, _preference).answerLog; }

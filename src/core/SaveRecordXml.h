@@ -55,6 +55,7 @@ struct XmlRecord<ApplicationData::Preference> {
     visit("sound", s.sound);
     visit("volume", s.volume);
     visit("answerLog", s.answerLog);
+    visit("reducedmotion", s.reducedmotion);
   }
 };
 

@@ -26,4 +26,17 @@ void SetButtonInteractable(SceneObject* button, bool interactable) {
   RequireComponent<Button>(button, "Button").interactable = interactable;
 }
 
+std::string SpokenState(SpokenMarks marks, bool japanese) {
+  std::string said;
+  const auto add = [&](bool shown, const char* ja, const char* en) {
+    if (!shown) return;
+    if (!said.empty()) said += japanese ? "、" : ", ";
+    said += japanese ? ja : en;
+  };
+  add(marks.passed, "ごうかく", "passed");
+  add(marks.next, "つぎは ここ", "next");
+  add(marks.chosen, "えらんで いる", "chosen");
+  return said;
+}
+
 }  // namespace zorvella

@@ -1,5 +1,6 @@
 #include "core/TimedFade.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +39,10 @@ void TimedFade::Step(SceneObject* window, float dt) {
   FadeGroup& group = GroupOf(window);
   window->scene().KeepStepping();
   timeTmp += dt;
-  const float t = timeTmp / windowChangeTime;
+  const float seconds = window->scene().reducedMotion()
+                            ? std::min(windowChangeTime, kReducedMotionSeconds)
+                            : windowChangeTime;
+  const float t = timeTmp / seconds;
   if (isWindowEnabled) {
     group.alpha = t;
     if (t >= 1.0f) {

@@ -11,6 +11,8 @@ class SceneObject;
 //   FadeIn()        nothing visible; touches pass    alpha = t                    alpha 1, blocks
 //   FadeOut(w)      blocks-input off                 alpha = 1 - t                alpha 0
 //
+// While the scene's motion is reduced a fade takes at most kReducedMotionSeconds.
+//
 // A fade asked for during another starts again from t = 0, so the alpha jumps to the start of
 // the new ramp. The interactable flag is never touched.
 class TimedFade {
@@ -18,6 +20,7 @@ class TimedFade {
   bool isChanging = false;
   bool isWindowEnabled = true;
   float windowChangeTime = 0.3f;
+  static constexpr float kReducedMotionSeconds = 0.1f;
   // Every fade start sets it to 0, so its first value is never used.
   float timeTmp = 0.5f;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/DrawList.h"
+#include "platform/Scene.h"
 #include "platform/Transform.h"
 
 namespace zorvella {
@@ -22,7 +23,10 @@ void CoachPointer::Draw(DrawContext& context) const {
   if (context.alpha <= 0.0f) return;
   const Color color = Tint.WithAlpha(Tint.a * context.alpha);
   const Vector3 at = transform().position();
-  const float lean = kNudge * 0.5f * (1.0f - std::cos(time_ / kPeriod * 6.2831853f));
+  // With less motion it holds still, halfway through its lean.
+  const float lean = scene().reducedMotion()
+                         ? kNudge * 0.5f
+                         : kNudge * 0.5f * (1.0f - std::cos(time_ / kPeriod * 6.2831853f));
   const Vector2 d = Direction;
   const Vector2 side{-d.y, d.x};
   const Vector2 tip = Vector2{at.x, at.y} - d * (kNudge - lean);

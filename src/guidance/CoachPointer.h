@@ -6,7 +6,8 @@
 namespace zorvella {
 
 // A fat arrow that points the learner at something: the next row's number, the answer button.
-// Its tip is at its object's position; it breathes gently so the eye finds it.
+// Its tip is at its object's position; it breathes gently so the eye finds it, unless the
+// scene's motion is reduced.
 class CoachPointer : public Component {
  public:
   Vector2 Direction{1.0f, 0.0f};  // the way it points, a unit vector along an axis

@@ -6,6 +6,7 @@
 #include "core/Misc.h"
 #include "core/SceneTexts.h"
 #include "guidance/CoachReplay.h"
+#include "platform/Button.h"
 #include "platform/FadeGroup.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
@@ -63,6 +64,7 @@ void ResultDetails::SetProblems(std::vector<const ProblemPanel*> problems) {
 
 void ResultDetails::Clear() {
   problems_.clear();
+  NameSlots(false);
   countShown_ = false;
   SetLabelText(CountText, "");
   Close();
@@ -97,10 +99,23 @@ void ResultDetails::Update(float) {
   int right = 0;
   for (const ProblemPanel* problem : problems_) right += problem->GetResult();
   const std::string r = std::to_string(right);
-  SetLabelText(CountText, TextsAreJapanese(scene())
-                              ? r + "もん せいかい　○×を​おしてみよう"
-                              : r + " of " + std::to_string(problems_.size()) +
-                                    " right · tap a mark to see it");
+  const bool japanese = TextsAreJapanese(scene());
+  SetLabelText(CountText, japanese ? r + "もん せいかい　○×を​おしてみよう"
+                                   : r + " of " + std::to_string(problems_.size()) +
+                                         " right · tap a mark to see it");
+  NameSlots(japanese);
+}
+
+void ResultDetails::NameSlots(bool japanese) {
+  for (size_t i = 0; i < Slots.size(); ++i) {
+    Button* slot = Slots[i] != nullptr ? Slots[i]->GetComponent<Button>() : nullptr;
+    if (slot == nullptr) continue;
+    slot->spokenName.clear();
+    if (i >= problems_.size()) continue;
+    const bool right = problems_[i]->GetResult();
+    slot->spokenName = std::to_string(i + 1) +
+                       (japanese ? (right ? " まる" : " ばつ") : (right ? " right" : " wrong"));
+  }
 }
 
 void ResultDetails::ShowProblem(int marked) {

@@ -47,6 +47,9 @@ class ResultDetails : public Component {
 
  private:
   bool NoteShown() const;
+  // Each slot's spoken name, its number and mark, once the marks are drawn; none without a
+  // problem.
+  void NameSlots(bool japanese);
   CoachReplay* ReplayOf() const;
   // The shown problem's text, with row `marked` marked (none when below 0), and the buttons
   // that go with the replay's state.

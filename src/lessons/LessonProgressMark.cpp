@@ -1,5 +1,6 @@
 #include "lessons/LessonProgressMark.h"
 
+#include "core/SceneTexts.h"
 #include "platform/Image.h"
 #include "platform/LabelButton.h"
 #include "platform/SceneObject.h"
@@ -16,6 +17,12 @@ void LessonProgressMark::Show(LessonProgress progress) {
   if (Number != nullptr) Number->color = next ? NextColor : NextInk;
   if (PassedRing != nullptr) PassedRing->gameObject().SetActive(progress == LessonProgress::Passed);
   if (Lock != nullptr) Lock->SetActive(progress == LessonProgress::Locked);
+  if (NextArrow != nullptr) NextArrow->SetActive(next);
+  // A locked lesson is greyed, which a reader says already.
+  if (Button != nullptr) {
+    Button->spokenState = SpokenState({.passed = progress == LessonProgress::Passed, .next = next},
+                                      TextsAreJapanese(scene()));
+  }
 }
 
 }  // namespace zorvella

@@ -13,8 +13,9 @@ class TextLabel;
 enum class LessonProgress { Locked, Open, Next, Passed };
 
 // The marks on a title lesson button: a red ring round the number once the lesson's test is
-// passed, a lock while the lesson is closed, and the accent colour on the one lesson to do
-// next, so a new learner's eye goes to lesson 1 first.
+// passed, a lock while the lesson is closed, and the accent colour and an arrow on the one
+// lesson to do next, so a new learner's eye goes to lesson 1 first. Each state has a shape of
+// its own (an open lesson has none), for an eye that tells the colours apart poorly.
 class LessonProgressMark : public Component {
  public:
   LabelButton* Button = nullptr;
@@ -23,11 +24,13 @@ class LessonProgressMark : public Component {
   TextLabel* Number = nullptr;
   Image* PassedRing = nullptr;
   SceneObject* Lock = nullptr;
+  SceneObject* NextArrow = nullptr;
   Color NextColor;
   Color NextInk;
   Color OtherColor;
   Color OtherInk;
 
+  // Shows the marks, and names them for a reader in the texts' language.
   void Show(LessonProgress progress);
   LessonProgress shown() const { return shown_; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Event.h"
 #include "platform/Image.h"
 
@@ -23,6 +25,12 @@ class Button : public Image {
 
   bool interactable = true;
   Event<> onClick;
+  // What a reader of the screen (the keyboard's focus, a screen reader) calls a button that
+  // shows no caption of its own (a result's mark); empty while it has nothing to say.
+  std::string spokenName;
+  // What a reader says of the button beside its caption, where a mark shows it rather than a
+  // word (a lesson passed, the one to do next); empty for nothing.
+  std::string spokenState;
   // Multiplied into the colour for the pressed and disabled looks.
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/BoxCollider.h"
+#include "platform/Button.h"
 #include "platform/FadeGroup.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
@@ -23,14 +24,21 @@ bool GroupsOnBlockInput(const SceneObject& object) {
   return true;
 }
 
-// Depth-first, keeping the last match: later elements are drawn over earlier ones.
-void HitTestBelow(const SceneObject& object, Vector2 point, Widget*& best) {
+struct Hit {
+  Widget* widget = nullptr;
+  bool onDrawnButton = false;  // the point lies on the button as it is drawn
+};
+
+// Depth-first, keeping the last match: later elements are drawn over earlier ones. A target
+// grown to a finger's size takes only the room around it, never a point of a button drawn there.
+void HitTestBelow(const SceneObject& object, Vector2 point, Hit& best) {
   if (!object.activeSelf() || !GroupsOnBlockInput(object)) return;
   for (const auto& component : object.components()) {
     auto* widget = dynamic_cast<Widget*>(component.get());
-    if (widget != nullptr && widget->touchTarget && widget->TouchRect().Contains(point)) {
-      best = widget;
-    }
+    if (widget == nullptr || !widget->touchTarget || !widget->TouchRect().Contains(point)) continue;
+    const bool drawnThere = widget->DrawnRect().Contains(point);
+    if (!drawnThere && best.onDrawnButton) continue;
+    best = {widget, drawnThere && dynamic_cast<const Button*>(widget) != nullptr};
   }
   for (int i = 0; i < object.childCount(); ++i) HitTestBelow(*object.child(i), point, best);
 }
@@ -47,9 +55,9 @@ bool IsWithin(const SceneObject* object, const SceneObject& root) {
 InputRouter::InputRouter(Scene& scene) : scene_(scene) { fingers_.reserve(10); }
 
 Widget* InputRouter::HitTest(const SceneObject& root, Vector2 point) {
-  Widget* best = nullptr;
+  Hit best;
   HitTestBelow(root, point, best);
-  return best;
+  return best.widget;
 }
 
 void InputRouter::Route(const TouchList& touches) {

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/FadeGroup.h"
+#include "platform/FocusRing.h"
 #include "platform/InputRouter.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -145,7 +146,9 @@ const DrawList& Scene::Frame(const FrameInput& input, float dt) {
   RemoveDestroyed();
 
   drawList_.Clear();
+  focusAlpha_ = 0.0f;
   DrawBelow(*root_, 1.0f);
+  DrawFocusRing();
   frameText_ = {};
   return drawList_;
 }
@@ -234,6 +237,31 @@ void Scene::DrawBelow(const SceneObject& object, float alpha) {
     if (component->draws_) Guard(*component, "Draw", [&] { component->Draw(context); });
   }
   for (const auto& child : object.children_) DrawBelow(*child, alpha);
+  if (&object == keyboardFocus_) {
+    focusAlpha_ = alpha;
+    focusDrawnUpTo_ = drawList_.commands().size();
+  }
+}
+
+void Scene::DrawFocusRing() {
+  if (keyboardFocus_ == nullptr || focusAlpha_ <= 0.0f) return;
+  // Over all that comes after its object, so that no neighbour's edge cuts into it; but only
+  // as much as what was drawn over the middle of its box (a veil, another window's backdrop)
+  // lets that box show.
+  float shown = focusAlpha_;
+  const std::vector<DrawCommand>& commands = drawList_.commands();
+  for (size_t i = focusDrawnUpTo_; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
+    const bool fills = command.kind == DrawKind::Rect || command.kind == DrawKind::RoundedRect ||
+                       command.kind == DrawKind::Ellipse;
+    if (fills && command.box.Contains(keyboardFocusBox_.center)) shown *= 1.0f - command.color.a;
+  }
+  if (shown > 0.0f) FocusRing::Draw(drawList_, keyboardFocusBox_, shown);
+}
+
+void Scene::SetKeyboardFocus(const SceneObject* object, const Rect& box) {
+  keyboardFocus_ = object;
+  keyboardFocusBox_ = box;
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -265,6 +293,7 @@ void Scene::RemoveDestroyed() {
     for (SceneObject* object : destroyBatch_) {
       onDestroy(onDestroy, *object);
       router_->Forget(*object);
+      if (QueuedForDestroy(keyboardFocus_)) keyboardFocus_ = nullptr;
       routines_->Forget(*object);
       object->parent_->Detach(*object);
     }

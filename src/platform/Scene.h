@@ -121,8 +121,19 @@ class Scene {
   // Whether texts show the readings marked over their kanji; on until a learner turns them off.
   bool readingsShown() const { return readingsShown_; }
   void SetReadingsShown(bool shown) { readingsShown_ = shown; }
+  // Whether what moves on its own moves less: fades are short, the coach's marks hold still
+  // and a sweep's beads go home at once. Off unless the learner or the system asks for it.
+  bool reducedMotion() const { return reducedMotion_; }
+  void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
   // The draw list of the last frame.
   const DrawList& drawList() const { return drawList_; }
+
+  // What the keyboard's focus is on: a ring is drawn round `box` (reference units) over the
+  // whole frame, faded with the object and by what is drawn over the box's middle. Null (the
+  // default) draws none; the focus is forgotten when its object is destroyed.
+  void SetKeyboardFocus(const SceneObject* object, const Rect& box);
+  const SceneObject* keyboardFocus() const { return keyboardFocus_; }
+  const Rect& keyboardFocusBox() const { return keyboardFocusBox_; }
 
   // What the last frame's walk of the Updates cost: the objects whose components it looked
   // at, and the Updates it called (for benchmarks and the tests of quiet subtrees).
@@ -148,6 +159,8 @@ class Scene {
   // its subtree then rests (see Frame's step 4). Notes this visit's state for the next.
   static bool FadedOutAgain(SceneObject& object);
   void DrawBelow(const SceneObject& object, float alpha);
+  // The keyboard's focus ring, last of the frame.
+  void DrawFocusRing();
   void RemoveDestroyed();
   // Whether `object` or one of its ancestors waits for removal.
   static bool QueuedForDestroy(const SceneObject* object);
@@ -178,6 +191,12 @@ class Scene {
   WalkCounts walk_;
   DrawList drawList_;
   bool readingsShown_ = true;
+  bool reducedMotion_ = false;
+  const SceneObject* keyboardFocus_ = nullptr;
+  Rect keyboardFocusBox_;
+  // This frame's opacity of the focused object, and where its drawing ended in the list.
+  float focusAlpha_ = 0.0f;
+  size_t focusDrawnUpTo_ = 0;
 };
 
 template <class Fn>

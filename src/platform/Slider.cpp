@@ -29,7 +29,7 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-Rect Slider::TouchRect() const {
+Rect Slider::DrawnRect() const {
   Rect box = WorldRect();
   box.size.x += box.size.y;
   return box;

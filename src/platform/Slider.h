@@ -38,7 +38,7 @@ class Slider : public Widget {
   bool IsInteractable() const override { return interactable; }
   // The knob, as wide as the slider is high, stands half beyond either end at its extremes:
   // those touches are the slider's too.
-  Rect TouchRect() const override;
+  Rect DrawnRect() const override;
   // Brings a value the scene set outside the range into it, silently.
   void Awake() override { value_ = Constrained(value_); }
   void OnPointerDown(const PointerEventData& data) override;

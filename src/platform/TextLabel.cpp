@@ -50,7 +50,11 @@ void TextLabel::Draw(DrawContext& context) const {
   if (text_.empty()) return;
   DrawCommand& command = context.list.Add(DrawKind::Text);
   command.box = WorldRect();
-  command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
+  if (Dimmed() && dimmedColor.a > 0.0f) {
+    command.color = dimmedColor.WithAlpha(dimmedColor.a * context.alpha);
+  } else {
+    command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
+  }
   command.text = DrawnText();
   command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
   command.align = align;

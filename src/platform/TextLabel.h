@@ -9,13 +9,16 @@
 namespace zorvella {
 
 // A text element. Setting the text reuses the label's storage, so a read-out that rewrites a
-// number every frame allocates nothing once the string has grown to its width. The text is
-// annotated for the layout once, as it is set (readings over kanji, breaks between phrases:
-// see TextAnnotation.h); text() stays as it was set.
+// number every frame allocates nothing once the string has grown to its width. Each text is
+// annotated for the layout once, when it is first drawn (readings over kanji, breaks between
+// phrases: see TextAnnotation.h); text() stays as it was set.
 class TextLabel : public Widget {
  public:
   float fontSize = 32.0f;
   Color color{0.1f, 0.1f, 0.1f, 1.0f};
+  // Drawn instead, unfaded, while its button cannot be pressed, where a faded `color` would
+  // not stand out from the faded button (white on a pale accent); none while its alpha is 0.
+  Color dimmedColor{0.0f, 0.0f, 0.0f, 0.0f};
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
@@ -23,6 +26,8 @@ class TextLabel : public Widget {
   bool minusSign = false;
   // Drawn as written, without reading marks: for what a person typed (a name).
   bool literal = false;
+  // Said aloud by a screen reader as it appears or changes (the coach's phrase, a result).
+  bool announced = false;
 
   const std::string& text() const { return text_; }
   void SetText(std::string_view text);

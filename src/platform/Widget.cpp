@@ -1,5 +1,6 @@
 #include "platform/Widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/FadeGroup.h"
@@ -18,13 +19,22 @@ Rect Widget::WorldRect() const {
   return {transform().position().xy(), {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)}};
 }
 
+Rect Widget::TouchRect() const {
+  Rect box = DrawnRect();
+  box.size = {std::max(box.size.x, kMinimumTouchSize), std::max(box.size.y, kMinimumTouchSize)};
+  return box;
+}
+
 bool Widget::InteractableInHierarchy() const {
   return IsInteractable() && FadeGroup::InteractableAt(gameObject());
 }
 
+bool Widget::Dimmed() const {
+  return dimmedWith != nullptr && !dimmedWith->InteractableInHierarchy();
+}
+
 float Widget::DrawAlpha(float groupAlpha) const {
-  const bool dimmed = dimmedWith != nullptr && !dimmedWith->InteractableInHierarchy();
-  return dimmed ? groupAlpha * kDimmedAlpha : groupAlpha;
+  return Dimmed() ? groupAlpha * kDimmedAlpha : groupAlpha;
 }
 
 }  // namespace zorvella

@@ -14,9 +14,15 @@ class Widget : public Component {
   // button cannot be pressed the element is drawn faded with it.
   const Widget* dimmedWith = nullptr;
 
+  // The smallest a finger's target is, each way: 44 CSS pixels on a phone 390 pixels wide.
+  static constexpr float kMinimumTouchSize = 44.0f * 720.0f / 390.0f;
+
   Rect WorldRect() const;
-  // Where a touch lands on the element: its box, unless it draws beyond it.
-  virtual Rect TouchRect() const { return WorldRect(); }
+  // Where the element is drawn: its box, unless it draws beyond it.
+  virtual Rect DrawnRect() const { return WorldRect(); }
+  // Where a touch reaches it: where it is drawn, grown about its centre to the smallest target
+  // where it is smaller, so that a small button drawn small still takes a child's finger.
+  Rect TouchRect() const;
 
   // The element's own interactable flag; elements without one (labels, images) always are.
   virtual bool IsInteractable() const { return true; }
@@ -24,7 +30,9 @@ class Widget : public Component {
   bool InteractableInHierarchy() const;
 
  protected:
-  // The opacity to draw with: the groups' alpha, faded while dimmedWith cannot be pressed.
+  // Whether dimmedWith cannot be pressed now.
+  bool Dimmed() const;
+  // The opacity to draw with: the groups' alpha, faded while dimmed.
   float DrawAlpha(float groupAlpha) const;
 };
 

@@ -12,6 +12,7 @@
 #include "pages/LessonContentFiles.h"
 #include "pages/LessonWebPages.h"
 #include "platform/AppServices.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
 #include "platform/Log.h"
@@ -19,6 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TextLabel.h"
+#include "progress/DayShade.h"
 #include "progress/LearnerProgress.h"
 #include "progress/ProgressReport.h"
 
@@ -27,10 +29,9 @@ namespace {
 
 using coach::ProgressSummary;
 
-constexpr Color kNoPractice{0.93f, 0.90f, 0.84f, 1.0f};
-constexpr Color kPractice{0.62f, 0.17f, 0.05f, 1.0f};
-// A day of this many problems or more is drawn in the full colour; fewer fade toward paper.
-constexpr int32_t kFullDay = 30;
+using shade::kPractice;
+using shade::Mix;
+constexpr Color kNoPractice = shade::kPaper;
 
 constexpr const char* kWeekdaysJ[] = {"日", "月", "火", "水", "木", "金", "土"};
 constexpr const char* kWeekdaysE[] = {"S", "M", "T", "W", "T", "F", "S"};
@@ -38,10 +39,6 @@ constexpr const char* kWeekdaysE[] = {"S", "M", "T", "W", "T", "F", "S"};
 // The groups of the lessons a learner can take: those whose explanation is in the build.
 int ShownGroupCount() {
   return static_cast<int>(coach::TechniqueGroupsUpTo(LessonContentFiles::kLessons).size());
-}
-
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f};
 }
 
 void SetImage(SceneObject* object, Color color, float fill) {
@@ -144,11 +141,15 @@ LearnerProgress& ProgressWindow::Learner() const {
 }
 
 void ProgressWindow::ShowPage() {
+  const bool japanese = TextsAreJapanese(scene());
   for (int i = 0; i < kPages; ++i) {
     if (Pages[i]) Pages[i]->SetActive(i == page_);
     SetButtonInteractable(TabButtons[i], i != page_);
+    if (Button* tab = TabButtons[i] != nullptr ? TabButtons[i]->GetComponent<Button>() : nullptr) {
+      tab->spokenState = SpokenState({.chosen = i == page_}, japanese);
+    }
   }
-  if (page_ == kExamsPage) ShowExams(TextsAreJapanese(scene()));
+  if (page_ == kExamsPage) ShowExams(japanese);
 }
 
 void ProgressWindow::Refresh() {
@@ -166,10 +167,15 @@ void ProgressWindow::ShowCalendar(const ProgressSummary& summary, bool japanese)
     SetLabelText(WeekdayTexts[i], japanese ? kWeekdaysJ[i] : kWeekdaysE[i]);
   for (int i = 0; i < ProgressSummary::kCalendarDays; ++i) {
     const int32_t problems = summary.calendarProblems[i];
-    const float strength = std::min(1.0f, 0.35f + 0.65f * static_cast<float>(problems) / kFullDay);
-    SetImage(DayCells[i], problems > 0 ? Mix(kNoPractice, kPractice, strength) : kNoPractice, 1.0f);
+    const DayShade shade = ShadeOfDay(problems);
+    SetImage(DayCells[i], shade.fill, 1.0f);
     SetLabelText(DayTexts[i], problems > 0 ? std::to_string(problems) : std::string());
     SetLabelText(DayDates[i], std::to_string(CivilDateOf(summary.calendarDays[i]).day));
+    for (SceneObject* text : {DayTexts[i], DayDates[i]}) {
+      if (TextLabel* label = text != nullptr ? text->GetComponent<TextLabel>() : nullptr) {
+        label->color = shade.ink;
+      }
+    }
   }
   SetLabelText(CalendarRange, MonthDayText(summary.calendarDays.front()) + " – " +
                                   MonthDayText(summary.calendarDays.back()));

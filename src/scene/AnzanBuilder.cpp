@@ -161,9 +161,11 @@ void BuildJudged(SceneObject& panel, AnzanFlashWindow& flash, const SceneContext
                                 30.0f, HorizontalAlign::Right, kInk)
                            .gameObject();
   flash.NumbersText->GetComponent<TextLabel>()->verticalAlign = VerticalAlign::Top;
-  flash.MarkText = &AddLabel(panel, "MarkText", "", Box(320.0f, 1040.0f, 370.0f, 90.0f),
-                             kHeadingFont, HorizontalAlign::Left, kAccentDark)
-                        .gameObject();
+  // The mark, the score and the replay's phrase are said to a reader as they come.
+  TextLabel& mark = AddLabel(panel, "MarkText", "", Box(320.0f, 1040.0f, 370.0f, 90.0f),
+                             kHeadingFont, HorizontalAlign::Left, kAccentDark);
+  mark.announced = true;
+  flash.MarkText = &mark.gameObject();
   flash.AnswerText = &AddLabel(panel, "AnswerText", "", Box(320.0f, 960.0f, 370.0f, 70.0f),
                                kBodyFont, HorizontalAlign::Left, kInk)
                           .gameObject();
@@ -178,6 +180,7 @@ void BuildJudged(SceneObject& panel, AnzanFlashWindow& flash, const SceneContext
   OnClick(next, [&flash] { flash.OnClickNext(); });
   TextLabel& phrase = AddLabel(panel, "ReplayText", "", Box(kMargin, 480.0f, 660.0f, 70.0f), 28.0f,
                                HorizontalAlign::Center, kAccentDark);
+  phrase.announced = true;
   auto& replay = panel.AddComponent<CoachReplay>();
   replay.Soroban = context.soroban;
   replay.PhraseText = &phrase.gameObject();
@@ -185,9 +188,10 @@ void BuildJudged(SceneObject& panel, AnzanFlashWindow& flash, const SceneContext
 }
 
 void BuildFinish(SceneObject& panel, AnzanFlashWindow& flash) {
-  flash.ScoreText = &AddLabel(panel, "ScoreText", "", Box(kMargin, 900.0f, 660.0f, 100.0f),
-                              kHeadingFont, HorizontalAlign::Center, kAccentDark)
-                         .gameObject();
+  TextLabel& score = AddLabel(panel, "ScoreText", "", Box(kMargin, 900.0f, 660.0f, 100.0f),
+                              kHeadingFont, HorizontalAlign::Center, kAccentDark);
+  score.announced = true;
+  flash.ScoreText = &score.gameObject();
   flash.MarksText = &AddLabel(panel, "MarksText", "", Box(kMargin, 800.0f, 660.0f, 80.0f),
                               kHeadingFont, HorizontalAlign::Center, kCorrect)
                          .gameObject();
@@ -246,10 +250,9 @@ AnzanFlashWindow& BuildFlash(SceneObject& parent, const SceneContext& context) {
 
 }  // namespace
 
-LabelButton& BuildAnzanTitleEntry(SceneObject& title) {
-  LabelButton& button = AddLocalButton(title, "AnzanButton", "あんざん", "Mental math",
-                                       Box(kScreenWidth - kMargin - 220.0f, 996.0f, 220.0f, 56.0f),
-                                       ButtonStyle::Secondary);
+LabelButton& BuildAnzanTitleEntry(SceneObject& title, const Rect& box) {
+  LabelButton& button =
+      AddLocalButton(title, "AnzanButton", "あんざん", "Mental math", box, ButtonStyle::Secondary);
   button.label().fontSize = 28.0f;
   return button;
 }

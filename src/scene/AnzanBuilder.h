@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Math.h"
+
 namespace zorvella {
 
 class AnzanLadderWindow;
@@ -13,8 +15,9 @@ struct AnzanObjects {
   LabelButton* backButton = nullptr;  // the ladder's way back to the title
 };
 
-// The title's way in: "あんざん" beside the lessons' heading, shown once lesson 2 is passed.
-LabelButton& BuildAnzanTitleEntry(SceneObject& title);
+// The title's way in: "あんざん" over `box` beside the lessons' heading, shown once lesson 2 is
+// passed.
+LabelButton& BuildAnzanTitleEntry(SceneObject& title, const Rect& box);
 
 // The ladder "AnzanLadder" and the flash run "AnzanFlash" over the space above the board: the
 // twenty levels, their record, test, practice and pace; the flashed numbers, the number pad,

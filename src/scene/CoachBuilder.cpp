@@ -59,6 +59,7 @@ BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answe
                                      kNote.center.y - kNote.size.y * 0.5f + 4.0f,
                                      kNote.size.x - 2.0f * kNoteInset, kNote.size.y - 8.0f),
                                  kPhraseFont, HorizontalAlign::Left, kInk);
+    phrase.announced = true;
     coach.PhraseText = &phrase.gameObject();
     coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});
   }

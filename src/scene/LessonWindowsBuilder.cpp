@@ -93,10 +93,11 @@ ResultCard AddResultCard(SceneObject& window, int slots, float noticeFont, float
   card.slots = BuildResultSlots(*card.window, slots, Box(50.0f, 1060.0f - height, 620.0f, height));
   // The note stands under the slots' count ("4もん せいかい").
   const float noticeTop = 1060.0f - height - kCountHeight;
-  card.notice = &AddLabel(*card.window, "NoticeText", "",
-                          Box(60.0f, noticeBottom, 600.0f, noticeTop - noticeBottom), noticeFont,
-                          HorizontalAlign::Center, kAccentDark)
-                     .gameObject();
+  TextLabel& notice = AddLabel(*card.window, "NoticeText", "",
+                               Box(60.0f, noticeBottom, 600.0f, noticeTop - noticeBottom),
+                               noticeFont, HorizontalAlign::Center, kAccentDark);
+  notice.announced = true;
+  card.notice = &notice.gameObject();
   return card;
 }
 

@@ -28,9 +28,10 @@ void BuildResultDetails(SceneObject& card, const std::vector<SceneObject*>& slot
                         SceneObject& notice, SceneObject& board, const Rect& countBox) {
   auto& details = card.AddComponent<ResultDetails>();
   details.NoticeText = &notice;
-  details.CountText =
-      &AddLabel(card, "CountText", "", countBox, 30.0f, HorizontalAlign::Center, kAccent)
-           .gameObject();
+  TextLabel& count =
+      AddLabel(card, "CountText", "", countBox, 30.0f, HorizontalAlign::Center, kAccent);
+  count.announced = true;
+  details.CountText = &count.gameObject();
   for (size_t i = 0; i < slots.size(); ++i) {
     // The whole slot is the tap target; the marks are drawn over a clear button.
     Button& tap = slots[i]->AddComponent<Button>();

@@ -10,6 +10,7 @@
 #include "scene/SceneContext.h"
 #include "scene/UiKit.h"
 #include "settings/AnswerLogToggle.h"
+#include "settings/MotionPreference.h"
 #include "settings/ReadingsToggle.h"
 #include "settings/SettingWindow.h"
 #include "settings/SoundPreference.h"
@@ -107,10 +108,10 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   const auto [left, right] =
       pair("PosiLeftButton", "{左|ひだり}へ", "PosiRightButton", "{右|みぎ}へ", kRightHalf - 10.0f);
   settings.ColorText =
-      &AddHeading(window, "ColorText", "そろばんの\u200b{色|いろ}", kLeft, 1004.0f, kWidth);
-  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 916.0f, {0.80f, 0.20f, 0.15f, 1.0f});
-  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 828.0f, {0.25f, 0.65f, 0.30f, 1.0f});
-  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 740.0f, {0.25f, 0.40f, 0.85f, 1.0f});
+      &AddHeading(window, "ColorText", "そろばんの\u200b{色|いろ}", kLeft, 1016.0f, kWidth);
+  settings.RSlider = &AddColorSlider(window, "RSlider", "R", 936.0f, {0.80f, 0.20f, 0.15f, 1.0f});
+  settings.GSlider = &AddColorSlider(window, "GSlider", "G", 854.0f, {0.25f, 0.65f, 0.30f, 1.0f});
+  settings.BSlider = &AddColorSlider(window, "BSlider", "B", 772.0f, {0.25f, 0.40f, 0.85f, 1.0f});
 
   // The three commands share one row; their captions are the longest, so a smaller font.
   constexpr float kCommandWidth = (kWidth - 20.0f - 2.0f * 12.0f) / 3.0f;
@@ -152,24 +153,24 @@ SettingsObjects BuildSettings(SceneObject& parent, const SceneContext& context) 
   ui::OnClick(*byDefault, [&settings] { settings.OnClickDefault(); });
   ui::OnClick(*saveExit, [&settings] { settings.OnClickExitWithSaveButton(); });
   ui::OnClick(*exit, [&settings] { settings.OnClickExitButton(); });
-  // The learner's own options, in one row under the abacus's: saved in their own file, not
-  // SettingData.xml. The answer log's caption is the longest, so its switch is the widest.
-  constexpr float kOptionsBottom = 620.0f;
+  // The learner's own options, two rows of two under the abacus's: saved in their own file, not
+  // SettingData.xml. The rows keep apart by more than a finger's target grows a switch.
+  constexpr float kUpperOptions = 688.0f;
+  constexpr float kLowerOptions = 606.0f;
   constexpr float kOptionHeight = 72.0f;
-  constexpr float kReadingsWidth = 195.0f;
-  constexpr float kSoundWidth = 155.0f;
-  constexpr float kOptionGap = 10.0f;
-  constexpr float kSoundLeft = kLeft + 10.0f + kReadingsWidth + kOptionGap;
-  constexpr float kLogLeft = kSoundLeft + kSoundWidth + kOptionGap;
-  constexpr float kLogWidth = kLeft + kWidth - kLogLeft;
-  AddSettingSwitch<ReadingsToggle>(
-      window, settings, context, "ReadingsToggle", "ふりがな", "Furigana",
-      Box(kLeft + 10.0f, kOptionsBottom, kReadingsWidth, kOptionHeight));
+  constexpr float kOptionWidth = (kWidth - 20.0f) * 0.5f;
+  constexpr float kRightOption = kLeft + 20.0f + kOptionWidth;
+  const auto option = [&](float left, float bottom) {
+    return Box(left, bottom, kOptionWidth, kOptionHeight);
+  };
+  AddSettingSwitch<ReadingsToggle>(window, settings, context, "ReadingsToggle", "ふりがな",
+                                   "Furigana", option(kLeft + 10.0f, kUpperOptions));
   AddSettingSwitch<SoundPreference>(window, settings, context, "SoundToggle", "おと", "Sound",
-                                    Box(kSoundLeft, kOptionsBottom, kSoundWidth, kOptionHeight));
+                                    option(kRightOption, kUpperOptions));
   AddSettingSwitch<AnswerLogToggle>(window, settings, context, "AnswerLogToggle", "こたえを のこす",
-                                    "Answer log",
-                                    Box(kLogLeft, kOptionsBottom, kLogWidth, kOptionHeight));
+                                    "Answer log", option(kLeft + 10.0f, kLowerOptions));
+  AddSettingSwitch<MotionPreference>(window, settings, context, "MotionToggle", "うごきを へらす",
+                                     "Less motion", option(kRightOption, kLowerOptions));
 
   for (Slider* slider : {settings.RSlider, settings.GSlider, settings.BSlider}) {
     slider->onValueChanged.AddListener([&settings](float) { settings.OnSloderValueChanged(); });

@@ -284,9 +284,10 @@ TimeAttackResult& BuildResult(SceneObject& run, const SceneContext& context) {
   TextLabel& time = ui::AddLabel(window, "TimeText", "", Box(kLeft, 795.0f, kWidth, 70.0f), 56.0f);
   time.wrap = false;
   result.TimeText = &time.gameObject();
-  result.NoticeText = &ui::AddLabel(window, "NoticeText", "", Box(kLeft, 703.0f, kWidth, 92.0f),
-                                    ui::kBodyFont, HorizontalAlign::Center, ui::kAccentDark)
-                           .gameObject();
+  TextLabel& notice = ui::AddLabel(window, "NoticeText", "", Box(kLeft, 703.0f, kWidth, 92.0f),
+                                   ui::kBodyFont, HorizontalAlign::Center, ui::kAccentDark);
+  notice.announced = true;
+  result.NoticeText = &notice.gameObject();
 
   SceneObject& name =
       AddGroupedObject(window, "NameInput", Box(kLeft + 10.0f, 604.0f, 420.0f, ui::kButtonHeight));

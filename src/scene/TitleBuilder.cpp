@@ -6,6 +6,7 @@
 #include "lessons/LessonTitlePanel.h"
 #include "lessons/TitleWindow.h"
 #include "platform/SceneObject.h"
+#include "platform/Widget.h"
 #include "scene/AnzanBuilder.h"
 #include "scene/LessonTopics.h"
 #include "scene/SceneContext.h"
@@ -17,11 +18,18 @@ namespace {
 using namespace ui;
 
 constexpr float kColumnWidth = (kScreenWidth - 2.0f * kMargin - 16.0f) * 0.5f;
-constexpr float kRowPitch = kButtonHeight + 12.0f;
+// Rows close enough that the row of the heading, the other page's button and mental math's
+// keeps its buttons' whole targets (a finger's size, grown about them) clear of the first row.
+constexpr float kRowPitch = kButtonHeight + 9.0f;
 // The settings and exit row above the board's tools, the four rows of the grid above it, and
 // the lessons' heading clear of the first row.
 constexpr float kLastRowBottom = 482.0f;
 constexpr float kFirstRowBottom = kLastRowBottom + 4.0f * kRowPitch;
+// The heading's row, under the subtitle: a button there grown to a finger's size stops short of
+// the first row.
+constexpr float kPageRowHeight = 56.0f;
+constexpr float kPageRowBottom =
+    kFirstRowBottom + kButtonHeight + (Widget::kMinimumTouchSize - kPageRowHeight) * 0.5f + 1.0f;
 
 Rect GridBox(int index) {
   const int column = index % 2;
@@ -48,6 +56,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
                                Box(left + 14.0f, bottom + 14.0f, 64.0f, 64.0f), 38.0f,
                                HorizontalAlign::Center, kOnAccent);
   number.dimmedWith = &button;
+  number.dimmedColor = kAccentDark;
 
   const LessonTopic& topic = kLessonTopics[lesson];
   TextLabel& name = AddLabel(object, "Topic", topic.japanese,
@@ -67,6 +76,10 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   Image& body = AddImage(lock, "Body", Box(lockLeft, bottom + 20.0f, 30.0f, 24.0f),
                          ImageShape::RoundedRectangle, kMutedInk);
   body.cornerRadius = 4.0f;
+  // Where the lock would be, an arrow on the lesson to do next: told by its shape, not only
+  // by the button's colour.
+  Image& ahead = AddImage(object, "NextArrow", Box(lockLeft, bottom + 26.0f, 28.0f, 40.0f),
+                          ImageShape::TriangleRight, kOnAccent);
   auto& mark = object.AddComponent<LessonProgressMark>();
   mark.Button = &button;
   mark.Topic = &name;
@@ -74,6 +87,7 @@ LabelButton& BuildLessonButton(SceneObject& window, int lesson) {
   mark.Number = &number;
   mark.PassedRing = &ring;
   mark.Lock = &lock;
+  mark.NextArrow = &ahead.gameObject();
   mark.NextColor = kAccent;
   mark.NextInk = kOnAccent;
   mark.OtherColor = kSecondary;
@@ -118,8 +132,9 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
   }
 
   // Between the heading and mental arithmetic: the other page of lessons.
-  LabelButton& page = AddButton(window, "PageButton", "", Box(186.0f, 990.0f, 264.0f, 52.0f),
-                                ButtonStyle::Secondary);
+  LabelButton& page =
+      AddButton(window, "PageButton", "", Box(186.0f, kPageRowBottom, 264.0f, kPageRowHeight),
+                ButtonStyle::Secondary);
   page.label().fontSize = 26.0f;
   title.PageButton = &page.gameObject();
   title.LessonsPerPage = kLessonsPerTitlePage;
@@ -154,7 +169,8 @@ TitleObjects BuildTitle(SceneObject& parent, const SceneContext& context) {
     corner->label().fontSize = 28.0f;
   }
   title.ReviewButton = &built.reviewButton->gameObject();
-  built.anzanButton = &BuildAnzanTitleEntry(window);
+  built.anzanButton = &BuildAnzanTitleEntry(
+      window, Box(kScreenWidth - kMargin - 220.0f, kPageRowBottom, 220.0f, kPageRowHeight));
   title.AnzanButton = &built.anzanButton->gameObject();
   title.ProgressButton = &built.progressButton->gameObject();
   title.TimeAttackText = &built.timeAttackButton->gameObject();

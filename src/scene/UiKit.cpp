@@ -83,6 +83,8 @@ void SetButtonStyle(LabelButton& button, ButtonStyle style) {
   const bool primary = style == ButtonStyle::Primary;
   button.color = primary ? kAccent : kSecondary;
   button.label().color = primary ? kOnAccent : kInk;
+  // White on the pale face of a primary button that cannot be pressed would hardly show.
+  button.label().dimmedColor = primary ? kAccentDark : Color{};
 }
 
 LabelButton& AddLocalButton(SceneObject& parent, std::string name, std::string_view japanese,

@@ -1,6 +1,7 @@
 // The coach's marks on the board: which beads light, in which tone, and that every mark is
 // drawn behind the beads, so none ever covers a bead, the one being moved least of all.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "AbacusTest.h"
@@ -74,6 +75,37 @@ TEST_F(BeadCueTest, TheGlowAndTheArrowAreDrawnBehindTheBeads) {
   EXPECT_LT(std::max(glows[0], shafts[0]), beads[0]);
   EXPECT_GT(glows[1], beads[5]);
   EXPECT_LT(std::max(glows[1], shafts[1]), beads[6]);
+}
+
+TEST_F(BeadCueTest, BeadsToSetBackAreRingedWhereTheNextMoveGlows) {
+  const auto kindsDrawn = [&](CueTone tone) {
+    const Color arrow = tone == CueTone::Next ? BeadCueStyle::kArrow : BeadCueStyle::kUndoArrow;
+    const Color bead =
+        tone == CueTone::Next ? BeadCueStyle::kHighlightBead : BeadCueStyle::kUndoBead;
+    // The Undo button's own turning arrow is drawn in the undo tone too, cue or none.
+    cue().Clear();
+    host.Step();
+    const size_t arcsWithout = Drawn(DrawKind::Arc, arrow).size();
+    const BeadMove moves[] = {{0, tone == CueTone::Next ? 2 : -2}};
+    abacus.SetValue(tone == CueTone::Next ? 0 : 2);
+    cue().Light(moves, tone);
+    host.Step();
+    return std::pair{Drawn(DrawKind::Arc, arrow).size() - arcsWithout,
+                     Drawn(DrawKind::RoundedRect, bead).size()};
+  };
+  // Told apart without their colours: a ring and no glow, or a glow and no ring.
+  EXPECT_EQ(kindsDrawn(CueTone::Undo), std::pair(size_t{1}, size_t{0}));
+  EXPECT_EQ(kindsDrawn(CueTone::Next), std::pair(size_t{0}, size_t{1}));
+}
+
+TEST_F(BeadCueTest, TheGlowStandsStillWhileMotionIsReduced) {
+  host.scene().SetReducedMotion(true);
+  const float still = cue().Glow();
+  host.Step(30);
+  EXPECT_EQ(cue().Glow(), still);
+  host.scene().SetReducedMotion(false);
+  host.Step(30);
+  EXPECT_NE(cue().Glow(), still);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "abacus/SweepGesture.h"
 #include "abacus/sorobanDama1.h"
 #include "platform/Button.h"
+#include "platform/Scene.h"
 
 namespace zorvella {
 namespace {
@@ -131,6 +132,15 @@ TEST_F(BoardFeelTest, ASweepAlongTheBarClearsAtOnceAndItsBeadsSlideHomeLeftToRig
   EXPECT_EQ(Clicks(), (std::vector<int>{4, 3, 1, 0}));
   EXPECT_FALSE(abacus.OneBead(0, 0).IsSelected());
   EXPECT_FALSE(abacus.FiveBead(0).IsPushed());
+}
+
+TEST_F(BoardFeelTest, WithLessMotionASweepPutsEveryBeadHomeAtOnce) {
+  host.scene().SetReducedMotion(true);
+  abacus.SetValue(12034);
+  Stroke(OnBar(-240), OnBar(240));
+  host.Step();
+  EXPECT_FALSE(feel().Rippling());
+  ExpectAllAtRest();
 }
 
 TEST_F(BoardFeelTest, OnlyAStrokeAlongTheBarOfMostOfTheBoardSweeps) {

@@ -137,6 +137,14 @@ TEST_F(AnzanFlowTest, ATestOfTenIsScoredKeptAndOpensTheNextLevelOnlyWhenPassed) 
     EXPECT_EQ(store().GetAnzan().levels[0].last, c.right * 10);
     Do("tap Grade 9");
     EXPECT_EQ(Seen("Grade 9  6 numbers of 1 digit in 6 s"), c.opensNext);
+    // A reader hears the passed level's ring, or that the level is still the one chosen (the
+    // next one could not be).
+    std::string said = "not listed";
+    const ptree screen = Run("screen");
+    for (const auto& [ignored, text] : screen.get_child("texts")) {
+      if (text.get<std::string>("text") == "Grade 10") said = text.get<std::string>("state", "");
+    }
+    EXPECT_EQ(said, c.opensNext ? "passed" : "chosen");
   }
 }
 
@@ -158,6 +166,12 @@ TEST_F(AnzanFlowTest, AWrongAnswerShowsTheColumnAndTheMovesOnTheBoard) {
   for (int32_t number : numbers) column += std::to_string(number) + "\n";
   EXPECT_TRUE(Seen(column + "= " + std::to_string(sum)));
   EXPECT_TRUE(Seen("× Not quite"));
+  bool said = false;
+  const ptree screen = Run("screen");
+  for (const auto& [ignored, text] : screen.get_child("texts")) {
+    if (text.get<std::string>("text") == "× Not quite") said = text.get<bool>("live", false);
+  }
+  EXPECT_TRUE(said) << "a reader hears the mark as it comes";
   Do("tap Show me");
   Do("wait 30");
   EXPECT_EQ(Run("screen").get<int>("board"), sum);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/ApplicationData.h"
+#include "core/SceneTexts.h"
+#include "hosts/automate/ScreenReader.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "lessons/LessonProgressMark.h"
 #include "platform/Image.h"
@@ -27,6 +29,24 @@ class WaysInAndOutTest : public ::testing::Test {
     return host_.Object("Title/LessonButton" + std::to_string(lesson))
         .GetComponent<LessonProgressMark>()
         ->shown();
+  }
+  // The shapes a lesson button shows for its state, which tell the states apart without colour.
+  std::vector<std::string> Shapes(int lesson) {
+    std::vector<std::string> shown;
+    for (const char* shape : {"PassedRing", "Lock", "NextArrow"}) {
+      if (host_.IsShown("Title/LessonButton" + std::to_string(lesson) + "/" + shape)) {
+        shown.push_back(shape);
+      }
+    }
+    return shown;
+  }
+  // What a reader hears of a lesson button's marks, in the texts' language.
+  std::string Said(int lesson) {
+    const SceneObject* button = &host_.Object("Title/LessonButton" + std::to_string(lesson));
+    for (const ScreenElement& element : ReadScreen(host_.scene())) {
+      if (element.object == button) return element.state;
+    }
+    return "not listed";
   }
   Color ButtonColor(const std::string& path) {
     return host_.Object(path).GetComponent<LabelButton>()->color;
@@ -62,6 +82,11 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_EQ(ButtonColor("Title/TimeAttackButton"), ui::kSecondary);
   EXPECT_TRUE(host_.IsShown("Title/LessonButton1/Lock"));
   EXPECT_FALSE(host_.IsShown("Title/LessonButton0/PassedRing"));
+  EXPECT_EQ(Shapes(0), std::vector<std::string>{"NextArrow"});
+  EXPECT_EQ(Shapes(1), std::vector<std::string>{"Lock"});
+  const bool japanese = TextsAreJapanese(host_.scene());
+  EXPECT_EQ(Said(0), japanese ? "つぎは ここ" : "next");
+  EXPECT_EQ(Said(1), "") << "greyed, which a reader says already";
 
   path_.OpenLesson(0);
   path_.CompleteLesson(0);
@@ -73,6 +98,11 @@ TEST_F(WaysInAndOutTest, TheTitleMarksEachLessonAndTheNextOneStandsOut) {
   EXPECT_FALSE(host_.IsShown("Title/LessonButton1/Lock"));
   EXPECT_EQ(ButtonColor("Title/LessonButton0"), ui::kSecondary);
   EXPECT_EQ(ButtonColor("Title/LessonButton1"), ui::kAccent);
+  EXPECT_EQ(Shapes(0), std::vector<std::string>{"PassedRing"});
+  EXPECT_EQ(Shapes(1), std::vector<std::string>{"NextArrow"});
+  EXPECT_EQ(Shapes(2), std::vector<std::string>{"Lock"});
+  EXPECT_EQ(Said(0), japanese ? "ごうかく" : "passed");
+  EXPECT_EQ(Said(1), japanese ? "つぎは ここ" : "next");
 }
 
 TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {

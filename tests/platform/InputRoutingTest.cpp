@@ -7,6 +7,7 @@
 #include "EngineProbe.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "platform/BoxCollider.h"
+#include "platform/Button.h"
 #include "platform/FadeGroup.h"
 
 namespace zorvella {
@@ -249,6 +250,38 @@ TEST_F(InputRoutingTest, TwoFingersAreRoutedIndependently) {
   host_.Step();
   EXPECT_EQ(Pointer(), (Journal{"Button:Down", "Bead:Enter", "Bead:Down", "Button:Up",
                                 "Button:Click", "OtherBead:Enter"}));
+}
+
+// A small button grown to a finger's size takes the room around it, never a point drawn on its
+// neighbour: a button just above a bigger one, so close that its grown target reaches over it.
+TEST(GrownTargetTest, TakesTheRoomAroundItButNoPointOfANeighboursButton) {
+  int big = 0, small = 0;
+  HeadlessHost host([&](Scene& scene) {
+    const auto add = [&](const char* name, float y, float height, int& clicks) {
+      SceneObject& object = scene.root().AddChild(name);
+      object.transform().SetLocalPosition({360, y, 0});
+      Button& button = object.AddComponent<Button>();
+      button.size = {200, height};
+      button.onClick.AddListener([&clicks] { ++clicks; });
+    };
+    add("Big", 800, 100, big);     // 750 to 850
+    add("Small", 872, 40, small);  // 852 to 892, grown to 831 to 913
+  });
+  host.Step();
+  struct Case {
+    float y;
+    int big, small;
+  };
+  const Case cases[] = {{845, 1, 0}, {851, 0, 1}, {905, 0, 1}, {800, 1, 0}, {930, 0, 0}};
+  for (const Case& c : cases) {
+    big = small = 0;
+    host.TouchDown(0, {360, c.y});
+    host.Step();
+    host.TouchUp(0, {360, c.y});
+    host.Step();
+    EXPECT_EQ(big, c.big) << "at " << c.y;
+    EXPECT_EQ(small, c.small) << "at " << c.y;
+  }
 }
 
 }  // namespace

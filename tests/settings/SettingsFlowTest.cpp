@@ -103,11 +103,13 @@ TEST(SettingsFlowTest, ExitAfterChangesRestoresTheSavedLookAndWritesNothing) {
 TEST(SettingsFlowTest, EverySwitchIsPreviewedAtOnceUndoneByExitAndKeptBySave) {
   struct Case {
     const char* toggle;
-    bool (*effect)(HeadlessHost&);  // what the learner sees or hears of it
+    bool (*effect)(HeadlessHost&);  // what the learner sees or hears of it, as at first
+    bool startsOn;
   };
   const Case cases[] = {
-      {"ReadingsToggle", [](HeadlessHost& host) { return host.scene().readingsShown(); }},
-      {"SoundToggle", [](HeadlessHost& host) { return host.sound().on(); }},
+      {"ReadingsToggle", [](HeadlessHost& host) { return host.scene().readingsShown(); }, true},
+      {"SoundToggle", [](HeadlessHost& host) { return host.sound().on(); }, true},
+      {"MotionToggle", [](HeadlessHost& host) { return !host.scene().reducedMotion(); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.toggle);
@@ -121,13 +123,13 @@ TEST(SettingsFlowTest, EverySwitchIsPreviewedAtOnceUndoneByExitAndKeptBySave) {
     OpenSettings(host);
     host.Tap(path);
     EXPECT_FALSE(c.effect(host)) << "seen at once";
-    EXPECT_FALSE(shown());
+    EXPECT_EQ(shown(), !c.startsOn);
     Tap(host, "ExitButton");
     host.Step(30);
     EXPECT_TRUE(c.effect(host)) << "undone by Exit";
     EXPECT_EQ(PreferenceFile(host), preferences);
     OpenSettings(host);
-    EXPECT_TRUE(shown());
+    EXPECT_EQ(shown(), c.startsOn);
 
     host.Tap(path);
     Tap(host, "ExitWithSaveButton");
@@ -138,7 +140,7 @@ TEST(SettingsFlowTest, EverySwitchIsPreviewedAtOnceUndoneByExitAndKeptBySave) {
     host.Restart();
     host.Step();
     EXPECT_FALSE(c.effect(host)) << "kept by Save & Exit";
-    EXPECT_FALSE(shown());
+    EXPECT_EQ(shown(), !c.startsOn);
   }
 }
 

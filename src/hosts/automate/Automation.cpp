@@ -7,9 +7,11 @@
 
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
+#include "abacus/SorobanParts.h"
 #include "anzan/AnzanFlashWindow.h"
 #include "hosts/automate/AutomationHost.h"
 #include "hosts/automate/CommandText.h"
+#include "hosts/automate/FingerTap.h"
 #include "hosts/automate/JsonWriter.h"
 #include "hosts/automate/ScreenSpace.h"
 #include "platform/Scene.h"
@@ -23,7 +25,7 @@ constexpr double kFramesPerSecond = 60.0;
 // does not hang the session for hours.
 constexpr double kMaxWaitSeconds = 600.0;
 constexpr double kMaxDragSeconds = 60.0;
-// Taps and drags use the first finger, as the mouse does; each lifts it before it answers.
+// Drags use the first finger, as the mouse does; each lifts it before it answers.
 constexpr int kFinger = 0;
 
 void WriteBox(JsonWriter& json, const Rect& rect) {
@@ -43,10 +45,12 @@ void WriteBox(JsonWriter& json, const Rect& rect) {
 void WriteElement(JsonWriter& json, const ScreenElement& element) {
   json.BeginObject().Key("text").String(element.text).Key("kind").String(KindName(element.kind));
   if (element.kind != ScreenElement::Kind::Label) json.Key("pressable").Bool(element.pressable);
+  if (element.announced) json.Key("live").Bool(true);
   if (element.kind == ScreenElement::Kind::Input) {
     json.Key("focused").Bool(element.focused);
     if (element.placeholder) json.Key("placeholder").Bool(true);
   }
+  if (!element.state.empty()) json.Key("state").String(element.state);
   json.Key("box");
   WriteBox(json, element.box);
   json.EndObject();
@@ -58,7 +62,7 @@ void WritePoint(JsonWriter& json, Vector2 screen) {
 
 }  // namespace
 
-Automation::Automation(AutomationHost& host) : host_(host), hand_(host) {}
+Automation::Automation(AutomationHost& host) : host_(host), hand_(host), keys_(host) {}
 
 std::string Automation::Execute(std::string_view line) {
   const CommandText command = CommandText::Split(line);
@@ -109,6 +113,8 @@ void Automation::Run(const CommandText& command, JsonWriter& answer) {
     Board(command, answer);
   } else if (name == "type") {
     Type(command, answer);
+  } else if (name == "key") {
+    PressKey(command, answer);
   } else if (name == "wait") {
     Wait(command, answer);
   } else if (name == "shot") {
@@ -125,20 +131,23 @@ void Automation::Run(const CommandText& command, JsonWriter& answer) {
     answer.Key("ok").Bool(true);
   } else {
     throw Failure("unknown command '" + std::string(name) +
-                  "' (screen, tap, drag, board, type, wait, shot, restart, quit)");
+                  "' (screen, tap, drag, board, type, key, wait, shot, restart, quit)");
   }
 }
 
 void Automation::Screen(JsonWriter& answer) {
+  const std::vector<ScreenElement> screen = ReadScreen(host_.scene());
   answer.Key("ok").Bool(true).Key("texts").BeginArray();
-  for (const ScreenElement& element : ReadScreen(host_.scene())) WriteElement(answer, element);
+  for (const ScreenElement& element : screen) WriteElement(answer, element);
   answer.EndArray();
   if (const std::string notice = host_.notice(); !notice.empty()) {
     answer.Key("notice").String(notice);
   }
   WriteBoard(answer);
+  WriteRods(answer);
   WriteCoach(answer);
   WriteFlash(answer);
+  WriteFocus(answer, screen);
 }
 
 void Automation::WriteFlash(JsonWriter& answer) {
@@ -155,6 +164,50 @@ void Automation::WriteFlash(JsonWriter& answer) {
   answer.EndArray().Key("blank").BeginArray();
   for (int i = 0; i < run.count; ++i) answer.Integer(run.blank[i]);
   answer.EndArray().EndObject();
+}
+
+void Automation::WriteRods(JsonWriter& answer) {
+  answer.Key("rods").BeginArray();
+  const SceneObject* object = host_.scene().Find("Soroban");
+  if (object != nullptr && object->GetComponent<Soroban>() != nullptr) {
+    // From the left, as they are read.
+    for (int rod = hand_.ColumnCount() - 1; rod >= 0; --rod) {
+      answer.BeginObject().Key("value").Integer(hand_.Column(rod).GetValue()).Key("box");
+      WriteBox(answer, hand_.RodBox(rod));
+      answer.EndObject();
+    }
+  }
+  answer.EndArray();
+}
+
+void Automation::WriteFocus(JsonWriter& answer, const std::vector<ScreenElement>& screen) {
+  answer.Key("focus");
+  if (const std::optional<int> rod = keys_.focusedRod()) {
+    answer.BeginObject().Key("rod").Integer(*rod).EndObject();
+    return;
+  }
+  const SceneObject* focus = host_.scene().keyboardFocus();
+  const auto on = std::find_if(screen.begin(), screen.end(), [&](const ScreenElement& element) {
+    return focus != nullptr && element.object == focus;
+  });
+  if (on == screen.end()) {
+    answer.Null();
+    return;
+  }
+  answer.BeginObject().Key("text").Integer(static_cast<int>(on - screen.begin())).EndObject();
+}
+
+void Automation::PressKey(const CommandText& command, JsonWriter& answer) {
+  const std::optional<KeyPress> press = ParseKey(command.rest);
+  if (!press) {
+    throw Failure(
+        "key needs one of Tab, Shift+Tab, Enter, Space, Escape, Left, Right, Up, "
+        "Down, 0 .. 9, not '" +
+        std::string(command.rest) + "'");
+  }
+  const bool handled = keys_.Press(*press);
+  answer.Key("ok").Bool(true).Key("handled").Bool(handled);
+  WriteFocus(answer, ReadScreen(host_.scene()));
 }
 
 void Automation::WriteCoach(JsonWriter& answer) {
@@ -212,13 +265,7 @@ void Automation::WriteBoard(JsonWriter& answer) {
   }
 }
 
-void Automation::TapPoint(Vector2 screenPoint) {
-  const Vector2 point = EnginePointFromScreen(screenPoint);
-  host_.QueuePointer(kFinger, PointerAction::Down, point);
-  host_.Step(1);
-  host_.QueuePointer(kFinger, PointerAction::Up, point);
-  host_.Step(1);
-}
+void Automation::TapPoint(Vector2 screenPoint) { TapAt(host_, EnginePointFromScreen(screenPoint)); }
 
 void Automation::Tap(const CommandText& command, JsonWriter& answer) {
   if (command.rest.empty()) throw Failure("tap needs a text, or X Y");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/automate/KeyboardDriver.h"
 #include "hosts/automate/ScreenReader.h"
 #include "hosts/automate/SorobanHand.h"
 
@@ -20,13 +21,17 @@ struct CommandText;
 //
 //   screen                     {"ok":true,"texts":[{"text":"Start","kind":"button",
 //                               "pressable":true,"box":{"x":..,"y":..,"w":..,"h":..}},..],
-//                               "board":0,...} (board: the abacus value, null without one;
-//                               flash: the last flash-anzan run's frames, see WriteFlash)
+//                               "board":0,"rods":[..],"focus":null,...} (board: the abacus
+//                               value, null without one; rods: each rod's value and box from
+//                               the left; focus: where the keyboard's focus is; flash: the last
+//                               flash-anzan run's frames, see WriteFlash)
 //   tap TEXT                   taps the one visible element showing exactly TEXT
 //   tap X Y                    taps a point
 //   drag X1 Y1 X2 Y2 SECONDS   down, moves spread over the frames at 60 Hz, up
 //   board N                    sets the abacus to N by dragging its beads; the value read
 //   type TEXT                  types into the focused text input
+//   key NAME                   a key pressed and released: Tab, Shift+Tab, Enter, Space,
+//                               Escape, Left, Right, Up, Down, 0 .. 9 (see KeyboardDriver)
 //   wait SECONDS               steps frames at 60 Hz
 //   shot FILE.png              saves the screen as a PNG, where the host can draw
 //   restart                    starts the application again on the same data folder
@@ -64,10 +69,16 @@ class Automation {
   void Drag(const CommandText& command, JsonWriter& answer);
   void Board(const CommandText& command, JsonWriter& answer);
   void Type(const CommandText& command, JsonWriter& answer);
+  void PressKey(const CommandText& command, JsonWriter& answer);
   void Wait(const CommandText& command, JsonWriter& answer);
   void Shot(const CommandText& command, JsonWriter& answer);
   // The board's value, or null when the scene has none.
   void WriteBoard(JsonWriter& answer);
+  // Where the keyboard's focus is: {"text":INDEX} into `screen` of the element it is on,
+  // {"rod":N} on the board, or null.
+  void WriteFocus(JsonWriter& answer, const std::vector<ScreenElement>& screen);
+  // The board's rods from the left: each one's digit and its box.
+  void WriteRods(JsonWriter& answer);
   // The coach's lit bead groups, each with the drag that makes its move.
   void WriteCoach(JsonWriter& answer);
   // The frames each number of the last flash-anzan run stood and the blank frames after it,
@@ -78,6 +89,7 @@ class Automation {
 
   AutomationHost& host_;
   SorobanHand hand_;
+  KeyboardDriver keys_;
   bool finished_ = false;
 };
 

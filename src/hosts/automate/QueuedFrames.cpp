@@ -20,6 +20,7 @@ FrameInput QueuedFrames::Next() {
   textSamples_.clear();
   for (const std::string& text : text_) textSamples_.push_back({TextAction::Commit, text});
   FrameInput input;
+  input.screenSize = screenSize_;
   input.pointers = pointers_;
   input.text = textSamples_;
   return input;

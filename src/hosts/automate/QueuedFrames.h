@@ -20,6 +20,8 @@ class QueuedFrames {
   // `position` in reference units, turned into the camera's pixels as a device reports them.
   void QueuePointer(const Camera& camera, int finger, PointerAction action, Vector2 position);
   void QueueText(std::string_view text) { text_.emplace_back(text); }
+  // The drawable size the frames are stepped at: the reference size unless a window says so.
+  void SetScreenSize(Vector2 pixels) { screenSize_ = pixels; }
   void Clear();
 
   // Calls step(input, kFrameSeconds) `frames` times.
@@ -38,6 +40,7 @@ class QueuedFrames {
   std::vector<PointerSample> pointers_;
   std::vector<std::string> text_;
   std::vector<TextSample> textSamples_;
+  Vector2 screenSize_ = FrameInput{}.screenSize;
 };
 
 }  // namespace zorvella

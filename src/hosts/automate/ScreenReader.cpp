@@ -53,6 +53,8 @@ class Collector {
           AddLabel(object, *label, alpha);
         } else if (const auto* input = dynamic_cast<const TextInput*>(component.get())) {
           AddInput(*input, alpha);
+        } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
+          AddNamedButton(*button);
         }
       }
     }
@@ -81,10 +83,24 @@ class Collector {
     if (const Button* button = ButtonOf(object)) {
       element.kind = ScreenElement::Kind::Button;
       element.box = button->WorldRect();
+      element.object = &button->gameObject();
       element.pressable = TakesTapAtCentre(scene_, *button);
+      element.state = button->spokenState;
     } else {
       element.box = label.WorldRect();
+      element.announced = label.announced;
     }
+    elements_.push_back(std::move(element));
+  }
+
+  void AddNamedButton(const Button& button) {
+    if (button.spokenName.empty() || !OnScreen(button.WorldRect())) return;
+    ScreenElement element;
+    element.kind = ScreenElement::Kind::Button;
+    element.text = button.spokenName;
+    element.box = button.WorldRect();
+    element.object = &button.gameObject();
+    element.pressable = TakesTapAtCentre(scene_, button);
     elements_.push_back(std::move(element));
   }
 
@@ -97,6 +113,7 @@ class Collector {
     element.placeholder = input.text().empty() && !input.placeholder.empty();
     element.text = element.placeholder ? input.placeholder : input.text();
     element.box = input.WorldRect();
+    element.object = &input.gameObject();
     element.pressable = TakesTapAtCentre(scene_, input);
     element.focused = input.focused();
     elements_.push_back(std::move(element));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "abacus/BoardGeometry.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanDama5.h"
 #include "abacus/SorobanParts.h"
@@ -63,6 +64,15 @@ float SorobanHand::FiveBeadTravel(int column) const {
   const Transform* frame = FiveBead(column).transform().parent();
   const float scale = frame ? frame->lossyScale().y : 1.0f;
   return (SorobanDama5::MAX_LOCAL_Y - SorobanDama5::MIN_LOCAL_Y) * scale;
+}
+
+Rect SorobanHand::RodBox(int column) const {
+  using namespace BoardGeometry;
+  const Transform& frame = Column(column).transform();
+  const float scale = std::abs(frame.lossyScale().y);
+  const Vector2 origin = frame.position().xy();
+  return {{origin.x, origin.y + (kPanelTop + kPanelBottom) * 0.5f * scale},
+          Vector2{kColumnPitch - 6.0f, kPanelTop - kPanelBottom} * scale};
 }
 
 void SorobanHand::Press(int finger, Vector2 at) {

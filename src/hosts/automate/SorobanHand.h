@@ -41,6 +41,8 @@ class SorobanHand {
   // How far, on the screen, a one-bead or the five-bead travels between rest and counted.
   float OneBeadTravel(int column, int index) const;
   float FiveBeadTravel(int column) const;
+  // The column's box on the screen: its rod between the frame's rails, beads at rest included.
+  Rect RodBox(int column) const;
 
   // A whole drag: down on the bead, moved by `dy` in steps, lifted.
   void DragOneBead(int column, int index, float dy, int finger = 0);

@@ -15,6 +15,7 @@
 #include "hosts/desktop/ImeSpot.h"
 #include "hosts/desktop/InputTranslator.h"
 #include "hosts/desktop/SdlRenderer.h"
+#include "hosts/desktop/WindowKeyboard.h"
 #include "platform/FrameSnapshot.h"
 #include "platform/TouchList.h"
 
@@ -148,8 +149,15 @@ int DesktopApp::Run() {
 }
 
 bool DesktopApp::Handle(const SDL_Event& event, Window& window, InputTranslator& input,
-                        FrameSnapshot& snapshot) {
+                        WindowKeyboard& keys, FrameSnapshot& snapshot) {
   if (event.type == SDL_QUIT) return false;
+  if (event.type == SDL_KEYDOWN) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(window.renderer, &width, &height);
+    const Vector2 pixels{static_cast<float>(width), static_cast<float>(height)};
+    if (keys.Handle(event.key, pixels)) return true;
+  }
   if (event.type != SDL_WINDOWEVENT) {
     input.Translate(event);
     if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);  // ours to free
@@ -185,6 +193,7 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
   const std::optional<FontFaces> fonts = LocateFonts(runtime.log());
   SdlRenderer drawer(window.renderer, runtime.log(), fonts);
   InputTranslator input;
+  WindowKeyboard keys(runtime, runtime.log());
   FrameSnapshot snapshot;
   FrameStats stats(runtime.log());
   ImeSpot ime;
@@ -206,11 +215,12 @@ int DesktopApp::Loop(Window& window, DesktopRuntime& runtime) {
       if (now >= deadline) break;
       const int waitMs = static_cast<int>((deadline - now) * 1000 / frequency) + 1;
       if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
-        running = Handle(event, window, input, snapshot) && running;
+        running = Handle(event, window, input, keys, snapshot) && running;
         if (resting) break;
       }
     }
-    while (SDL_PollEvent(&event) != 0) running = Handle(event, window, input, snapshot) && running;
+    while (SDL_PollEvent(&event) != 0)
+      running = Handle(event, window, input, keys, snapshot) && running;
     if (!running) break;
 
     const uint64_t frameStart = SDL_GetPerformanceCounter();

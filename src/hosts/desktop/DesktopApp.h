@@ -12,6 +12,7 @@ namespace zorvella {
 class DesktopRuntime;
 class FrameSnapshot;
 class InputTranslator;
+class WindowKeyboard;
 
 // The windowed application: a resizable portrait window, the frame loop paced at the display's
 // refresh rate, and a frame presented only when its drawing differs from the last one, so an
@@ -28,7 +29,7 @@ class DesktopApp {
 
   int Loop(Window& window, DesktopRuntime& runtime);
   // Handles one event; returns false when the application should stop.
-  bool Handle(const SDL_Event& event, Window& window, InputTranslator& input,
+  bool Handle(const SDL_Event& event, Window& window, InputTranslator& input, WindowKeyboard& keys,
               FrameSnapshot& snapshot);
   // The frame period of the window's display, in performance-counter ticks.
   static uint64_t FramePeriod(SDL_Window* window);

@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 
 #include "core/ApplicationData.h"
+#include "hosts/automate/ScreenSignature.h"
 #include "hosts/web/BrowserDay.h"
 #include "platform/LocalDay.h"
+#include "settings/MotionPreference.h"
 
 namespace zorvella {
 namespace {
@@ -34,10 +36,12 @@ void PrepareDataFolder(FileSystem& files, Log& log) {
 
 }  // namespace
 
-WebApp::WebApp(SystemLanguage language)
-    : app_(language, files_, log_), textBounds_([this](const DrawCommand& command) {
+WebApp::WebApp(SystemLanguage language, bool reducedMotion)
+    : app_(language, files_, log_),
+      textBounds_([this](const DrawCommand& command) {
         return renderer_.texts().PaintedBounds(command, map_);
-      }) {
+      }),
+      systemReducedMotion_(reducedMotion) {
   SetLocalDaySource(BrowserLocalDay);
   PrepareDataFolder(files_, log_);
   Build();
@@ -48,6 +52,8 @@ void WebApp::Build() {
   activeScene_.emplace(*scene_);
   rest_.emplace(*scene_);
   rest_->BuildFirstScreen();
+  // Before the Awake: the learner's switch starts from the browser's wish.
+  scene_->SetReducedMotion(systemReducedMotion_);
   // A first start's default files are written with the rest of the scene, after the first
   // frame: the title shows them from memory.
   store().HoldDefaults();
@@ -84,6 +90,16 @@ void WebApp::Restart() {
 void WebApp::Resize(int width, int height) {
   screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
   snapshot_.Invalidate();
+}
+
+void WebApp::SetReducedMotion(bool reduced) {
+  systemReducedMotion_ = reduced;
+  // The learner's own choice of less motion stands whatever the browser wishes now.
+  if (MotionPreference* motion = MotionPreference::Find(*scene_)) {
+    motion->SetSystemAsks(reduced);
+  } else {
+    scene_->SetReducedMotion(reduced);
+  }
 }
 
 void WebApp::Invalidate(bool fontsChanged) {
@@ -125,6 +141,10 @@ bool WebApp::Present(FrameInput input, float dt) {
   if (changed) {
     renderer_.Draw(list, map, inPart ? &area : nullptr);
     snapshot_.Take(list);
+    if (const uint64_t signature = ScreenSignature(*scene_); signature != screenSignature_) {
+      screenSignature_ = signature;
+      ++screenVersion_;
+    }
   }
   overlay_.Sync(scene_->root(), map);
   TellIfNothingIsSaved();

@@ -28,7 +28,8 @@ class ApplicationData;
 // on the clock; input, a resize or the page becoming visible again starts the loop anew.
 class WebApp {
  public:
-  explicit WebApp(SystemLanguage language);
+  // `reducedMotion`: the browser asks for less motion (prefers-reduced-motion).
+  WebApp(SystemLanguage language, bool reducedMotion);
 
   // Steps one frame at the page's clock with the pointers gathered since the last; returns
   // whether the page should ask for another.
@@ -45,6 +46,10 @@ class WebApp {
   void Resize(int width, int height);
   // The next frame is drawn even if it looks the same (the canvas was cleared, fonts loaded).
   void Invalidate(bool fontsChanged);
+  // The browser's wish for less motion changed.
+  void SetReducedMotion(bool reduced);
+  // Changes whenever a frame drawn changes what the automation's screen would list.
+  uint32_t screenVersion() const { return screenVersion_; }
 
   WebInput& input() { return input_; }
   // The texts of the last frame drawn, piece by piece, one a line.
@@ -85,6 +90,9 @@ class WebApp {
   // The last frame asked for no other: the loop stopped, or has not run yet.
   bool resting_ = true;
   bool toldNothingIsSaved_ = false;
+  bool systemReducedMotion_ = false;
+  uint64_t screenSignature_ = 0;
+  uint32_t screenVersion_ = 0;
 };
 
 }  // namespace zorvella

@@ -9,6 +9,17 @@ const std::string& WebAutomationHost::Execute(std::string_view line) {
   return answer_;
 }
 
+bool WebAutomationHost::PressKey(std::string_view name) {
+  const std::optional<KeyPress> press = ParseKey(name);
+  if (!press) return false;
+  try {
+    return keys_.Press(*press);
+  } catch (const std::exception&) {
+    // A bead drag the board did not follow (a window came over it meanwhile): nothing is lost.
+    return true;
+  }
+}
+
 Scene& WebAutomationHost::scene() { return app_.scene(); }
 
 void WebAutomationHost::QueuePointer(int finger, PointerAction action, Vector2 position) {

@@ -4,6 +4,7 @@
 
 #include "hosts/automate/Automation.h"
 #include "hosts/automate/AutomationHost.h"
+#include "hosts/automate/KeyboardDriver.h"
 #include "hosts/automate/QueuedFrames.h"
 
 namespace zorvella {
@@ -20,6 +21,8 @@ class WebAutomationHost : public AutomationHost {
 
   // One command line in, one JSON answer out; valid until the next call.
   const std::string& Execute(std::string_view line);
+  // A key of the page's keyboard (a name as ParseKey takes it); whether it did something.
+  bool PressKey(std::string_view name);
 
   Scene& scene() override;
   void QueuePointer(int finger, PointerAction action, Vector2 position) override;
@@ -32,6 +35,7 @@ class WebAutomationHost : public AutomationHost {
  private:
   WebApp& app_;
   Automation automation_;
+  KeyboardDriver keys_{*this};
   std::string answer_;
   QueuedFrames queued_;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/SceneTexts.h"
 #include "hosts/web/WebApp.h"
 #include "hosts/web/WebAutomationHost.h"
 #include "platform/LocaleLanguage.h"
@@ -20,10 +21,11 @@ enum PointerEvent { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
 extern "C" {
 
 // `languageTag` is a BCP 47 tag such as "ja-JP"; its language part decides, as a locale's does.
-EMSCRIPTEN_KEEPALIVE void zorvella_start(const char* languageTag) {
+// `reducedMotion`: whether the browser asks for less motion.
+EMSCRIPTEN_KEEPALIVE void zorvella_start(const char* languageTag, int reducedMotion) {
   if (app) return;
   app = std::make_unique<zorvella::WebApp>(
-      zorvella::SystemLanguageFromLocale(languageTag, nullptr, nullptr));
+      zorvella::SystemLanguageFromLocale(languageTag, nullptr, nullptr), reducedMotion != 0);
   automation = std::make_unique<zorvella::WebAutomationHost>(*app);
 }
 
@@ -92,6 +94,31 @@ EMSCRIPTEN_KEEPALIVE const char* zorvella_text_changed(const char* text) {
 EMSCRIPTEN_KEEPALIVE void zorvella_text_ended() {
   if (app) app->textInput().Ended();
 }
+
+EMSCRIPTEN_KEEPALIVE void zorvella_reduced_motion(int reduced) {
+  if (app) app->SetReducedMotion(reduced != 0);
+}
+
+// A key the page's keyboard pressed, by name ("Tab", "Shift+Tab", "Enter", "5", ...): 1 when it
+// did something, so that the page keeps it from the browser.
+EMSCRIPTEN_KEEPALIVE int zorvella_key(const char* name) {
+  if (!automation) return 0;
+  app->BuildRest();
+  return automation->PressKey(name) ? 1 : 0;
+}
+
+// What the screen shows now, as the automation's screen answers it, for the accessible tree;
+// read without building the rest of the scene. The version changes with what it lists.
+EMSCRIPTEN_KEEPALIVE const char* zorvella_screen() {
+  return automation ? automation->Execute("screen").c_str() : "{}";
+}
+
+// Whether the texts are Japanese, for the language the page declares.
+EMSCRIPTEN_KEEPALIVE int zorvella_japanese() {
+  return app && zorvella::TextsAreJapanese(app->scene()) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned zorvella_screen_version() { return app ? app->screenVersion() : 0; }
 
 // One automation command line; the answer is one line of JSON.
 EMSCRIPTEN_KEEPALIVE const char* zorvella_automate(const char* line) {

@@ -1,7 +1,9 @@
-// The page around the application: sizes the canvas to the screen, turns pointer events into
-// the engine's fingers, runs the animation-frame loop only while something moves, lays the
-// name field over the scene's text input, and, once the first frame is up, names the icons and
-// the manifest and registers the service worker for offline use.
+// The page around the application: sizes the canvas to the screen (sharp when pinch-zoomed),
+// turns pointer events into the engine's fingers and keys into the application's keyboard,
+// runs the animation-frame loop only while something moves, keeps the accessible tree in step
+// with what the screen lists, lays the name field over the scene's text input, and, once the
+// first frame is up, names the icons and the manifest and registers the service worker for
+// offline use.
 "use strict";
 (function () {
   const canvas = document.getElementById("zorvella");
@@ -10,6 +12,8 @@
   const kPointerDown = 0, kPointerMove = 1, kPointerUp = 2, kPointerCancel = 3;
 
   let app = null;
+  // The accessible tree and the keys (access.js), once the module is there.
+  let access = null;
   let framePending = false;
   let animationFrames = 0;
   let usableAt = 0;
@@ -48,6 +52,7 @@
     const more = app._zorvella_frame(now);
     if (stepTimes.length === 256) stepTimes.shift();
     stepTimes.push(performance.now() - start);
+    access.stepped();
     return more;
   }
 
@@ -85,6 +90,9 @@
   let sized = false;
   // The canvas's box in CSS pixels, as the last resize placed it.
   let canvasBox = canvas.getBoundingClientRect();
+  // Pinch-zoomed in, the canvas has as many more pixels as the zoom, up to a bound on their
+  // count: it stays sharp on a zoomed phone without a canvas of hundreds of megabytes.
+  const kMostZoomedPixels = 3840 * 2160;
   function resize() {
     if (!app) return;
     const screenWidth = Math.max(1, window.innerWidth);
@@ -98,7 +106,10 @@
     style.width = screenWidth - 2 * left + "px";
     style.height = screenHeight - 2 * top + "px";
     canvasBox = { left, top, width: screenWidth - 2 * left, height: screenHeight - 2 * top };
-    const ratio = window.devicePixelRatio || 1;
+    const zoom = Math.max(1, window.visualViewport ? window.visualViewport.scale : 1);
+    const cssPixels = (screenWidth - 2 * left) * (screenHeight - 2 * top);
+    const ratio = (window.devicePixelRatio || 1) *
+      Math.min(zoom, Math.max(1, Math.sqrt(kMostZoomedPixels / (cssPixels * (window.devicePixelRatio || 1) ** 2))));
     const width = Math.max(1, Math.round((screenWidth - 2 * left) * ratio));
     const height = Math.max(1, Math.round((screenHeight - 2 * top) * ratio));
     // The same size again (a rotation back) keeps what is drawn.
@@ -109,6 +120,7 @@
       canvas.height = height;
     }
     app._zorvella_resize(width, height);
+    access.moved();
     wake();
   }
 
@@ -278,6 +290,10 @@
       return framePending;
     },
     usableAt: () => usableAt,
+    // Whether the accessible tree shows what the last frame drawn lists, and when it was built
+    // last (a stopwatch's screen changes with every frame).
+    treeCurrent: () => !!app && access.current(),
+    treeBuiltAt: () => (app ? access.builtAt() : -Infinity),
     startTimes: () => ({ ...startTimes }),
     // One automation command ("screen", "tap TEXT", "board N", "wait S", ...), answered with
     // the same line of JSON as the desktop's --automate gives.
@@ -310,15 +326,30 @@
     },
   };
 
+  const lessMotion = window.matchMedia ? window.matchMedia("(prefers-reduced-motion: reduce)") : null;
+
   createZorvella({ zvCanvasElement: canvas, zvPage: page, instantiateWasm }).then((module) => {
     app = module;
+    access = app.zvAccess.attach(app, {
+      canvasBox: () => canvasBox,
+      fingersDown: () => down.size > 0,
+      typing: () => fieldShown,
+      wake,
+    });
     startTimes.module = performance.now();
-    app.ccall("zorvella_start", null, ["string"], [languageTag()]);
+    app.ccall("zorvella_start", null, ["string", "number"], [languageTag(), lessMotion && lessMotion.matches ? 1 : 0]);
+    if (lessMotion) {
+      lessMotion.addEventListener("change", () => {
+        app._zorvella_reduced_motion(lessMotion.matches ? 1 : 0);
+        wake();
+      });
+    }
     startTimes.scene = performance.now();
     resize();
     new ResizeObserver(resize).observe(document.documentElement);
     window.addEventListener("resize", resize);
     window.addEventListener("orientationchange", resize);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", resize);
     canvas.addEventListener("pointerdown", onPointerDown);
     canvas.addEventListener("pointermove", onPointerMove);
     canvas.addEventListener("pointerup", (event) => onPointerEnd(kPointerUp, event));
@@ -329,10 +360,10 @@
     for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart"]) {
       document.addEventListener(type, (event) => event.preventDefault());
     }
-    // The page neither scrolls nor zooms: the page and the canvas take no touch gestures
-    // (touch-action: none, which every browser with pointer events honours) and the viewport
-    // does not scale. A touchmove listener that cancels moves would add nothing to that, and
-    // make every move of a drag wait for the main thread.
+    // The page does not scroll, and zooms only by two fingers beside the board: the canvas
+    // takes no touch gesture and the page only that one (touch-action: none and pinch-zoom,
+    // which every browser with pointer events honours). A touchmove listener that cancels
+    // moves would add nothing to that, and make every move of a drag wait for the main thread.
     // A face of the Japanese font that comes after a frame has drawn without it (the first
     // screen's, late; the second file's, asked for by a text of another window) has every text
     // measured and drawn again with it.

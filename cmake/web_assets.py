@@ -59,7 +59,10 @@ def save_subset(source, unicodes, out):
     font = TTFont(source, fontNumber=face_index(source), lazy=False)
     options = subset.Options()
     options.flavor = "woff2"
-    options.layout_features = ["kern", "palt", "vert", "liga"]
+    # Only the features horizontal text applies by default: the canvas and the name field never
+    # set vertical writing ("vert") or proportional kana ("palt"), which took a third of the
+    # first file.
+    options.layout_features = ["kern", "liga"]
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
     options.hinting = False
     subsetter = subset.Subsetter(options)

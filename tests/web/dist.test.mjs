@@ -10,7 +10,7 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
-import { automate, launchBrowser, load, openPhone, pageFolder } from "./support.mjs";
+import { automate, keptForOffline, launchBrowser, load, openPhone, pageFolder } from "./support.mjs";
 import { kHashedName, startStaticHost } from "./static-host.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -156,8 +156,7 @@ describe("the page as a folder for a static server", () => {
   test("starts offline after the first visit", async () => {
     const { context, page, errors, logs } = await openPhone(browser, host.url, { initScript: recordViolations });
     try {
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await keptForOffline(page);
       await context.setOffline(true);
       await load(page, host.url + "?lang=en");
       assert.equal((await automate(page, "board 7")).board, 7);

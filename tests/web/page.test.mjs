@@ -2,7 +2,7 @@
 // data across reloads, offline start, the language, storage failures and the idle loop.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { Touches, automate, drawnTexts, launchBrowser, load, openPhone, problemAnswer, settle, shows, startServer, tap, toPage } from "./support.mjs";
+import { Touches, automate, drawnTexts, keptForOffline, launchBrowser, load, openPhone, problemAnswer, settle, shows, startServer, tap, toPage } from "./support.mjs";
 
 // The board of the reference screen (720 x 1280, origin top-left): column centres from the
 // left, and the rest position of the upper one-bead of each column.
@@ -81,20 +81,23 @@ describe("the page on a phone", () => {
       await load(page, server.url);
       // On the browser's clock: when each request started, and when the first frame was drawn.
       const firstFrameAt = await page.evaluate(() => performance.timeOrigin + window.zorvella.usableAt());
-      await page.evaluate(() => navigator.serviceWorker.ready);
+      // The service worker comes only once the page has rested a while.
+      const registeredAt = await page.evaluate(() => navigator.serviceWorker.ready.then(() => performance.timeOrigin + performance.now()));
+      assert.ok(registeredAt - firstFrameAt > 9000, `the service worker came ${registeredAt - firstFrameAt} ms after the first frame`);
       const startedAt = (request) => request.timing().startTime;
       const path = (request) => new URL(request.url()).pathname;
       await Promise.all(asked.map((request) => request.response()));
       const before = asked.filter((request) => startedAt(request) <= firstFrameAt).map(path).sort();
       // The code as its gzip copy, and the font's first file only.
       assert.deepEqual(before, ["/", "/code.js", "/page.js", "/zorvella-jp.woff2", "/zorvella.js", "/zorvella.wasm.gz"]);
-      // The rest comes after it: the icon, and the service worker with every file for offline
-      // use, the font's second file among them, but the code only in the form the page used.
+      // The rest comes after it: the icon, and the service worker, which keeps the first
+      // screen's files, the code only in the form the page used. What the first screen does
+      // not show (the font's second file, the lesson pages) is fetched only when wanted.
       const after = asked.filter((request) => startedAt(request) > firstFrameAt).map(path);
-      for (const file of ["/icon-32.png", "/zorvella-jp-2.woff2", "/lessons/index.html"]) {
-        assert.ok(after.includes(file), `${file} is not among ${after.join(" ")}`);
+      for (const file of ["/icon-32.png", "/sw.js"]) assert.ok(after.includes(file), `${file} is not among ${after.join(" ")}`);
+      for (const file of ["/zorvella.wasm", "/zorvella-jp-2.woff2", "/lessons/index.html"]) {
+        assert.ok(!asked.some((request) => path(request) === file), `${file} is among ${asked.map(path).join(" ")}`);
       }
-      assert.ok(!asked.some((request) => path(request) === "/zorvella.wasm"), asked.map(path).join(" "));
     } finally {
       await context.close();
     }
@@ -362,14 +365,36 @@ describe("the page on a phone", () => {
   test("starts offline after the first visit", async () => {
     const { context, page, errors } = await openPhone(browser, server.url);
     try {
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await keptForOffline(page);
       await context.setOffline(true);
       await load(page, server.url + "?lang=en");
       assert.equal(await board(page), "0");
       await dragUp(page, [kUnits]);
       assert.equal(await board(page), "1");
       assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("offline, has what was opened online and not a lesson page never opened", async () => {
+    const { context, page, errors } = await openPhone(browser, server.url);
+    const kept = (file) => page.evaluate((file) => caches.match(file).then((found) => found !== undefined), file);
+    try {
+      await keptForOffline(page);
+      assert.deepEqual([await kept("zorvella-jp-2.woff2"), await kept("lessons/index.html")], [false, false]);
+      // The settings' texts need the font's second file: fetched now, through the worker.
+      await automate(page, "tap 設定");
+      await page.waitForFunction(() => [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"))?.status === "loaded");
+      assert.deepEqual([await kept("zorvella-jp-2.woff2"), await kept("lessons/index.html")], [true, false]);
+      await context.setOffline(true);
+      await load(page, server.url);
+      await automate(page, "tap 設定");
+      await page.waitForFunction(() => [...document.fonts].find((face) => face.unicodeRange.startsWith("U+0-"))?.status === "loaded");
+      const lessonPage = await page.evaluate(() => fetch("lessons/index.html").then((r) => r.status, (e) => e.name));
+      assert.equal(lessonPage, "TypeError");
+      // The one error is that lesson page's.
+      assert.deepEqual(errors, ["Failed to load resource: net::ERR_FAILED"]);
     } finally {
       await context.close();
     }

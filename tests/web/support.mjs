@@ -55,6 +55,13 @@ export async function openPhone(browser, url, options = {}) {
   return { context, page, errors, logs };
 }
 
+// Resolves once the service worker, which the page registers only after resting a while,
+// controls the page with the first screen's files kept.
+export async function keptForOffline(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+}
+
 export async function load(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.zorvella && window.zorvella.drawnFrames() > 0);

@@ -2,8 +2,8 @@
 // turns pointer events into the engine's fingers and keys into the application's keyboard,
 // runs the animation-frame loop only while something moves, keeps the accessible tree in step
 // with what the screen lists, lays the name field over the scene's text input, and, once the
-// first frame is up, names the icons and the manifest and registers the service worker for
-// offline use.
+// first frame is up, names the icons and the manifest; once the page has rested a while, it
+// registers the service worker for offline use.
 "use strict";
 (function () {
   const canvas = document.getElementById("zorvella");
@@ -71,10 +71,30 @@
     } else {
       // The loop rests until input, a resize or the page showing again wakes it.
       window.dispatchEvent(new Event("zorvellarest"));
+      if (!keeping && !keepTimer) keepTimer = setTimeout(keepForOffline, kRestBeforeKeeping);
+    }
+  }
+
+  // The service worker, which keeps the page's files for offline use, is registered only once
+  // the loop has rested this long, or the page is put away: its thread, its memory and its
+  // fetches then take nothing from the learner's first seconds.
+  const kRestBeforeKeeping = 10000;
+  let keepTimer = 0;
+  let keeping = false;
+  function keepForOffline() {
+    keepTimer = 0;
+    if (keeping) return;
+    keeping = true;
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("zorvella: offline use unavailable: " + e));
     }
   }
 
   function wake() {
+    if (keepTimer) {
+      clearTimeout(keepTimer);
+      keepTimer = 0;
+    }
     if (framePending || !app || document.hidden) return;
     framePending = true;
     requestAnimationFrame(frame);
@@ -173,6 +193,7 @@
   function onVisibility() {
     if (document.hidden) {
       dropTouches();
+      keepForOffline();
     } else {
       app._zorvella_invalidate(0);
       wake();
@@ -402,10 +423,9 @@
   }
 
   // What the first screen does without: the other windows of the scene, the rest of the font,
-  // the sound's audio context, the icons, the manifest, and the service worker, which fetches
-  // the rest of the page's files for offline use. Built and asked for once the first frame has
-  // been shown, so that none of it comes before the board (a touch before then builds the
-  // scene's rest itself).
+  // the sound's audio context, the icons and the manifest. Built and asked for once the first
+  // frame has been shown, so that none of it comes before the board (a touch before then builds
+  // the scene's rest itself).
   function afterFirstFrame() {
     requestAnimationFrame(() => requestAnimationFrame(() => {
       app._zorvella_build_rest();
@@ -418,9 +438,6 @@
         link.rel = rel;
         link.href = href;
         document.head.append(link);
-      }
-      if ("serviceWorker" in navigator && location.protocol !== "file:") {
-        navigator.serviceWorker.register("sw.js").catch((e) => console.warn("zorvella: offline use unavailable: " + e));
       }
     }));
   }

@@ -67,7 +67,7 @@ zorvella_apt() {
 
 # What the browser build adds: Debian's Emscripten, Chromium for the page's tests, fontTools
 # (with brotli, for woff2) and Pillow for the font and the icons, terser for the scripts and
-# zopfli for the compressed copy of the page's code, and node's playwright-core.
+# zopfli for the compressed copy of the page's code, and node's playwright-core and budoux.
 ZORVELLA_WEB_PACKAGES=(emscripten chromium python3-fonttools python3-brotli python3-pil node-terser zopfli
   nodejs)
 
@@ -80,5 +80,10 @@ zorvella_install_web_deps() {
   if [ ! -d tests/web/node_modules/playwright-core ] || [ ! -d tests/web/node_modules/@axe-core/playwright ]; then
     echo "Installing playwright-core (without its browser downloads) and axe-core in tests/web"
     (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  fi
+  # BudouX, whose Japanese model the web suite checks against the one built into the app.
+  if [ ! -d scripts/phrases/node_modules/budoux ]; then
+    echo "Installing budoux in scripts/phrases"
+    (cd scripts/phrases && npm ci --no-audit --no-fund --loglevel=error)
   fi
 }

@@ -173,6 +173,9 @@ const UNMARKED_SOURCES = [
   "lessons/PracticeResult.cpp",
   "lessons/TestResult.cpp",
   "problems/HintTexts.cpp",
+  "platform/JapanesePhraseModel.cpp",
+  "platform/KanjiReadings.cpp",
+  "platform/TextAnnotation.cpp",
   "timeattack/TimeAttackResult.h",
 ];
 const JAPANESE = /[\u3040-\u30ff\u4e00-\u9fff]/u;

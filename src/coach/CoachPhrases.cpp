@@ -21,7 +21,7 @@ std::string Japanese(const CoachStep& step) {
     case StepKind::TenIn:
       return f + "をはらって、\nとなりに\u200b1を\u200b入れる";
     case StepKind::TenOut:
-      return "となりの\u200b1を\nはらって、\n" + f + "を入れる";
+      return "となりの\u200b1を\u200bはらって、\n" + f + "を入れる";
   }
   return {};
 }
@@ -60,9 +60,9 @@ std::string JapanesePart(const CoachStep& step, MoveRole role) {
       return adding ? rod + "に1を\u200b入れる：\n5を\u200b入れて、\u200b4を\u200bはらう"
                     : rod + "の1を\u200bはらう：\n4を\u200b入れて、\u200b5を\u200bはらう";
     case MovePart::PassNine:
-      return "となりが\u200b9なので、\n9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる";
+      return "となりが\u200b9なので、\u200b9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる";
     case MovePart::PassZero:
-      return "となりが\u200b0なので、\nそのとなりの\u200b1を\u200bはらって、\n9を\u200b入れる";
+      return "となりが\u200b0なので、\u200bそのとなりの\n1を\u200bはらって、\u200b9を\u200b入れる";
     case MovePart::Digit:
     case MovePart::Carry:
       break;

@@ -3,12 +3,47 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/TextAnnotation.h"
+
 namespace zorvella {
+
+void TextLabel::SetText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
+  annotationStale_ = true;
+}
+
+void TextLabel::SetReadingsAsWritten(bool asWritten) {
+  readingsAsWritten_ = asWritten;
+  annotationStale_ = true;
+}
 
 void TextLabel::SetNumber(long long value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text_.assign(digits, result.ptr);
+  SetText(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
+}
+
+std::string_view TextLabel::DrawnText() const {
+  if (annotationStale_) {
+    AnnotateText(text_, readingsAsWritten_ ? TextReadings::AsWritten : TextReadings::Added,
+                 annotated_);
+    annotationStale_ = false;
+  }
+  const std::string& source = literal || annotated_.empty() ? text_ : annotated_;
+  if (!minusSign) return source;
+  if (drawnFrom_ != source) {
+    drawnFrom_ = source;
+    drawn_.clear();
+    for (const char c : source) {
+      if (c == '-') {
+        drawn_ += "\u2212";
+      } else {
+        drawn_ += c;
+      }
+    }
+  }
+  return drawn_;
 }
 
 void TextLabel::Draw(DrawContext& context) const {
@@ -20,21 +55,7 @@ void TextLabel::Draw(DrawContext& context) const {
   } else {
     command.color = color.WithAlpha(color.a * DrawAlpha(context.alpha));
   }
-  command.text = text_;
-  if (minusSign) {
-    if (drawnFrom_ != text_) {
-      drawnFrom_ = text_;
-      drawn_.clear();
-      for (const char c : text_) {
-        if (c == '-') {
-          drawn_ += "\u2212";
-        } else {
-          drawn_ += c;
-        }
-      }
-    }
-    command.text = drawn_;
-  }
+  command.text = DrawnText();
   command.fontSize = fontSize * std::fabs(transform().lossyScale().y);
   command.align = align;
   command.verticalAlign = verticalAlign;

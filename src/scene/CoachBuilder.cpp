@@ -17,9 +17,11 @@ using namespace ui;
 
 // Under the hint bubble, left of the answer: the rows stand right-aligned in the middle of the
 // sheet and the bubble takes their left down to the rule.
-constexpr Rect kNote = Box(40.0f, 606.0f, 370.0f, 80.0f);
+// Between the hint bubble and the buttons under the card: two lines with their readings.
+constexpr Rect kNote = Box(40.0f, 592.0f, 370.0f, 108.0f);
 constexpr Color kNotePaper{1.0f, 0.97f, 0.84f, 0.96f};
-constexpr float kPhraseFont = 24.0f;
+constexpr float kPhraseFont = 22.0f;
+constexpr float kNoteInset = 8.0f;
 
 SceneObject& AddPointer(SceneObject& parent, const char* name, Vector2 direction) {
   SceneObject& pointer = parent.AddChild(name);
@@ -52,11 +54,11 @@ BeadCoach& BuildCoach(SceneObject& window, SceneObject& board, const Rect& answe
   coach.Soroban = &board;
   if (rows) {
     SceneObject& note = AddCard(root, "Note", kNote, kNotePaper);
-    TextLabel& phrase = AddLabel(
-        note, "PhraseText", "",
-        Box(kNote.center.x - kNote.size.x * 0.5f + 14.0f,
-            kNote.center.y - kNote.size.y * 0.5f + 4.0f, kNote.size.x - 28.0f, kNote.size.y - 8.0f),
-        kPhraseFont, HorizontalAlign::Left, kInk);
+    TextLabel& phrase = AddLabel(note, "PhraseText", "",
+                                 Box(kNote.center.x - kNote.size.x * 0.5f + kNoteInset,
+                                     kNote.center.y - kNote.size.y * 0.5f + 4.0f,
+                                     kNote.size.x - 2.0f * kNoteInset, kNote.size.y - 8.0f),
+                                 kPhraseFont, HorizontalAlign::Left, kInk);
     phrase.announced = true;
     coach.PhraseText = &phrase.gameObject();
     coach.RowPointer = &AddPointer(root, "RowPointer", {1.0f, 0.0f});

@@ -409,6 +409,13 @@ SceneObject& BuildScreen(SceneObject& window, const Screen& screen, int index, i
   return page;
 }
 
+// The pages' texts carry the readings their content files give them: a word has its reading
+// where it is first used on a page, and none is added.
+void KeepReadingsAsWritten(SceneObject& object) {
+  if (auto* label = object.GetComponent<TextLabel>()) label->SetReadingsAsWritten(true);
+  for (int i = 0; i < object.childCount(); ++i) KeepReadingsAsWritten(*object.child(i));
+}
+
 }  // namespace
 
 std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonIndex, bool japanese,
@@ -446,6 +453,7 @@ std::vector<SceneObject*> BuildExplanationPages(SceneObject& window, int lessonI
   for (int i = 0; i < count; ++i) {
     SceneObject& page =
         BuildScreen(window, screens[static_cast<size_t>(i)], i, count, area, boardMaterial);
+    KeepReadingsAsWritten(page);
     if (i > 0) Misc::SetObjectDisable(&page);
     pages.push_back(&page);
   }

@@ -38,7 +38,7 @@ inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"2けたの\u200b5の\u200b{補数|ほすう}", "Friends of 5, two digits"},
     {"10の\u200b{補数|ほすう}", "Friends of 10"},
     {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and five-bead"},
-    {"くり上がり・\nくり下がり", "Carries and borrows"},
+    {"くり{上|あ}がり・\nくり{下|さ}がり", "Carries and borrows"},
     {"{九九|くく}と\n{定位|ていい}", "Times tables on the rods"},
     {"かけ{算|ざん}\n2けた×1けた", "2 digits × 1 digit", "2けた×1けたの\u200bかけ{算|ざん}"},
     {"かけ{算|ざん}\n3けた×1けた", "3 digits × 1 digit", "3けた×1けたの\u200bかけ{算|ざん}"},

@@ -17,6 +17,8 @@ using namespace ui;
 constexpr Rect kPanel = Box(44.0f, 612.0f, 632.0f, 258.0f);
 constexpr Color kPanelPaper{1.0f, 0.97f, 0.84f, 1.0f};
 constexpr float kDetailFont = 28.0f;
+// The replay's phrase stands beside its controls: its longest, with readings, in two lines.
+constexpr float kReplayFont = 24.0f;
 // Pause and step share Show me's room, so their words are a little smaller.
 constexpr float kControlFont = 28.0f;
 
@@ -51,7 +53,7 @@ void BuildResultDetails(SceneObject& card, const std::vector<SceneObject*>& slot
   text.verticalAlign = VerticalAlign::Top;
   TextLabel& replay =
       AddLabel(panel, "ReplayText", "", Box(left + 24.0f, bottom + 12.0f, 364.0f, 104.0f),
-               kDetailFont, HorizontalAlign::Left, kAccentDark);
+               kReplayFont, HorizontalAlign::Left, kAccentDark);
   replay.verticalAlign = VerticalAlign::Top;
   LabelButton& showMe = AddButton(panel, "ShowMeButton", "やってみせて",
                                   Box(left + 400.0f, bottom + 16.0f, 216.0f, kButtonHeight));

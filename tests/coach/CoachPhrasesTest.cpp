@@ -35,7 +35,7 @@ TEST(CoachPhrases, SayEachStepWithItsFriend) {
       {3, 4, "5を入れて、\n1をはらう", "Put in 5, take away 1."},
       {7, -4, "1を入れて、\n5をはらう", "Put in 1, take away 5."},
       {4, 7, "3をはらって、\nとなりに1を入れる", "Take away 3, put 1 in the next rod."},
-      {15, -6, "となりの1を\nはらって、\n4を入れる", "Take 1 from the next rod, put in 4."},
+      {15, -6, "となりの1をはらって、\n4を入れる", "Take 1 from the next rod, put in 4."},
   };
   for (const Case& c : cases) {
     RowPlan plan;
@@ -70,13 +70,13 @@ TEST(CoachPhrases, SayTheLitPartOfANestedStep) {
        "Put 1 in the next rod: put in 5, take away 4."},
       {"63 - 15, the borrow from a 5", 53, -5, 0, "となりの1をはらう：\n4を入れて、5をはらう",
        "Take 1 from the next rod: put in 4, take away 5."},
-      {"95 + 5, the 9 passed", 95, 5, 1, "となりが9なので、\n9をはらって、\nそのとなりに1を入れる",
+      {"95 + 5, the 9 passed", 95, 5, 1, "となりが9なので、9をはらって、\nそのとなりに1を入れる",
        "The next rod is 9: take away 9, put 1 in the rod after."},
       {"95 + 5, the 1 past the 9", 95, 5, 3,
-       "となりが9なので、\n9をはらって、\nそのとなりに1を入れる",
+       "となりが9なので、9をはらって、\nそのとなりに1を入れる",
        "The next rod is 9: take away 9, put 1 in the rod after."},
       {"101 - 2, the 1 borrowed past the 0", 101, -2, 0,
-       "となりが0なので、\nそのとなりの1をはらって、\n9を入れる",
+       "となりが0なので、そのとなりの\n1をはらって、9を入れる",
        "The next rod is 0: take 1 from the rod after, put in 9."},
       {"149 + 356, the 1 onto a 4 past the 9", 149 + 350, 6, 3,
        "そのとなりに1を入れる：\n5を入れて、4をはらう",

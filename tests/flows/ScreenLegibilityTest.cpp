@@ -79,7 +79,7 @@ class ScreenLegibilityTest : public ::testing::TestWithParam<bool> {
       const auto add = [&](const SceneObject& object) {
         for (const auto& component : object.components()) {
           if (const auto* label = dynamic_cast<const TextLabel*>(component.get())) {
-            disabled.push_back(label->text().data());
+            disabled.push_back(label->DrawnText().data());
           }
         }
       };

@@ -243,8 +243,14 @@ describe("the page for every child", () => {
       const { context, page } = await openPhone(browser, server.url, { context: { reducedMotion } });
       try {
         if (later) {
+          // The change reaches the page's own listener first (its query was made first), so once
+          // this one has heard it, the app has been told.
+          await page.evaluate(() => {
+            window.motionChanged = new Promise((heard) =>
+              matchMedia("(prefers-reduced-motion: reduce)").addEventListener("change", heard, { once: true }));
+          });
           await page.emulateMedia({ reducedMotion: later });
-          await page.waitForFunction((reduce) => matchMedia("(prefers-reduced-motion: reduce)").matches === reduce, later === "reduce");
+          await page.evaluate(() => window.motionChanged);
         }
         // In one task, so that no animation frame of the page's own runs between the commands:
         // the tap and the nine frames after it are all that moves the fade.

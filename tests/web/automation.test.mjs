@@ -153,6 +153,56 @@ describe("the page driven by automation commands", () => {
     }
   });
 
+  // Where the hint bubble's card stands, to tap it closed: under the number (lesson 1) or
+  // beside the rows.
+  const kBubbleCard = ["360 594", "193 395"];
+
+  test("Japanese lines on the lesson path break only between phrases, 390 pixels wide", async () => {
+    let lessons = '<?xml version="1.0" encoding="utf-8"?>\n<ArrayOfLessonState>\n';
+    for (let lesson = 0; lesson < 7; lesson++) {
+      lessons +=
+        "  <LessonState><enabled>true</enabled><explainFinished>true</explainFinished><practiceCnt>0</practiceCnt>" +
+        "<practiceFinished>false</practiceFinished><lessonFinished>false</lessonFinished></LessonState>\n";
+    }
+    lessons += "</ArrayOfLessonState>\n";
+    const seed = `localStorage.setItem("zorvella:file:/zorvella/LessonList.xml", ${JSON.stringify(lessons)});`;
+    const { context, page, errors } = await openPhone(browser, server.url, { locale: "ja-JP", initScript: seed });
+    const words = kWords.ja;
+    const cuts = [];
+    const check = async (where) => {
+      for (const start of await page.evaluate(() => window.zorvella.lineStarts())) {
+        if (start.startsWith("!")) cuts.push(`${where}: ${start.slice(1)}`);
+      }
+    };
+    try {
+      await check("title");
+      for (let lesson = 1; lesson <= 7; lesson++) {
+        await tap(page, String(lesson));
+        await check(`lesson ${lesson} menu`);
+        await tap(page, words.practice);
+        await tap(page, words.start);
+        for (let problem = 1; problem <= 5; problem++) {
+          await tap(page, "ヒント", 0.6);
+          await check(`lesson ${lesson}, hint ${problem}`);
+          await automate(page, `tap ${kBubbleCard[lesson === 1 ? 0 : 1]}`);
+          await automate(page, "wait 0.2");
+          const value = await problemAnswer(page);
+          await automate(page, `board ${problem === 1 ? value + 1 : value}`);
+          await check(`lesson ${lesson}, problem ${problem} set`);
+          await tap(page, words.answer, 0.1);
+        }
+        await automate(page, "wait 6");
+        await check(`lesson ${lesson} results`);
+        await tap(page, words.finish);
+        await tap(page, words.back);
+      }
+      assert.deepEqual(cuts, []);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("a bad command is answered with an error and the session goes on", async () => {
     const { context, page } = await openPhone(browser, server.url);
     try {

@@ -75,7 +75,7 @@ class Collector {
   void AddLabel(const SceneObject& object, const TextLabel& label, float alpha) {
     if (label.text().empty() || !OnScreen(label.WorldRect())) return;
     const float seen =
-        alpha * label.color.a * Uncovered(covers_.TextAt(label.text().data()), label.WorldRect());
+        alpha * label.color.a * Uncovered(covers_.TextAt(label.DrawnText().data()), label.WorldRect());
     if (seen <= kVisibleAlpha) return;
     ScreenElement element;
     // As a reader sees it: readings and break marks are drawing, not words.

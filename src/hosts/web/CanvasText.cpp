@@ -89,6 +89,31 @@ const std::string& CanvasText::DrawnPieces() {
   return pieces_;
 }
 
+const std::string& CanvasText::DrawnLineStarts() {
+  pieces_.clear();
+  for (size_t i = 0; i < nextLaid_; ++i) {
+    const LaidText& laid = laid_[i];
+    bool first = true;
+    float lineY = 0.0f;
+    for (const LaidPiece& piece : laid.pieces) {
+      // A line's pieces share their middle; a reading stands above at its own size.
+      if (piece.pixelSize != laid.placement.pixelSize || (!first && piece.y == lineY)) continue;
+      const bool opensText = first;
+      first = false;
+      lineY = piece.y;
+      if (opensText) continue;
+      std::string_view before(laid.text.data(), piece.begin);
+      if (before.ends_with('{')) before.remove_suffix(1);  // the line opens with a base
+      const bool between =
+          before.ends_with('\n') || before.ends_with(' ') || before.ends_with(kBreakMarkUtf8);
+      if (!pieces_.empty()) pieces_ += '\n';
+      pieces_ += between ? '|' : '!';
+      pieces_.append(laid.text, piece.begin, piece.length);
+    }
+  }
+  return pieces_;
+}
+
 bool CanvasText::LaidText::Holds(const DrawCommand& command, const Placement& where) const {
   return text == command.text && placement == where && align == command.align &&
          verticalAlign == command.verticalAlign && wrap == command.wrap && marks == command.marks;

@@ -37,6 +37,10 @@ class CanvasText {
   // Every piece of the last frame's texts, in their order, one a line: drawn or not, what
   // the frame showed. Built when asked, for page scripts and tests.
   const std::string& DrawnPieces();
+  // Every line of the last frame's texts but each text's first, one a line, behind "|" where it
+  // begins between phrases (after a line end, a space or a break mark) or "!" where a phrase
+  // is cut. Built when asked, for tests.
+  const std::string& DrawnLineStarts();
   // Where Draw paints `command`, in reference units: its lines as laid out, with room for
   // glyphs that reach past their advances. The command's box when it paints nothing.
   Rect PaintedBounds(const DrawCommand& command, const ScreenMapping& map);

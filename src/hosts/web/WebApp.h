@@ -54,6 +54,8 @@ class WebApp {
   WebInput& input() { return input_; }
   // The texts of the last frame drawn, piece by piece, one a line.
   const std::string& DrawnTexts() { return renderer_.texts().DrawnPieces(); }
+  // Where the last frame's lines of text begin: between phrases or inside one.
+  const std::string& DrawnLineStarts() { return renderer_.texts().DrawnLineStarts(); }
   TextInputOverlay& textInput() { return overlay_; }
   WebSoundService& sound() { return sound_; }
   Scene& scene() { return *scene_; }

@@ -78,6 +78,11 @@ EMSCRIPTEN_KEEPALIVE const char* zorvella_drawn_texts() {
   return app ? app->DrawnTexts().c_str() : "";
 }
 
+// Where the last frame's lines of text begin, one a line (see CanvasText::DrawnLineStarts).
+EMSCRIPTEN_KEEPALIVE const char* zorvella_drawn_line_starts() {
+  return app ? app->DrawnLineStarts().c_str() : "";
+}
+
 EMSCRIPTEN_KEEPALIVE void zorvella_cancel_all() {
   if (app) app->input().CancelAll();
 }

@@ -297,6 +297,12 @@
       const joined = app ? app.ccall("zorvella_drawn_texts", "string", [], []) : "";
       return joined === "" ? [] : joined.split("\n");
     },
+    // Where each line of the last frame's texts begins but a text's first: "|" between
+    // phrases, "!" inside one, then the line's first piece.
+    lineStarts() {
+      const joined = app ? app.ccall("zorvella_drawn_line_starts", "string", [], []) : "";
+      return joined === "" ? [] : joined.split("\n");
+    },
     drawnFrames: () => (app ? app.zvCanvas.frames : 0),
     partlyDrawnFrames: () => (app ? app.zvCanvas.partialFrames : 0),
     animationFrames: () => animationFrames,

@@ -63,15 +63,14 @@ TEST_F(PageFit, EveryTextFitsItsBoxInBothLanguages) {
             << lines.size() << " lines";
         EXPECT_LE(layout.widest, static_cast<int>(label->size.x)) << "too wide";
         if (!japanese) continue;
-        const std::string& text = label->text();
+        const std::string_view text = label->DrawnText();
         const size_t inside = LineBeginningInsidePhrase(text, lines);
         EXPECT_EQ(inside, lines.size()) << "line " << inside + 1 << " begins inside a phrase";
         for (size_t l = 1; l < lines.size(); ++l) {
           size_t at = lines[l].begin;
           const char32_t first = DecodeUtf8(text, at).value_or(kReplacementCharacter);
           const bool afterBreak = text[lines[l].begin - 1] == '\n';
-          const std::string_view line =
-              std::string_view(text).substr(lines[l].begin, lines[l].end - lines[l].begin);
+          const std::string_view line = text.substr(lines[l].begin, lines[l].end - lines[l].begin);
           EXPECT_FALSE(MayNotStartLine(first) && !afterBreak)
               << "line " << l + 1 << " begins with a mark: " << line;
         }

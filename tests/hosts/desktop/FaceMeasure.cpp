@@ -1,5 +1,7 @@
 #include "FaceMeasure.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -62,18 +64,26 @@ FaceMeasure::Layout FaceMeasure::Measure(const TextLabel& label) {
     return static_cast<float>(width);
   };
   Layout layout;
-  BreakLines(label.text(), label.wrap ? label.size.x : 0.0f, advance, layout.lines);
+  const std::string_view drawn = label.DrawnText();
+  BreakLines(drawn, label.wrap ? label.size.x : 0.0f, advance, layout.lines);
   // Readings stand in a band above each line.
-  layout.lineSkip =
-      TTF_FontLineSkip(primary_.get()) +
-      (HasReadings(label.text()) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
+  layout.lineSkip = TTF_FontLineSkip(primary_.get()) +
+                    (HasReadings(drawn) ? static_cast<int>(std::lround(pixels * kReadingBand)) : 0);
   for (const TextLine& line : layout.lines) {
-    std::string_view text(label.text().data() + line.begin, line.end - line.begin);
+    const std::string_view text = drawn.substr(line.begin, line.end - line.begin);
     layout.widest =
         std::max(layout.widest, static_cast<int>(std::ceil(ForEachPiece(
                                     text, advance, TextMarks::Readings, [](const TextPiece&) {}))));
   }
   return layout;
+}
+
+void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
+  const FaceMeasure::Layout layout = faces.Measure(label);
+  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
+                                                static_cast<float>(layout.lineSkip)));
+  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
+  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
 }
 
 }  // namespace zorvella

@@ -49,4 +49,8 @@ class FaceMeasure {
   bool initialised_ = false;
 };
 
+// Checks that `label`'s text stands in its box. A line's leading may stand out of a tight box
+// (the ink is centred in it); a line more than the box holds would stand over what is next to it.
+void ExpectFits(FaceMeasure& faces, const TextLabel& label);
+
 }  // namespace zorvella

@@ -21,6 +21,7 @@
 #include "progress/LadderProgress.h"
 #include "review/ReviewPractice.h"
 #include "scene/ApplicationScene.h"
+#include "support/BareKanji.h"
 
 namespace zorvella {
 namespace {
@@ -43,16 +44,6 @@ void ForEachText(SystemLanguage language,
   }
 }
 
-// Checks that `label`'s text stands in its box. A line's leading may stand out of a tight box
-// (the ink is centred in it); a line more than the box holds would stand over what is next to it.
-void ExpectFits(FaceMeasure& faces, const TextLabel& label) {
-  const FaceMeasure::Layout layout = faces.Measure(label);
-  const int room = std::max(1, static_cast<int>((label.size.y + layout.lineSkip / 3.0f) /
-                                                static_cast<float>(layout.lineSkip)));
-  EXPECT_LE(static_cast<int>(layout.lines.size()), room) << "lines, for a box of " << label.size.y;
-  EXPECT_LE(layout.widest, static_cast<int>(label.size.x) + 2) << "too wide";
-}
-
 TEST(SceneTextsFit, EveryTextIsLargeEnoughAndFitsItsBoxInBothLanguages) {
   FaceMeasure faces;
   if (!faces.Open()) GTEST_SKIP() << "no font found";
@@ -72,10 +63,20 @@ TEST(SceneTextsFit, JapaneseTextsWrapOnlyBetweenPhrases) {
   if (!faces.Open()) GTEST_SKIP() << "no font found";
   ForEachText(SystemLanguage::Japanese, [&faces](const std::string&, const TextLabel& label) {
     const std::vector<TextLine> lines = faces.Measure(label).lines;
-    const size_t inside = LineBeginningInsidePhrase(label.text(), lines);
+    const size_t inside = LineBeginningInsidePhrase(label.DrawnText(), lines);
     EXPECT_EQ(inside, lines.size())
         << "line " << inside + 1 << " begins inside a phrase: "
-        << label.text().substr(lines[std::min(inside, lines.size() - 1)].begin);
+        << label.DrawnText().substr(lines[std::min(inside, lines.size() - 1)].begin);
+  });
+}
+
+// Every kanji of every window's Japanese text, as built, has its reading. The explanation pages
+// keep their content files' own (a word's first use on a page).
+TEST(SceneTextsFit, JapaneseTextsHaveAReadingOverEveryKanji) {
+  ForEachText(SystemLanguage::Japanese, [](const std::string& path, const TextLabel& label) {
+    if (label.literal || path.find("/Explain") != std::string::npos) return;
+    const std::u32string bare = BareKanji(label.DrawnText());
+    EXPECT_EQ(bare, U"") << Utf8(bare) << " without a reading";
   });
 }
 
@@ -129,6 +130,19 @@ TEST(SceneTextsFit, TextsWrittenWhileRunningFitTheirBoxes) {
       {"/NoticeText", "HiddenBeads",
        "全問正解！\nよくがんばりました！\n" +
            anzan_text::FurthestLine(coach::BoardSight::FrameOnly, true)},
+      // The coach's longest phrases, with their readings.
+      {"/Coach/Note/PhraseText", "Practice7",
+       "となりが\u200b9なので、\u200b9を\u200bはらって、\nそのとなりに\u200b1を\u200b入れる"},
+      {"/Coach/Note/PhraseText", "Practice7",
+       "となりが\u200b0なので、\u200bそのとなりの\n1を\u200bはらって、\u200b9を\u200b入れる"},
+      {"/Coach/Note/PhraseText", "Practice7", "5をはらう：\n4を入れて、5をはらう"},
+      {"/Coach/Note/PhraseText", "Practice7",
+       "The next rod is 0: take 1 from the rod after, put in 9."},
+      // The same phrases under the results' Show me.
+      {"/ReplayText", "ResultWindow",
+       "となりが\u200b0なので、\u200bそのとなりの\n1を\u200bはらって、\u200b9を\u200b入れる"},
+      {"/ReplayText", "ResultWindow", "5をはらう：\n4を入れて、5をはらう"},
+      {"/ReplayText", "ResultWindow", "The next rod is 0: take 1 from the rod after, put in 9."},
   };
   HeadlessHost host(BuildApplicationScene, HeadlessHost::Options{});
   host.Step();

@@ -31,7 +31,9 @@ struct CoachCue {
 // undoes the fewest bead groups that bring it to a point, the learner's own point first.
 class ProblemPath {
  public:
-  static constexpr int kMaxRows = 8;
+  // An exam's ten-row みとり算, and a division of three quotient digits by three divisor digits:
+  // the dividend and twelve steps.
+  static constexpr int kMaxRows = 16;
 
   // Lays the path of `rows` (the first is set, the others added or taken away). Returns false,
   // laying nothing, when there are no rows or too many, or a row cannot be planned.

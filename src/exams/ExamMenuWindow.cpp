@@ -16,14 +16,19 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLabel.h"
+#include "problems/ExamOpening.h"
 
 namespace zorvella {
 
 std::vector<const exams::ExamFormat*> ExamMenuWindow::OfferedFormats() {
   std::vector<const exams::ExamFormat*> offered;
-  for (const exams::ExamBody body : {exams::ExamBody::League, exams::ExamBody::FederationMental}) {
+  // The League's papers are offered from 15級 to 6級, the levels its exams are known by here.
+  constexpr int kLeagueTop = 6;
+  for (const exams::ExamBody body : {exams::ExamBody::League, exams::ExamBody::Federation,
+                                     exams::ExamBody::FederationMental}) {
     for (const exams::ExamFormat& format : exams::ExamFormats()) {
-      if (format.body == body && !format.NeedsMultiplication()) offered.push_back(&format);
+      if (format.body == body && (body != exams::ExamBody::League || format.level >= kLeagueTop))
+        offered.push_back(&format);
     }
   }
   if (offered.size() != static_cast<size_t>(kLevels)) {
@@ -58,7 +63,14 @@ void ExamMenuWindow::OnClickLevel(int level) {
   Refresh();
 }
 
+bool ExamMenuWindow::ChosenOpens() const {
+  ApplicationData& store = Store();
+  return exams::ExamOpens(chosen(),
+                          [&store](int lesson) { return store.GetTestFinished(lesson - 1); });
+}
+
 void ExamMenuWindow::OnClickStart() {
+  if (!ChosenOpens()) return;
   DisableWindow();
   // A new paper each time; the seed is the platform's, so a test that seeds it sees the same.
   const auto seed = static_cast<uint64_t>(Random::Range(0, 1 << 30));
@@ -78,8 +90,16 @@ void ExamMenuWindow::Refresh() {
   SetLabelText(DetailText, exams::PaperDetail(format, japanese));
   const bool ready =
       exams::MarksReady(exams::LearnerEstimate(format, coach::ProgressBook(Store().GetProgress())));
-  SetLabelText(RuleText, exams::PassRuleText(format, japanese) +
-                             (ready ? (japanese ? "\n◎ できそう" : "\n◎ Ready") : ""));
+  const bool opens = ChosenOpens();
+  const std::string mark = !opens  ? "\n" + exams::OpeningText(exams::LessonsNeeded(format), japanese)
+                           : ready ? (japanese ? "\n◎ できそう" : "\n◎ Ready")
+                                   : "";
+  SetLabelText(RuleText, exams::PassRuleText(format, japanese) + mark);
+  if (opens) {
+    Misc::SetObjectEnable(StartButton);
+  } else {
+    Misc::SetObjectDisable(StartButton);
+  }
   const std::string lines = exams::SittingLines(exams::PastSittings(Store().GetExams(), &format),
                                                 kHistoryLines, false, japanese);
   SetLabelText(HistoryText, !lines.empty() ? lines

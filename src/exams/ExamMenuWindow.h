@@ -12,17 +12,18 @@ namespace zorvella {
 
 class ApplicationData;
 
-// The mock grade exams a learner can sit now: the League's papers of addition and subtraction
-// and the Federation's mental paper, each level a button. The chosen level shows its sections,
-// time and pass rule, the ready mark where the estimate of passing reaches it, and its latest
-// sittings; Start sits it. The papers that need multiplication or division wait for those
-// lessons and are not offered. Opens on the level of the latest sitting, else the first.
+// The mock grade exams: the League's abacus papers, the Federation's and its mental paper, each
+// level a button. The chosen level shows its sections, time and pass rule, the ready mark where
+// the estimate of passing reaches it, and its latest sittings; Start sits it. A paper that needs
+// multiplication or division opens once its lessons are passed: until then it names them, and
+// has no Start. Opens on the level of the latest sitting, else the first.
 // Shown and hidden by the deferred switch.
 class ExamMenuWindow : public Component {
  public:
-  static constexpr int kLeagueLevels = 6;
+  static constexpr int kLeagueLevels = 10;
+  static constexpr int kFederationLevels = 8;
   static constexpr int kMentalLevels = 4;
-  static constexpr int kLevels = kLeagueLevels + kMentalLevels;
+  static constexpr int kLevels = kLeagueLevels + kFederationLevels + kMentalLevels;
   static constexpr int kHistoryLines = 3;
 
   // Set in the scene.
@@ -33,13 +34,14 @@ class ExamMenuWindow : public Component {
   SceneObject* DetailText = nullptr;
   SceneObject* RuleText = nullptr;
   SceneObject* HistoryText = nullptr;
+  SceneObject* StartButton = nullptr;
   Color ChosenColor;
   Color ChosenInk;
   Color OtherColor;
   Color OtherInk;
 
-  // The papers offered, in the order of the buttons: the League's from 15級, then the mental
-  // paper's from 10級.
+  // The papers offered, in the order of the buttons: the League's from 15級 to 6級, the
+  // Federation's from 10級, then the mental paper's from 10級.
   static std::vector<const exams::ExamFormat*> OfferedFormats();
 
   void Start() override;
@@ -51,6 +53,8 @@ class ExamMenuWindow : public Component {
   void OnClickStart();
 
   const exams::ExamFormat& chosen() const { return *offered_[chosen_]; }
+  // Whether the learner has passed every lesson the chosen paper asks for.
+  bool ChosenOpens() const;
 
  private:
   ApplicationData& Store() const;

@@ -13,6 +13,7 @@
 #include "exams/ExamHistory.h"
 #include "exams/SittingTexts.h"
 #include "guidance/CoachReplay.h"
+#include "problems/ExamOpening.h"
 #include "platform/LabelButton.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
@@ -91,7 +92,17 @@ void ExamSittingWindow::ShowProblem() {
     button.color = s == place.section ? ChosenColor : OtherColor;
     button.label().color = s == place.section ? ChosenInk : OtherInk;
   }
-  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  // A かけ算 or わり算 problem shows its unit point on the board, as the lessons do; a plan that
+  // is none (みとり算) reads the whole board.
+  const exams::ExamProblem& problem = sitting_->problem();
+  if (problem.kind == exams::SectionKind::Mitori ||
+      !coach::ProductPlanner::Plan(exams::ProductOf(problem), problemPlan_)) {
+    problemPlan_ = coach::ProductPlan{};
+  }
+  auto& board = RequireComponent<class Soroban>(Soroban, "Soroban");
+  board.SetUnitPoint(problemPlan_.stepCount > 0 ? problemPlan_.unitRod
+                                                : zorvella::Soroban::kNoUnitPoint);
+  board.ResetSoroban();
   AnswerEntry().Clear();
   AnswerEntry().Focus();
 }
@@ -134,7 +145,9 @@ void ExamSittingWindow::OnClickAnswer() {
 
 void ExamSittingWindow::OnClickBoard() {
   if (phase_ != Phase::Sitting) return;
-  AnswerEntry().SetValue(RequireComponent<class Soroban>(Soroban, "Soroban").GetValue());
+  // A product is read at its unit point: a division's quotient stands left of the dividend.
+  AnswerEntry().SetValue(
+      problemPlan_.ReadAnswer(RequireComponent<class Soroban>(Soroban, "Soroban").GetValue()));
 }
 
 void ExamSittingWindow::OnClickPassOver() {
@@ -226,14 +239,21 @@ void ExamSittingWindow::OnClickShowMe() {
   const exams::ProblemPlace place = missed_[missedAt_];
   const exams::ExamProblem& problem =
       sitting_->paper().sections[place.section].problems[place.problem];
+  auto& replay = RequireComponent<CoachReplay>(Replay, "Replay");
+  if (problem.kind != exams::SectionKind::Mitori) {
+    if (coach::ProductPlanner::Plan(exams::ProductOf(problem), replayPlan_)) replay.Play(replayPlan_);
+    return;
+  }
   replayRows_.assign(problem.rows.begin(), problem.rows.end());
-  RequireComponent<CoachReplay>(Replay, "Replay").Play(replayRows_);
+  replay.Play(replayRows_);
 }
 
 void ExamSittingWindow::OnClickExit() {
   if (phase_ == Phase::Sitting) Keep(true);
   RequireComponent<CoachReplay>(Replay, "Replay").Stop();
-  RequireComponent<class Soroban>(Soroban, "Soroban").ResetSoroban();
+  auto& board = RequireComponent<class Soroban>(Soroban, "Soroban");
+  board.SetUnitPoint(zorvella::Soroban::kNoUnitPoint);
+  board.ResetSoroban();
   AnswerEntry().EndEdit();
   phase_ = Phase::Closed;
   ShowOnly(nullptr);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "coach/ProductPlan.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "problems/ExamSitting.h"
@@ -105,6 +106,8 @@ class ExamSittingWindow : public Component {
   std::vector<exams::ProblemPlace> missed_;
   int missedAt_ = 0;
   std::vector<int32_t> replayRows_;
+  coach::ProductPlan problemPlan_;  // the problem before the learner, when a product
+  coach::ProductPlan replayPlan_;
 };
 
 }  // namespace zorvella

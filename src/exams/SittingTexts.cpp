@@ -48,7 +48,18 @@ std::string ScreenSectionName(const ExamFormat& format, int section, bool japane
   return japanese ? WithReadings(name) : name;
 }
 
+namespace {
+
+// "23 × 4", "84 ÷ 4": a かけ算 or わり算 problem is printed on one line.
+std::string ProductText(const ExamProblem& problem) {
+  const char* sign = problem.kind == SectionKind::Multiplication ? " × " : " ÷ ";
+  return PaperNumber(problem.rows.at(0)) + sign + PaperNumber(problem.rows.at(1));
+}
+
+}  // namespace
+
 std::string RowsColumn(const ExamProblem& problem) {
+  if (problem.kind != SectionKind::Mitori) return ProductText(problem) + " =";
   std::string column;
   for (const int64_t row : problem.rows) {
     if (!column.empty()) column += '\n';
@@ -58,6 +69,9 @@ std::string RowsColumn(const ExamProblem& problem) {
 }
 
 std::string ProblemLine(const ExamProblem& problem) {
+  if (problem.kind != SectionKind::Mitori) {
+    return ProductText(problem) + " = " + PaperNumber(problem.answer);
+  }
   std::string line;
   for (const int64_t row : problem.rows) {
     if (line.empty()) {
@@ -98,6 +112,29 @@ std::string PaperDetail(const ExamFormat& format, bool japanese) {
     if (format.anyOrder) detail += "\nin any order you like";
   }
   return detail;
+}
+
+std::string OpeningText(const std::vector<int>& lessons, bool japanese) {
+  // Three lessons or more in a row are named by their first and last: "8〜10・12".
+  std::vector<std::string> names;
+  for (size_t i = 0; i < lessons.size();) {
+    size_t last = i;
+    while (last + 1 < lessons.size() && lessons[last + 1] == lessons[last] + 1) ++last;
+    if (last >= i + 2) {
+      names.push_back(std::to_string(lessons[i]) + (japanese ? "〜" : "–") +
+                      std::to_string(lessons[last]));
+    } else {
+      for (size_t k = i; k <= last; ++k) names.push_back(std::to_string(lessons[k]));
+    }
+    i = last + 1;
+  }
+  std::string numbers;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) numbers += japanese ? "・" : (i + 1 == names.size() ? " and " : ", ");
+    numbers += names[i];
+  }
+  return japanese ? "レッスン " + numbers + "の あとで うけられるよ"
+                  : "Opens after lesson" + std::string(lessons.size() > 1 ? "s " : " ") + numbers;
 }
 
 std::string PassRuleText(const ExamFormat& format, bool japanese) {

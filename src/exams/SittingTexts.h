@@ -20,12 +20,15 @@ std::array<char, 16> ClockChars(double seconds);
 std::string ClockText(double seconds);
 std::string ScreenLevelName(int level, bool japanese);
 std::string ScreenSectionName(const ExamFormat& format, int section, bool japanese);
-// A problem's rows in a column, one a line, as the paper prints them.
+// A problem as the paper prints it: a みとり算 problem's rows in a column, one a line; a かけ算
+// or わり算 problem on one line, "23 × 4 =".
 std::string RowsColumn(const ExamProblem& problem);
 // A problem on one line with its answer: "12 − 7 + 45 = 50".
 std::string ProblemLine(const ExamProblem& problem);
 // The paper's sections, problems and time, and whether its sections may be taken in any order.
 std::string PaperDetail(const ExamFormat& format, bool japanese);
+// The multiplication and division lessons to pass before the paper opens: "レッスン 8・9に …".
+std::string OpeningText(const std::vector<int>& lessons, bool japanese);
 // How the body passes the paper: every section on its own, or the total.
 std::string PassRuleText(const ExamFormat& format, bool japanese);
 // One line per section: its name and points, and where each passes on its own, ○ or ×.

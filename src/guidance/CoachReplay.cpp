@@ -1,5 +1,7 @@
 #include "guidance/CoachReplay.h"
 
+#include <array>
+
 #include "abacus/BeadCue.h"
 #include "abacus/Soroban.h"
 #include "abacus/SorobanParts.h"
@@ -35,6 +37,12 @@ bool CoachReplay::Play(std::span<const int32_t> rows, const coach::ProductPlan* 
   Wake();
   wait_ = kRestSeconds;
   return true;
+}
+
+bool CoachReplay::Play(const coach::ProductPlan& product) {
+  std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
+  return Play(std::span<const int32_t>(rows.data(), static_cast<size_t>(product.Rows(rows))),
+              &product);
 }
 
 void CoachReplay::Stop() {

@@ -31,6 +31,8 @@ class CoachReplay : public Component {
   // The rows of a multiplication or a division come with its `product` plan, whose steps the
   // phrases name and whose unit point reads the answer.
   bool Play(std::span<const int32_t> rows, const coach::ProductPlan* product = nullptr);
+  // A multiplication or a division from its plan alone: the rows are the plan's.
+  bool Play(const coach::ProductPlan& product);
   void Stop();
   bool playing() const { return playing_; }
   // While playing: holds it where it is, or lets it run on.

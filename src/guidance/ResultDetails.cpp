@@ -164,7 +164,11 @@ void ResultDetails::OnClickShowMe() {
   if (shown_ < 0) return;
   if (CoachReplay* replay = ReplayOf()) {
     const ProblemPanel& problem = *problems_[static_cast<size_t>(shown_)];
-    replay->Play(problem.RowValues(), problem.ProductPlanOf());
+    if (const coach::ProductPlan* plan = problem.ProductPlanOf()) {
+      replay->Play(*plan);
+    } else {
+      replay->Play(problem.RowValues());
+    }
   }
 }
 

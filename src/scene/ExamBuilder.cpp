@@ -59,46 +59,57 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
                               kHeadingFont, HorizontalAlign::Center, kAccentDark);
   title.gameObject().AddComponent<EnglishText>().Text = "Grade exams";
   back = &AddCorner(window, "BackButton");
-  // The League's levels in two rows under their heading, the mental paper's in one under its.
+  // Each body's levels in rows of six under its heading, small enough that the chosen level's
+  // detail, history and Start stay above the board.
+  constexpr int kColumns = 6;
+  constexpr float kGap = 10.0f;
+  constexpr float kWidth = (kScreenWidth - 2.0f * kMargin - (kColumns - 1) * kGap) / kColumns;
+  constexpr float kHeading = 30.0f;
+  constexpr float kPitch = 58.0f;
   struct Group {
     const char* japanese;
     const char* english;
-    float top;
     int first, count;
   };
   const Group groups[] = {
-      {"そろばん けんてい", "Abacus exam", 1168.0f, 0, ExamMenuWindow::kLeagueLevels},
-      {"あんざん けんてい", "Mental exam", 956.0f, ExamMenuWindow::kLeagueLevels,
+      {"そろばん けんてい（ぜんしゅれん）", "Abacus exam (Education League)", 0,
+       ExamMenuWindow::kLeagueLevels},
+      {"そろばん けんてい（にっしゅれん）", "Abacus exam (Federation)",
+       ExamMenuWindow::kLeagueLevels, ExamMenuWindow::kFederationLevels},
+      {"あんざん けんてい（にっしゅれん）", "Mental exam (Federation)",
+       ExamMenuWindow::kLeagueLevels + ExamMenuWindow::kFederationLevels,
        ExamMenuWindow::kMentalLevels},
   };
+  float top = 1168.0f;
   for (const Group& group : groups) {
     AddLocalLabel(window, std::string("Group") + std::to_string(group.first), group.japanese,
-                  group.english, Box(kMargin, group.top - 44.0f, 660.0f, 44.0f), 28.0f, kMutedInk);
+                  group.english, Box(kMargin, top - kHeading, 660.0f, kHeading), kSmallText, kMutedInk);
+    top -= kHeading;
     for (int k = 0; k < group.count; ++k) {
       const int i = group.first + k;
-      const float left =
-          kMargin + static_cast<float>(k % kLevelColumns) * (kLevelWidth + kLevelGap);
-      const float bottom =
-          group.top - 44.0f - kLevelPitch - static_cast<float>(k / kLevelColumns) * kLevelPitch;
-      LabelButton& button =
-          AddButton(window, "Level" + std::to_string(i), "",
-                    Box(left, bottom, kLevelWidth, kLevelHeight), ButtonStyle::Secondary);
-      button.label().fontSize = 30.0f;
+      const float left = kMargin + static_cast<float>(k % kColumns) * (kWidth + kGap);
+      const float bottom = top - kPitch - static_cast<float>(k / kColumns) * kPitch;
+      LabelButton& button = AddButton(window, "Level" + std::to_string(i), "",
+                                      Box(left, bottom + 3.0f, kWidth, kPitch - 6.0f),
+                                      ButtonStyle::Secondary);
+      button.label().fontSize = 26.0f;
       menu.LevelButtons[i] = &button.gameObject();
       OnClick(button, [&menu, i] { menu.OnClickLevel(i); });
     }
+    top -= static_cast<float>((group.count + kColumns - 1) / kColumns) * kPitch;
   }
-  menu.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 744.0f, 660.0f, 90.0f),
+  menu.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 726.0f, 660.0f, 62.0f),
                               kSmallText, HorizontalAlign::Center, kInk)
                          .gameObject();
-  menu.RuleText = &AddLabel(window, "RuleText", "", Box(kMargin, 680.0f, 660.0f, 64.0f), kSmallText,
+  menu.RuleText = &AddLabel(window, "RuleText", "", Box(kMargin, 664.0f, 660.0f, 60.0f), kSmallText,
                             HorizontalAlign::Center, kAccentDark)
                        .gameObject();
-  menu.HistoryText = &AddLabel(window, "HistoryText", "", Box(kMargin, 584.0f, 660.0f, 96.0f),
-                               24.0f, HorizontalAlign::Center, kMutedInk)
+  menu.HistoryText = &AddLabel(window, "HistoryText", "", Box(kMargin, 572.0f, 660.0f, 92.0f),
+                               kSmallText, HorizontalAlign::Center, kMutedInk)
                           .gameObject();
   LabelButton& start = AddLocalButton(window, "StartButton", "はじめる", "Start",
-                                      Box(kMargin, 484.0f, 660.0f, kButtonHeight));
+                                      Box(kMargin, 484.0f, 660.0f, 84.0f));
+  menu.StartButton = &start.gameObject();
   OnClick(start, [&menu] { menu.OnClickStart(); });
   OnClick(*back, [&menu] { menu.DisableWindow(); });
   return menu;

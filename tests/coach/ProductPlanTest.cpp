@@ -123,7 +123,7 @@ TEST(ProductPlanner, RefusesWhatTheBoardCannotWork) {
       {Operation::Multiply, 0, 4},          // nothing to multiply
       {Operation::Multiply, -23, 4},        // below 0
       {Operation::Multiply, 99999, 99999},  // past the 32-bit range
-      {Operation::Multiply, 999, 999},      // nine products: more steps than a path holds
+      {Operation::Multiply, 9999, 9999},    // sixteen products: more steps than a path holds
       {Operation::Multiply, INT32_MAX, 2},  // an answer past the 32-bit range
       {Operation::Divide, INT32_MIN, -1},   // a quotient past it
       {Operation::Divide, INT32_MAX, 1},    // ten quotient digits: more rods than a board has

@@ -241,7 +241,7 @@ TEST_P(ExamFlowTest, TheMentalPapersGroupsAreChosenByTheirButtons) {
   Do("restart");
   Do("tap " + std::string(words().entry));
   Do("wait 0.5");
-  TapNth(words().level10, 1);
+  TapNth(words().level10, 2);
   Do("tap " + std::string(words().start));
   Do("wait 0.2");
   ASSERT_EQ(sitting().format().body, exams::ExamBody::FederationMental);

@@ -251,6 +251,56 @@ TEST_P(ExamFlowTest, TheMentalPapersGroupsAreChosenByTheirButtons) {
   EXPECT_TRUE(Seen("(31)"));
 }
 
+// The Federation's 10級 stays shut until lessons 8 and 9 are passed; then it is sat with one
+// multiplication wrong, passes on its total, and the wrong product is done on the board.
+TEST_P(ExamFlowTest, AFederationPaperOpensWithItsLessonsAndShowsAMissedProduct) {
+  for (int lesson = 0; lesson < 2; ++lesson) store().SetTestFinished(lesson);
+  store().SetTestFinished(7);  // lesson 8 only
+  Do("restart");
+  Do("tap " + std::string(words().entry));
+  Do("wait 0.5");
+  TapNth(words().level10, 1);
+  EXPECT_TRUE(SeenIn(GetParam() ? "レッスン 8・9の あとで" : "Opens after lessons 8 and 9"));
+  EXPECT_FALSE(Seen(words().start));
+  Leave();
+
+  store().SetTestFinished(8);  // lesson 9
+  Do("tap " + std::string(words().entry));
+  Do("wait 0.5");
+  TapNth(words().level10, 1);
+  Do("tap " + std::string(words().start));
+  Do("wait 0.2");
+  ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Sitting);
+  ASSERT_EQ(sitting().format().body, exams::ExamBody::Federation);
+  // The みとり算 right, then the multiplications, the first from the board and the last wrong.
+  int answered = 0;
+  while (window().phase() == ExamSittingWindow::Phase::Sitting && answered < 30) {
+    const exams::ExamProblem& problem = sitting().problem();
+    if (problem.kind == exams::SectionKind::Multiplication && answered == 10) {
+      EXPECT_TRUE(Seen(std::to_string(problem.rows[0]) + " × " + std::to_string(problem.rows[1]) +
+                       " ="));
+      Do("board " + std::to_string(problem.answer));
+      Do("tap " + std::string(words().fromBoard));
+    } else {
+      Do("type " + std::to_string(answered == 29 ? problem.answer + 1 : problem.answer));
+    }
+    Do("tap " + std::string(words().answer));
+    ++answered;
+  }
+  Do("wait 0.3");
+  ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Result);
+  EXPECT_TRUE(Seen(words().passed)) << "195 of 200 passes on the total";
+  ASSERT_EQ(sitting().Missed().size(), 1u);
+  const exams::ProblemPlace missed = sitting().Missed().front();
+  const exams::ExamProblem& wrong = sitting().paper().sections[missed.section].problems[missed.problem];
+  ASSERT_EQ(wrong.kind, exams::SectionKind::Multiplication);
+  Do("tap " + std::string(words().showMe));
+  Do("wait 60");
+  EXPECT_EQ(Run("screen").get<int64_t>("board"), wrong.answer);
+  EXPECT_EQ(store().GetExams().sittings.at(0).sections,
+            (std::vector<ExamSectionPoints>{{100}, {95}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ExamFlowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Japanese" : "English";

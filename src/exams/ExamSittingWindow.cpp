@@ -206,7 +206,9 @@ void ExamSittingWindow::Finish() {
 
 void ExamSittingWindow::ShowMissed() {
   const bool any = !missed_.empty();
-  for (SceneObject* each : {MissedText, ShowMeButton}) ShowIf(each, any);
+  ShowIf(MissedText, any);
+  // A problem whose way needs more rods than the board has is not shown on it.
+  ShowIf(ShowMeButton, any && ReadyReplay());
   for (SceneObject* each : {PrevButton, NextButton}) ShowIf(each, missed_.size() > 1);
   if (!any) {
     SetLabelText(MissedTitle, japanese_ ? "まちがいは ありません" : "Nothing missed");
@@ -234,18 +236,28 @@ void ExamSittingWindow::OnClickMissed(int step) {
   ShowMissed();
 }
 
-void ExamSittingWindow::OnClickShowMe() {
-  if (phase_ != Phase::Result || missed_.empty()) return;
+bool ExamSittingWindow::ReadyReplay() {
   const exams::ProblemPlace place = missed_[missedAt_];
   const exams::ExamProblem& problem =
       sitting_->paper().sections[place.section].problems[place.problem];
-  auto& replay = RequireComponent<CoachReplay>(Replay, "Replay");
-  if (problem.kind != exams::SectionKind::Mitori) {
-    if (coach::ProductPlanner::Plan(exams::ProductOf(problem), replayPlan_)) replay.Play(replayPlan_);
-    return;
+  const auto& replay = RequireComponent<CoachReplay>(Replay, "Replay");
+  replayIsProduct_ = problem.kind != exams::SectionKind::Mitori;
+  if (replayIsProduct_) {
+    return coach::ProductPlanner::Plan(exams::ProductOf(problem), replayPlan_) &&
+           replay.CanPlay(replayPlan_);
   }
   replayRows_.assign(problem.rows.begin(), problem.rows.end());
-  replay.Play(replayRows_);
+  return replay.CanPlay(replayRows_);
+}
+
+void ExamSittingWindow::OnClickShowMe() {
+  if (phase_ != Phase::Result || missed_.empty()) return;
+  auto& replay = RequireComponent<CoachReplay>(Replay, "Replay");
+  if (replayIsProduct_) {
+    replay.Play(replayPlan_);
+  } else {
+    replay.Play(replayRows_);
+  }
 }
 
 void ExamSittingWindow::OnClickExit() {

@@ -97,6 +97,8 @@ class ExamSittingWindow : public Component {
   void Keep(bool abandoned, bool begun = false);
   void Finish();
   void ShowMissed();
+  // Readies the replay of the missed problem shown; whether the board can show it.
+  bool ReadyReplay();
 
   Phase phase_ = Phase::Closed;
   bool japanese_ = true;
@@ -108,6 +110,7 @@ class ExamSittingWindow : public Component {
   std::vector<int32_t> replayRows_;
   coach::ProductPlan problemPlan_;  // the problem before the learner, when a product
   coach::ProductPlan replayPlan_;
+  bool replayIsProduct_ = false;
 };
 
 }  // namespace zorvella

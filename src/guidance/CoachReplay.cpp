@@ -19,9 +19,37 @@ void CoachReplay::Start() {
   cue_ = Soroban->GetComponent<BoardCue>();
 }
 
+namespace {
+
+// Whether every point of a laid path stands within `rods` rods.
+bool WithinRods(const coach::ProblemPath& path, size_t rods) {
+  int64_t limit = 1;
+  for (size_t i = 0; i < rods; ++i) limit *= 10;
+  for (int i = 0; i < path.pointCount(); ++i) {
+    if (path.point(i).value < 0 || path.point(i).value >= limit) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CoachReplay::CanPlay(std::span<const int32_t> rows) const {
+  coach::ProblemPath path;
+  return board_ != nullptr && path.Lay(rows) && WithinRods(path, static_cast<size_t>(board_->ColumnCount()));
+}
+
+bool CoachReplay::CanPlay(const coach::ProductPlan& product) const {
+  std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
+  const int count = product.Rows(rows);
+  return CanPlay(std::span<const int32_t>(rows.data(), static_cast<size_t>(count)));
+}
+
 bool CoachReplay::Play(std::span<const int32_t> rows, const coach::ProductPlan* product) {
   Stop();
-  if (board_ == nullptr || !path_.Lay(rows)) return false;
+  if (board_ == nullptr || !path_.Lay(rows) || !WithinRods(path_, static_cast<size_t>(board_->ColumnCount()))) {
+    path_.Clear();
+    return false;
+  }
   isProduct_ = product != nullptr;
   if (isProduct_) product_ = *product;
   // The board reads the problem shown at its own unit point: the last one asked in a drill of
@@ -41,8 +69,8 @@ bool CoachReplay::Play(std::span<const int32_t> rows, const coach::ProductPlan* 
 
 bool CoachReplay::Play(const coach::ProductPlan& product) {
   std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
-  return Play(std::span<const int32_t>(rows.data(), static_cast<size_t>(product.Rows(rows))),
-              &product);
+  const int count = product.Rows(rows);
+  return Play(std::span<const int32_t>(rows.data(), static_cast<size_t>(count)), &product);
 }
 
 void CoachReplay::Stop() {

@@ -27,7 +27,11 @@ class CoachReplay : public Component {
   static constexpr float kRestSeconds = 0.5f;  // the board after a move
   static constexpr float kRowSeconds = 0.6f;   // more rest between rows
 
-  // Starts from an empty board; returns false, doing nothing, when the rows cannot be planned.
+  // Whether the rows can be shown: they plan, and no point of the way needs more rods than the
+  // board has. Lays a path of its own, so it is for a click, not for every frame.
+  bool CanPlay(std::span<const int32_t> rows) const;
+  bool CanPlay(const coach::ProductPlan& product) const;
+  // Starts from an empty board; returns false, doing nothing, when the rows cannot be shown.
   // The rows of a multiplication or a division come with its `product` plan, whose steps the
   // phrases name and whose unit point reads the answer.
   bool Play(std::span<const int32_t> rows, const coach::ProductPlan* product = nullptr);

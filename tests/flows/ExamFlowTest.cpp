@@ -301,6 +301,27 @@ TEST_P(ExamFlowTest, AFederationPaperOpensWithItsLessonsAndShowsAMissedProduct) 
             (std::vector<ExamSectionPoints>{{100}, {95}}));
 }
 
+// The Federation's 3級 rows run past the board's five rods: a missed one names its answer but
+// offers no Show me the board could not finish.
+TEST_P(ExamFlowTest, AProblemPastTheBoardsRodsHasNoShowMe) {
+  for (int lesson = 0; lesson < ApplicationData::kAllLessonCount; ++lesson) {
+    store().SetTestFinished(lesson);
+  }
+  Do("restart");
+  Do("tap " + std::string(words().entry));
+  Do("wait 0.5");
+  TapNth(GetParam() ? "3級" : "3 kyu", 0);
+  Do("tap " + std::string(words().start));
+  Do("wait 0.2");
+  ASSERT_EQ(sitting().format().level, 3);
+  Do(std::string("tap ") + (GetParam() ? "できた" : "Done"));
+  Do("wait 0.3");
+  ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Result);
+  ASSERT_GT(sitting().paper().sections[0].problems[0].answer, 99999);
+  EXPECT_TRUE(SeenIn(GetParam() ? "こたえて いません" : "Not answered"));
+  EXPECT_FALSE(Seen(words().showMe));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ExamFlowTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Japanese" : "English";

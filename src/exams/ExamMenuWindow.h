@@ -24,7 +24,7 @@ class ExamMenuWindow : public Component {
   static constexpr int kFederationLevels = 8;
   static constexpr int kMentalLevels = 4;
   static constexpr int kLevels = kLeagueLevels + kFederationLevels + kMentalLevels;
-  static constexpr int kHistoryLines = 3;
+  static constexpr int kHistoryLines = 2;  // the room above the board holds two
 
   // Set in the scene.
   SceneObject* ThisWindow = nullptr;

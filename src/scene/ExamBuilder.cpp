@@ -64,8 +64,8 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
   constexpr int kColumns = 6;
   constexpr float kGap = 10.0f;
   constexpr float kWidth = (kScreenWidth - 2.0f * kMargin - (kColumns - 1) * kGap) / kColumns;
-  constexpr float kHeading = 30.0f;
-  constexpr float kPitch = 58.0f;
+  constexpr float kHeading = 28.0f;
+  constexpr float kPitch = 54.0f;
   struct Group {
     const char* japanese;
     const char* english;
@@ -90,7 +90,7 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
       const float left = kMargin + static_cast<float>(k % kColumns) * (kWidth + kGap);
       const float bottom = top - kPitch - static_cast<float>(k / kColumns) * kPitch;
       LabelButton& button = AddButton(window, "Level" + std::to_string(i), "",
-                                      Box(left, bottom + 3.0f, kWidth, kPitch - 6.0f),
+                                      Box(left, bottom + 2.0f, kWidth, kPitch - 4.0f),
                                       ButtonStyle::Secondary);
       button.label().fontSize = 26.0f;
       menu.LevelButtons[i] = &button.gameObject();
@@ -98,17 +98,17 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
     }
     top -= static_cast<float>((group.count + kColumns - 1) / kColumns) * kPitch;
   }
-  menu.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 726.0f, 660.0f, 62.0f),
+  menu.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 698.0f, 660.0f, 114.0f),
                               kSmallText, HorizontalAlign::Center, kInk)
                          .gameObject();
-  menu.RuleText = &AddLabel(window, "RuleText", "", Box(kMargin, 664.0f, 660.0f, 60.0f), kSmallText,
+  menu.RuleText = &AddLabel(window, "RuleText", "", Box(kMargin, 622.0f, 660.0f, 76.0f), kSmallText,
                             HorizontalAlign::Center, kAccentDark)
                        .gameObject();
-  menu.HistoryText = &AddLabel(window, "HistoryText", "", Box(kMargin, 572.0f, 660.0f, 92.0f),
+  menu.HistoryText = &AddLabel(window, "HistoryText", "", Box(kMargin, 552.0f, 660.0f, 70.0f),
                                kSmallText, HorizontalAlign::Center, kMutedInk)
                           .gameObject();
   LabelButton& start = AddLocalButton(window, "StartButton", "はじめる", "Start",
-                                      Box(kMargin, 484.0f, 660.0f, 84.0f));
+                                      Box(kMargin, 482.0f, 660.0f, 68.0f));
   menu.StartButton = &start.gameObject();
   OnClick(start, [&menu] { menu.OnClickStart(); });
   OnClick(*back, [&menu] { menu.DisableWindow(); });

@@ -9,10 +9,11 @@
 // learners' own). A problem is answered right with probability 1 - slip when every technique it
 // takes is known, and with the guess rate otherwise; after it, each unknown technique it took
 // becomes known with its learning rate. One answer takes pace x rows x a lognormal spread. The
-// learner practises a drawn number of the lessons' problems (lessons 2 to 7, evenly), every
-// answer going into the application's mastery model and the day's totals, as the application
-// records them. Then the estimate is taken for one level that can be sat now (the League's
-// 15級-10級, the Federation's mental paper 10級-7級, evenly), and the learner sits a fresh paper
+// learner practises a drawn number of the lessons' problems (lessons 2 to 14, evenly: a
+// multiplication or a division is as many rows as its planned steps), every answer going into
+// the application's mastery model and the day's totals, as the application records them. Then
+// the estimate is taken for one level of the exam menu (the League's 15級-6級, the Federation's
+// abacus paper 10級-3級 and its mental paper 10級-7級, evenly), and the learner sits a fresh paper
 // of it: each section's problems in order until its time (or the paper's) runs out, marked by
 // the body's rule. The table groups the learners by their estimate; below it, the ready ones
 // and the Brier score of the estimate against the pass (and of the overall pass rate, for
@@ -27,10 +28,13 @@
 #include "coach/Mastery.h"
 #include "coach/ReviewDraw.h"
 #include "coach/TechniqueTags.h"
+#include "coach/ProductPlan.h"
+#include "exams/ExamMenuWindow.h"
 #include "exams/ExamReadiness.h"
 #include "platform/Random.h"
 #include "problems/ExamMarking.h"
 #include "problems/ExamPaper.h"
+#include "problems/ProductLesson.h"
 
 namespace zorvella::exams {
 namespace {
@@ -97,12 +101,23 @@ class Simulation {
         record.days.emplace_back();
         record.days.back().day = p / kPracticePerDay;
       }
-      const std::vector<LessonProblem::Number> rows =
-          coach::ReviewDraw::Generate(std::uniform_int_distribution<int>(2, 7)(rng_));
-      const coach::ProblemTags tags = coach::TagsOfRows(rows);
+      const int lesson = std::uniform_int_distribution<int>(2, 14)(rng_);
+      coach::ProblemTags tags;
+      size_t rows = 0;
+      if (const LessonProblem::ProductLessonRule* rule = LessonProblem::ProductLessonOf(lesson)) {
+        coach::ProductPlan plan;
+        if (!coach::ProductPlanner::Plan(rule->Draw(), plan)) continue;
+        std::array<int32_t, coach::ProblemPath::kMaxRows> planRows{};
+        rows = static_cast<size_t>(plan.Rows(planRows));
+        tags = coach::TagsOfProductPlan(plan);
+      } else {
+        const std::vector<LessonProblem::Number> drawn = coach::ReviewDraw::Generate(lesson);
+        rows = drawn.size();
+        tags = coach::TagsOfRows(drawn);
+      }
       const TechniqueSet takes = tags.Set();
       const bool right = Right(learner, takes);
-      const double seconds = AnswerSeconds(learner, rows.size());
+      const double seconds = AnswerSeconds(learner, rows);
       model.Update({takes, right, false, coach::IsSlowAnswer(seconds, tags.digits)});
       DayProgress& day = record.days.back();
       ++day.problems;
@@ -123,9 +138,10 @@ class Simulation {
       double left = section.format->seconds > 0 ? section.format->seconds : paperLeft;
       answers.emplace_back();
       for (const ExamProblem& problem : section.problems) {
-        left -= AnswerSeconds(learner, problem.rows.size());
+        const ProblemWork work = WorkOf(problem);
+        left -= AnswerSeconds(learner, static_cast<size_t>(work.rows));
         if (left < 0) break;
-        const bool right = Right(learner, coach::TagsOfRows(PlacedRows(problem)).Set());
+        const bool right = Right(learner, work.takes);
         answers.back().push_back(right ? problem.answer : problem.answer + 1);
       }
       if (section.format->seconds == 0) paperLeft = std::max(left, 0.0);
@@ -137,24 +153,18 @@ class Simulation {
   std::mt19937 rng_;
 };
 
-std::vector<const ExamFormat*> LevelsOpenNow() {
-  std::vector<const ExamFormat*> levels;
-  for (const ExamFormat& format : ExamFormats()) {
-    if (!format.NeedsMultiplication()) levels.push_back(&format);
-  }
-  return levels;
-}
-
 int Run(int learners, uint32_t seed) {
   Random::InitState(seed);
   Simulation simulation(seed);
-  const std::vector<const ExamFormat*> levels = LevelsOpenNow();
+  const std::vector<const ExamFormat*> levels = ExamMenuWindow::OfferedFormats();
   constexpr int kBins = 10;
   std::array<int, kBins> count{};
   std::array<int, kBins> passed{};
   std::array<double, kBins> estimated{};
   int ready = 0;
   int readyPassed = 0;
+  int readyProducts = 0;  // of them, on a paper with multiplication or division
+  int readyProductsPassed = 0;
   int allPassed = 0;
   double brier = 0.0;
   std::vector<std::pair<double, bool>> outcomes;
@@ -174,6 +184,10 @@ int Run(int learners, uint32_t seed) {
     if (estimate >= kReadyEstimate) {
       ++ready;
       readyPassed += pass;
+      if (format.NeedsMultiplication()) {
+        ++readyProducts;
+        readyProductsPassed += pass;
+      }
     }
     allPassed += pass;
     brier += (estimate - pass) * (estimate - pass);
@@ -184,7 +198,8 @@ int Run(int learners, uint32_t seed) {
   for (const auto& [estimate, pass] : outcomes) baseBrier += (baseRate - pass) * (baseRate - pass);
 
   std::printf(
-      "%d learners, seed %u, levels: the League's 15-10 kyu and the mental paper's 10-7\n\n",
+      "%d learners, seed %u, levels: the League's 15-6 kyu, the Federation's 10-3 and the mental "
+      "paper's 10-7\n\n",
       learners, seed);
   std::printf("%-12s %9s %14s %10s\n", "estimate", "learners", "mean estimate", "passed");
   for (int b = 0; b < kBins; ++b) {
@@ -194,6 +209,8 @@ int Run(int learners, uint32_t seed) {
   }
   std::printf("\nmarked ready (estimate >= %.1f): %d learners, %.1f%% passed their next paper\n",
               kReadyEstimate, ready, ready > 0 ? 100.0 * readyPassed / ready : 0.0);
+  std::printf("  of them on a paper with multiplication or division: %d, %.1f%% passed\n",
+              readyProducts, readyProducts > 0 ? 100.0 * readyProductsPassed / readyProducts : 0.0);
   std::printf(
       "Brier score of the estimate: %.4f (the overall pass rate %.3f as the estimate: %.4f)\n",
       brier / learners, baseRate, baseBrier / learners);

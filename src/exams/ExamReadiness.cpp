@@ -1,11 +1,12 @@
 #include "exams/ExamReadiness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "coach/TechniqueTags.h"
-#include "problems/ExamPaper.h"
+#include "problems/ExamOpening.h"
 
 namespace zorvella::exams {
 namespace {
@@ -24,6 +25,7 @@ constexpr uint64_t kDrawSeed = 0x5eed;
 
 struct SectionSample {
   std::vector<TechniqueSet> problems;  // the techniques each reference problem takes
+  double rows = 0.0;                   // the rows of one of its problems, on average
 };
 
 std::vector<SectionSample> ReferenceProblems(const ExamFormat& format) {
@@ -32,9 +34,14 @@ std::vector<SectionSample> ReferenceProblems(const ExamFormat& format) {
     const ExamPaper paper = DrawPaper(format, seed);
     for (size_t s = 0; s < paper.sections.size(); ++s) {
       for (const ExamProblem& problem : paper.sections[s].problems) {
-        samples[s].problems.push_back(coach::TagsOfRows(PlacedRows(problem)).Set());
+        const ProblemWork work = WorkOf(problem);
+        samples[s].problems.push_back(work.takes);
+        samples[s].rows += work.rows;
       }
     }
+  }
+  for (SectionSample& sample : samples) {
+    if (!sample.problems.empty()) sample.rows /= static_cast<double>(sample.problems.size());
   }
   return samples;
 }
@@ -63,13 +70,16 @@ double TailFrom(const std::vector<double>& pmf, int from) {
 
 // The problems of each section the time lets the learner answer. A paper timed as a whole is
 // spread over its sections in proportion to what each needs.
-std::vector<int> Attempts(const ExamFormat& format, double secondsPerRow) {
+std::vector<int> Attempts(const ExamFormat& format, const std::vector<SectionSample>& samples,
+                          double secondsPerRow) {
   double needed = 0.0;
-  for (const SectionFormat& s : format.sections) needed += s.problems * s.rows * secondsPerRow;
+  for (size_t i = 0; i < samples.size(); ++i)
+    needed += format.sections[i].problems * samples[i].rows * secondsPerRow;
   const double share = needed <= format.seconds ? 1.0 : format.seconds / needed;
   std::vector<int> attempts;
-  for (const SectionFormat& s : format.sections) {
-    const double perProblem = s.rows * secondsPerRow;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const SectionFormat& s = format.sections[i];
+    const double perProblem = samples[i].rows * secondsPerRow;
     const double fit = s.seconds > 0 ? (perProblem > 0.0 ? s.seconds / perProblem : s.problems)
                                      : s.problems * share;
     const int answered = static_cast<int>(std::clamp(fit, 0.0, static_cast<double>(s.problems)));
@@ -79,6 +89,16 @@ std::vector<int> Attempts(const ExamFormat& format, double secondsPerRow) {
 }
 
 }  // namespace
+
+ProblemWork WorkOf(const ExamProblem& problem) {
+  if (problem.kind == SectionKind::Mitori) {
+    return {coach::TagsOfRows(PlacedRows(problem)).Set(), static_cast<int>(problem.rows.size())};
+  }
+  coach::ProductPlan plan;
+  if (!coach::ProductPlanner::Plan(ProductOf(problem), plan)) return {};
+  std::array<int32_t, coach::ProblemPath::kMaxRows> rows{};
+  return {coach::TagsOfProductPlan(plan).Set(), plan.Rows(rows)};
+}
 
 std::optional<double> SecondsPerRow(const Progress& record) {
   int64_t seconds = 0;
@@ -94,11 +114,11 @@ std::optional<double> SecondsPerRow(const Progress& record) {
 
 std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
                                    double secondsPerRow) {
-  if (format.NeedsMultiplication() || !std::isfinite(secondsPerRow) || secondsPerRow < 0.0) {
+  if (!std::isfinite(secondsPerRow) || secondsPerRow < 0.0) {
     return std::nullopt;
   }
   const std::vector<SectionSample> samples = ReferenceProblems(format);
-  const std::vector<int> attempts = Attempts(format, secondsPerRow);
+  const std::vector<int> attempts = Attempts(format, samples, secondsPerRow);
   PaperRandom random(kDrawSeed);
   double passes = 0.0;
   for (int draw = 0; draw < kKnowledgeDraws; ++draw) {

@@ -6,6 +6,7 @@
 #include "coach/ProgressBook.h"
 #include "core/ProgressRecord.h"
 #include "problems/ExamFormat.h"
+#include "problems/ExamPaper.h"
 
 namespace zorvella::exams {
 
@@ -17,12 +18,20 @@ inline constexpr double kReadyEstimate = 0.8;
 // practice.
 std::optional<double> SecondsPerRow(const Progress& record);
 
+// What a problem of a paper asks of the learner: the techniques it takes, and the rows it is
+// entered in (a multiplication's or a division's: the dividend set, then each step). Nothing
+// for a product the board cannot work.
+struct ProblemWork {
+  coach::TechniqueSet takes;
+  int rows = 0;
+};
+ProblemWork WorkOf(const ExamProblem& problem);
+
 // The probability of passing a paper of `format`, for a learner whose techniques are known as
 // `mastery` says and who takes `secondsPerRow` a row. The knowledge of each technique is drawn
 // from its estimate, many times over; each time a problem of the level is right as the mastery
 // model says (every technique it takes known and not slipped, or guessed), the problems the
-// time allows are answered, and the body's rule passes the points or not. None for a level
-// that needs multiplication or division, which the mastery does not cover, and for a pace that
+// time allows are answered, and the body's rule passes the points or not. None for a pace that
 // is no time (negative or not a number).
 std::optional<double> PassEstimate(const ExamFormat& format, const coach::MasteryModel& mastery,
                                    double secondsPerRow);

@@ -49,9 +49,34 @@ TEST(PassEstimate, FollowsWhatIsKnownAndThePace) {
   }
 }
 
-TEST(PassEstimate, GivesNoneForLevelsWithMultiplicationAndForAPaceThatIsNoTime) {
-  EXPECT_FALSE(PassEstimate(*FindExamFormat(ExamBody::Federation, 10), KnowingAll(0.99), 2.0));
-  EXPECT_FALSE(PassEstimate(*FindExamFormat(ExamBody::League, 9), KnowingAll(0.99), 2.0));
+// A paper of products is passed only by a learner who knows the 九九 and the quotient's place.
+TEST(PassEstimate, CoversTheMultiplicationAndDivisionPapers) {
+  coach::MasteryModel sumsOnly = KnowingAll(0.99);
+  for (int t = static_cast<int>(coach::TechniqueId::Kuku1);
+       t <= static_cast<int>(coach::TechniqueId::QuotientBeside); ++t) {
+    sumsOnly.At(t).known = 0.05;
+  }
+  const struct {
+    ExamBody body;
+    int level;
+    double sumsOnlyAtMost;
+  } cases[] = {
+      // The total passes on the みとり算 and a few lucky products.
+      {ExamBody::Federation, 8, 0.3},
+      // Every section passes on its own: the products' sections cannot be guessed through.
+      {ExamBody::League, 8, 0.01},
+  };
+  for (const auto& c : cases) {
+    const ExamFormat& format = *FindExamFormat(c.body, c.level);
+    SCOPED_TRACE(std::string(BodyKey(c.body)) + " " + std::to_string(c.level));
+    EXPECT_GE(PassEstimate(format, KnowingAll(0.99), 1.0).value_or(0.0), 0.8);
+    EXPECT_LE(PassEstimate(format, sumsOnly, 1.0).value_or(1.0), c.sumsOnlyAtMost);
+    // A product's steps are its rows: at 20 seconds a step the time runs out first.
+    EXPECT_LE(PassEstimate(format, KnowingAll(0.99), 20.0).value_or(1.0), 0.05);
+  }
+}
+
+TEST(PassEstimate, GivesNoneForAPaceThatIsNoTime) {
   const ExamFormat& league15 = *FindExamFormat(ExamBody::League, 15);
   EXPECT_FALSE(PassEstimate(league15, KnowingAll(0.99), -1.0));
   EXPECT_FALSE(PassEstimate(league15, KnowingAll(0.99), std::nan("")));

@@ -35,7 +35,7 @@ std::string TestResult::Judge(ApplicationData& data, bool japanese) {
 
 void TestResult::ShowNextSteps() {
   Misc::SetObjectEnable(RetryNewButton);
-  if (NextLessonButton != nullptr && reveal().AllRight() && !isLastLesson) {
+  if (NextLessonButton != nullptr && reveal().AllRight() && hasNextLesson) {
     Misc::SetObjectEnable(NextLessonButton);
   }
 }

@@ -18,10 +18,13 @@ namespace zorvella {
 class TestResult final : public SeriesResult {
  public:
   // Set in the scene.
-  // Shown beside RetryNewButton, which a pass leaves unusable, after a passed test of every
-  // lesson but the last; null in a scene without it.
+  // Shown beside RetryNewButton, which a pass leaves unusable, after a passed test of a lesson
+  // that another follows; null in a scene without it.
   SceneObject* NextLessonButton = nullptr;
-  bool isLastLesson = false;  // true in the last lesson's test
+  // True in the test of a course's last lesson (addition and subtraction end with lesson 7,
+  // multiplication and division with lesson 14): its pass has the final note.
+  bool isLastLesson = false;
+  bool hasNextLesson = false;  // whether a lesson follows this one
 
   // From the moment the test is first passed until its window closes.
   bool isFirstPathed = false;

@@ -287,7 +287,9 @@ DrillObjects BuildTestOf(SceneObject& parent, const SceneContext& context, int l
   auto& test = AddSeriesWindow<Test>(parent, context, LessonTestLook(lesson), kTestKind);
   SceneObject& window = *test.ThisWindow;
   TestResult& result = AddResultWindow<TestResult>(window, test, context, kTestProblems);
-  result.isLastLesson = lesson == kLessonCount - 1;
+  const bool lastOfItsCourse = lesson + 1 == kFirstProductLesson - 1 || lesson + 1 == kLessonCount;
+  result.isLastLesson = lastOfItsCourse;
+  result.hasNextLesson = lesson + 1 < kLessonCount;
   // Between Exit and ReStart, which a pass leaves standing, unusable; two lines in Japanese to
   // fit the middle of the row.
   LabelButton& next = AddLocalButton(window, "NextLessonButton", "つぎの\nレッスンへ",

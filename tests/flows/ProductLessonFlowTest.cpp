@@ -167,6 +167,10 @@ TEST_F(ProductLessonFlowTest, ATestPassedOpensTheNextLessonAndTheLastLeadsNoFurt
     }));
     const bool last = lesson == kLessonCount - 1;
     EXPECT_EQ(host_.IsShown(LessonPathDriver::TestPath(lesson) + "/NextLessonButton"), !last);
+    // The last lesson of multiplication and division ends its course with the final note.
+    EXPECT_EQ(host_.Text(LessonPathDriver::TestPath(lesson) + "/ResultWindow/NoticeText") ==
+                  "Congratulations on passing \nthe final exam!!",
+              last);
     if (!last) {
       EXPECT_TRUE(store().GetLessonEnabled(lesson + 1));
     }

@@ -133,14 +133,16 @@ TEST_F(WaysInAndOutTest, APassedTestOffersTheNextLessonAndAFailedOneATryAgain) {
   EXPECT_FALSE(host_.IsShown(test + "/NextLessonButton"));
 }
 
-// Lesson 7 is the last of addition and subtraction, not the last lesson: its test leads on to
-// the first multiplication lesson.
-TEST_F(WaysInAndOutTest, LessonSevensTestLeadsOnToTheFirstMultiplicationLesson) {
+// Lesson 7 ends addition and subtraction: its pass keeps the final note, and its test leads on
+// to the first multiplication lesson.
+TEST_F(WaysInAndOutTest, LessonSevensTestKeepsTheFinalNoteAndLeadsOnToTheFirstMultiplication) {
   for (int lesson = 0; lesson < 6; ++lesson) store().SetTestFinished(lesson);
   host_.Restart();
   host_.Step();
   OpenTest(6);
   path_.PlayTest(6);
+  EXPECT_EQ(host_.Text(LessonPathDriver::TestPath(6) + "/ResultWindow/NoticeText"),
+            "Congratulations on passing \nthe final exam!!");
   ASSERT_TRUE(host_.IsShown(LessonPathDriver::TestPath(6) + "/NextLessonButton"));
   path_.Press(LessonPathDriver::TestPath(6) + "/NextLessonButton");
   EXPECT_TRUE(host_.IsShown(LessonPathDriver::LessonPath(7) + "/Menu"));

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/LocalDay.h"
 #include "platform/Log.h"
+#include "problems/ExamOpening.h"
 #include "progress/LadderProgress.h"
 #include "progress/ProgressWindow.h"
 
@@ -206,6 +207,16 @@ std::string Tests(const std::vector<TestRecord>& tests, bool japanese) {
   return html + "</table>";
 }
 
+// Whether the learner may sit a level's paper now: one with multiplication or division once the
+// lessons it asks for are passed, as the exams menu opens it.
+bool SittableNow(const exams::ExamFormat& format, const Progress& record) {
+  return exams::ExamOpens(format, [&record](int lesson) {
+    return std::any_of(record.tests.begin(), record.tests.end(), [lesson](const TestRecord& test) {
+      return test.lesson == lesson && test.passedDay > 0;
+    });
+  });
+}
+
 }  // namespace
 
 // The levels a learner can sit now, each with the estimate of passing it, a "ready" mark from
@@ -214,7 +225,7 @@ std::string Exams(const Progress& record, const coach::MasteryModel& model, bool
   const std::optional<double> pace = exams::SecondsPerRow(record);
   std::string rows;
   for (const exams::ExamFormat& format : exams::ExamFormats()) {
-    if (format.NeedsMultiplication()) continue;
+    if (!SittableNow(format, record)) continue;
     const std::optional<double> estimate =
         pace ? exams::PassEstimate(format, model, *pace) : std::nullopt;
     const bool ready = estimate && *estimate >= exams::kReadyEstimate;
@@ -313,7 +324,7 @@ bool Write(FileSystem& files, const std::string& path, const Progress& record, i
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   for (const exams::ExamFormat& format : exams::ExamFormats()) {
-    if (format.NeedsMultiplication()) continue;
+    if (!SittableNow(format, record)) continue;
     exams::WritePaperHtml(files, folder + exams::PaperFileName(format),
                           exams::DrawPaper(format, static_cast<uint64_t>(std::max(today, 0))),
                           japanese, log);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/LocalDay.h"
 #include "platform/Polyline.h"
+#include "problems/ExamOpening.h"
 #include "problems/GenerationRule.h"
 #include "progress/LearnerProgress.h"
 #include "progress/ProgressReport.h"
@@ -275,18 +277,26 @@ TEST_F(ProgressScreenTest, TheSittingsKeptShowOnTheExamsPageAndThePrintablePage)
 
 // The page estimates each level that can be sat now and links today's paper of it, written
 // beside the page; the levels with multiplication are left for their lessons.
+// Levels with multiplication or division join once their lessons are passed: here lessons 8 and
+// 9, which open the Federation's 10級 and 9級 and the League's 9級.
 TEST_F(ProgressScreenTest, ThePrintablePageEstimatesEachOpenExamLevelAndLinksItsPaper) {
   progress().Answered(Rows({6, 7}), 0, true);
+  progress().TestFinished(8, true);
+  progress().TestFinished(9, true);
   Open();
   host_.Tap("Progress/ExportButton");
   host_.Step();
   std::string html;
   ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + ProgressReport::kFileName, html));
+  int productLevels = 0;
   for (const exams::ExamFormat& format : exams::ExamFormats()) {
     const std::string file = exams::PaperFileName(format);
     const std::string link = "<a href=\"" + file.substr(1) + "\">";
     std::string paper;
-    if (format.NeedsMultiplication()) {
+    const std::vector<int> needed = exams::LessonsNeeded(format);
+    const bool opened = std::all_of(needed.begin(), needed.end(), [](int l) { return l <= 9; });
+    if (!needed.empty() && opened) ++productLevels;
+    if (!opened) {
       EXPECT_EQ(html.find(link), std::string::npos) << file;
       EXPECT_FALSE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
       continue;
@@ -297,6 +307,7 @@ TEST_F(ProgressScreenTest, ThePrintablePageEstimatesEachOpenExamLevelAndLinksIts
     ASSERT_TRUE(host_.files().ReadFile(host_.dataDir() + file, paper)) << file;
     EXPECT_NE(paper.find(exams::LevelName(format.level, false) + " mock exam"), std::string::npos);
   }
+  EXPECT_EQ(productLevels, 3);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline constexpr LessonTopic kLessonTopics[kLessonCount] = {
     {"{数|かず}の\u200b{入|い}れ{方|かた}", "Setting numbers"},
     {"たし{算|ざん}と\u200bひき{算|ざん}", "Adding and subtracting"},
     {"5の\u200b{補数|ほすう}", "Friends of 5"},
-    {"2けたの\u200b5の\u200b{補数|ほすう}", "Friends of 5, two digits"},
+    {"2けたの\u200b5の{補数|ほすう}", "Friends of 5, two digits"},
     {"10の\u200b{補数|ほすう}", "Friends of 10"},
     {"10の\u200b{補数|ほすう}と\u200b{五珠|ごだま}", "Friends of 10 and five-bead"},
     {"くり{上|あ}がり・\nくり{下|さ}がり", "Carries and borrows"},

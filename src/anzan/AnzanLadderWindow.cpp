@@ -101,8 +101,7 @@ void AnzanLadderWindow::Refresh() {
     button.SetCaption(anzan_text::LevelName(level, japanese));
     button.Refresh();
     button.interactable = LevelOpen(passed, i);
-    button.color = i == chosen_ ? ChosenColor : OtherColor;
-    button.label().color = i == chosen_ ? ChosenInk : OtherInk;
+    LevelLook.Paint(button, i == chosen_);
     button.spokenState = SpokenState({.passed = passed[i], .chosen = i == chosen_}, japanese);
     if (passed[i]) {
       Misc::SetObjectEnable(PassedMarks[i]);

@@ -4,6 +4,7 @@
 
 #include "core/AnzanRecord.h"
 #include "core/DeferredSwitch.h"
+#include "platform/ChoiceLook.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -37,10 +38,7 @@ class AnzanLadderWindow : public Component {
   SceneObject* ReadButton = nullptr;
   SceneObject* CaptionsButton = nullptr;
   SceneObject* BackButton = nullptr;
-  Color ChosenColor;
-  Color ChosenInk;
-  Color OtherColor;
-  Color OtherInk;
+  ChoiceLook LevelLook;  // the chosen level's button and the others'
 
   void Start() override;
   void Update(float dt) override;

@@ -83,8 +83,7 @@ void ExamMenuWindow::Refresh() {
     auto& button = RequireComponent<LabelButton>(LevelButtons[i], "LevelButtons");
     button.SetCaption(exams::ScreenLevelName(offered_[i]->level, japanese));
     button.Refresh();
-    button.color = i == chosen_ ? ChosenColor : OtherColor;
-    button.label().color = i == chosen_ ? ChosenInk : OtherInk;
+    LevelLook.Paint(button, i == chosen_);
   }
   const exams::ExamFormat& format = chosen();
   SetLabelText(DetailText, exams::PaperDetail(format, japanese));

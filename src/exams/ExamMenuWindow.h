@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DeferredSwitch.h"
+#include "platform/ChoiceLook.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "problems/ExamFormat.h"
@@ -35,10 +36,7 @@ class ExamMenuWindow : public Component {
   SceneObject* RuleText = nullptr;
   SceneObject* HistoryText = nullptr;
   SceneObject* StartButton = nullptr;
-  Color ChosenColor;
-  Color ChosenInk;
-  Color OtherColor;
-  Color OtherInk;
+  ChoiceLook LevelLook;  // the chosen level's button and the others'
 
   // The papers offered, in the order of the buttons: the League's from 15級 to 6級, the
   // Federation's from 10級, then the mental paper's from 10級.

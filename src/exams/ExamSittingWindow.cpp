@@ -89,8 +89,7 @@ void ExamSittingWindow::ShowProblem() {
   SetLabelText(CountText, (japanese_ ? "こたえた かず " : "Answered ") + answered);
   for (int s = 0; s < kMostSections; ++s) {
     auto& button = RequireComponent<LabelButton>(SectionButtons[s], "SectionButtons");
-    button.color = s == place.section ? ChosenColor : OtherColor;
-    button.label().color = s == place.section ? ChosenInk : OtherInk;
+    SectionLook.Paint(button, s == place.section);
   }
   // A かけ算 or わり算 problem shows its unit point on the board, as the lessons do; a plan that
   // is none (みとり算) reads the whole board.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "coach/ProductPlan.h"
+#include "platform/ChoiceLook.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "problems/ExamSitting.h"
@@ -59,10 +60,7 @@ class ExamSittingWindow : public Component {
   SceneObject* ShowMeButton = nullptr;
   SceneObject* Replay = nullptr;      // carries CoachReplay
   SceneObject* ExitButton = nullptr;  // hidden while the paper is sat
-  Color ChosenColor;
-  Color ChosenInk;
-  Color OtherColor;
-  Color OtherInk;
+  ChoiceLook SectionLook;  // the section on screen's button and the others'
   Color PassedInk;
   Color FailedInk;
 

@@ -68,10 +68,7 @@ AnzanLadderWindow& BuildLadder(SceneObject& parent, const SceneContext& context,
     ladder.PassedMarks[i] = &ring.gameObject();
     OnClick(button, [&ladder, i] { ladder.OnClickLevel(i); });
   }
-  ladder.ChosenColor = kAccent;
-  ladder.ChosenInk = kOnAccent;
-  ladder.OtherColor = kSecondary;
-  ladder.OtherInk = kInk;
+  ladder.LevelLook = {kAccent, kOnAccent, kSecondary, kInk};
   ladder.DetailText = &AddLabel(window, "DetailText", "", Box(kMargin, 730.0f, 660.0f, 56.0f),
                                 34.0f, HorizontalAlign::Center, kInk)
                            .gameObject();

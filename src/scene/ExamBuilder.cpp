@@ -38,13 +38,8 @@ LabelButton& AddCorner(SceneObject& window, std::string name) {
                         Box(kMargin, kTopRow, kCornerWidth, kCornerHeight));
 }
 
-template <class Window>
-void SetChoiceColors(Window& window) {
-  window.ChosenColor = kAccent;
-  window.ChosenInk = kOnAccent;
-  window.OtherColor = kSecondary;
-  window.OtherInk = kInk;
-}
+// The chosen level's or section's button, and the others'.
+const ChoiceLook kChoiceLook{kAccent, kOnAccent, kSecondary, kInk};
 
 ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, LabelButton*& back) {
   SceneObject& window = AddWindow(parent, "ExamMenu");
@@ -52,7 +47,7 @@ ExamMenuWindow& BuildMenu(SceneObject& parent, const SceneContext& context, Labe
   auto& menu = window.AddComponent<ExamMenuWindow>();
   menu.ThisWindow = &window;
   menu.AppData = context.appData;
-  SetChoiceColors(menu);
+  menu.LevelLook = kChoiceLook;
   TextLabel& title = AddLabel(window, "TitleText", "けんてい",
                               Box(kMargin + kCornerWidth, kTopRow - 6.0f,
                                   kScreenWidth - 2.0f * (kMargin + kCornerWidth), 76.0f),
@@ -194,7 +189,7 @@ ExamSittingWindow& BuildSitting(SceneObject& parent, const SceneContext& context
   sitting.ThisWindow = &window;
   sitting.AppData = context.appData;
   sitting.Soroban = context.soroban;
-  SetChoiceColors(sitting);
+  sitting.SectionLook = kChoiceLook;
   sitting.PassedInk = kCorrect;
   sitting.FailedInk = kWrong;
   // The clock in the corner that Back takes once the paper is marked.

@@ -84,6 +84,8 @@ void ExamMenuWindow::Refresh() {
     button.SetCaption(exams::ScreenLevelName(offered_[i]->level, japanese));
     button.Refresh();
     LevelLook.Paint(button, i == chosen_);
+    // The chosen level is told apart by its fill only: a screen reader says it.
+    button.spokenState = SpokenState({.chosen = i == chosen_}, japanese);
   }
   const exams::ExamFormat& format = chosen();
   SetLabelText(DetailText, exams::PaperDetail(format, japanese));

@@ -121,6 +121,16 @@ class ExamFlowTest : public testing::TestWithParam<bool> {
     Do("tap " + std::string(words().entry));
     Do("wait 0.5");
     TapNth(words().level10, 0);  // the League's 10級 comes before the mental paper's
+    // The chosen level, told apart by its fill, is said to a screen reader; the others not.
+    std::vector<std::string> said;
+    const ptree screen = Run("screen");
+    for (const auto& [ignored, element] : screen.get_child("texts")) {
+      if (element.get<std::string>("text") == words().level10) {
+        said.push_back(element.get<std::string>("state", ""));
+      }
+    }
+    ASSERT_EQ(said.size(), 3u);  // the League's, the Federation's and the mental paper's
+    EXPECT_EQ(said, (std::vector<std::string>{GetParam() ? "えらんで いる" : "chosen", "", ""}));
     Do("tap " + std::string(words().start));
     Do("wait 0.2");
     ASSERT_EQ(window().phase(), ExamSittingWindow::Phase::Sitting);
